@@ -1,0 +1,42 @@
+#pragma once
+// The settings record: how this run of the game is played and shown.
+// The options dialog fills it once, when the player presses its start button;
+// everything else only reads it. Nothing of it is kept between runs.
+
+#include <string>
+
+namespace vuzla {
+
+struct Settings {
+  std::string PakFileName;   // "res106.pak", set when the dialog opens
+  std::string DeckFolder;    // "Royal", "Roya2" or "Roya3"
+  std::string Resolution;    // always "800x600"
+  bool SlowAnimation = false;
+  bool PishtiRules = false;
+  bool ZingRules = false;
+  int HandSize = 0;          // 4 under Zing rules, else 6
+  int TargetScore = 0;       // 100, 200 or 500; read only under Zing rules
+  bool TwoPlayers = false;
+  int PlayerCount = 0;       // 2 when TwoPlayers, else 4
+  bool UseVidMem = false;    // kept for the record; has no effect here
+  bool FullScreen = false;
+  int ScreenWidth = 0;
+  int ScreenHeight = 0;
+};
+
+// The record exactly as the options dialog produces it when it is left as it opens.
+inline Settings DefaultDialogSettings() {
+  Settings s;
+  s.PakFileName = "res106.pak";
+  s.DeckFolder = "Royal";
+  s.Resolution = "800x600";
+  s.HandSize = 6;
+  s.TargetScore = 100;
+  s.PlayerCount = 4;
+  s.FullScreen = true;
+  s.ScreenWidth = 800;
+  s.ScreenHeight = 600;
+  return s;
+}
+
+}  // namespace vuzla
