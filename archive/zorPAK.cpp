@@ -1,0 +1,126 @@
+#include "archive/zorPAK.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "archive/FileBytes.h"
+
+namespace vuzla {
+namespace {
+
+std::int32_t ReadInt32(const char* bytes) {
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+  const std::uint32_t value = std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16 |
+                              std::uint32_t{b[3]} << 24;
+  return static_cast<std::int32_t>(value);
+}
+
+std::string SystemReason() { return errno != 0 ? std::strerror(errno) : "unknown error"; }
+
+// Whether [offset, offset + length) lies inside a file of fileSize bytes.
+bool InsideFile(std::int64_t offset, std::int64_t length, std::int64_t fileSize) {
+  return offset >= 0 && length >= 0 && offset <= fileSize && length <= fileSize - offset;
+}
+
+}  // namespace
+
+std::string CleanEntryName(std::string_view name56) {
+  std::string_view name = name56.substr(0, name56.find('\0'));
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return std::string(name);
+}
+
+void zorPAK::Unload() {
+  Header = PackHeader{};
+  Entries.clear();
+  LoadedPath.clear();
+}
+
+void zorPAK::OpenQ2Pak(const std::filesystem::path& PAKpath) {
+  Unload();
+  OpenError.clear();
+  const std::string where = PAKpath.string() + ": ";
+  auto refuse = [&](const std::string& reason) {
+    Unload();
+    OpenError = where + reason;
+  };
+
+  errno = 0;
+  std::ifstream file(PAKpath, std::ios::binary);
+  if (!file) return refuse("cannot open the archive (" + SystemReason() + ")");
+  file.seekg(0, std::ios::end);
+  const std::int64_t fileSize = file.tellg();
+  file.seekg(0);
+  if (fileSize < 0) return refuse("cannot read the archive");
+
+  char header[PackHeaderSize];
+  if (fileSize < PackHeaderSize || !file.read(header, PackHeaderSize))
+    return refuse("too short for a pack header (" + std::to_string(fileSize) + " bytes)");
+  if (std::string_view(header, PackMagic.size()) != PackMagic) return refuse("not a pack archive (no \"PACK\" at the start)");
+
+  Header.Magic.assign(header, PackMagic.size());
+  Header.DirOffset = ReadInt32(header + 4);
+  Header.DirLength = ReadInt32(header + 8);
+  if (Header.DirLength < 0 || Header.DirLength % PackRecordSize != 0)
+    return refuse("the directory length " + std::to_string(Header.DirLength) + " is not a multiple of " +
+                  std::to_string(PackRecordSize));
+  if (!InsideFile(Header.DirOffset, Header.DirLength, fileSize))
+    return refuse("the directory (offset " + std::to_string(Header.DirOffset) + ", length " +
+                  std::to_string(Header.DirLength) + ") lies outside the file of " + std::to_string(fileSize) +
+                  " bytes");
+  const std::int32_t count = static_cast<std::int32_t>(Header.DirLength / PackRecordSize);
+  Header.HighestIndex = count - 1;
+
+  // The directory lies inside the file, so this buffer is never larger than it.
+  std::vector<char> directory(static_cast<std::size_t>(Header.DirLength));
+  file.seekg(Header.DirOffset);
+  if (!file.read(directory.data(), Header.DirLength)) return refuse("cannot read the directory");
+
+  Entries.resize(static_cast<std::size_t>(count));
+  for (std::int32_t i = 0; i < count; ++i) {
+    const char* record = directory.data() + static_cast<std::size_t>(i) * PackRecordSize;
+    PackEntry& entry = Entries[static_cast<std::size_t>(i)];
+    entry.Name.assign(record, PackNameSize);
+    entry.Offset = ReadInt32(record + PackNameSize);
+    entry.Size = ReadInt32(record + PackNameSize + 4);
+    if (!InsideFile(entry.Offset, entry.Size, fileSize))
+      return refuse("entry " + std::to_string(i) + " \"" + CleanEntryName(entry.Name) + "\" (offset " +
+                    std::to_string(entry.Offset) + ", size " + std::to_string(entry.Size) +
+                    ") lies outside the file of " + std::to_string(fileSize) + " bytes");
+  }
+  LoadedPath = PAKpath.string();
+}
+
+const zorPAK::PackEntry& zorPAK::Entry(std::int32_t id) const {
+  if (LoadedPath.empty()) throw std::out_of_range("no pack archive is loaded");
+  if (id < 0 || id > Header.HighestIndex)
+    throw std::out_of_range("entry index " + std::to_string(id) + " is outside 0.." +
+                            std::to_string(Header.HighestIndex));
+  return Entries[static_cast<std::size_t>(id)];
+}
+
+std::string zorPAK::EntryName(std::int32_t id) const { return Entry(id).Name; }
+std::int32_t zorPAK::EntryOffset(std::int32_t id) const { return Entry(id).Offset; }
+std::int32_t zorPAK::EntrySize(std::int32_t id) const { return Entry(id).Size; }
+
+std::vector<std::uint8_t> zorPAK::EntryData(std::int32_t id) const {
+  const PackEntry& entry = Entry(id);
+  std::vector<std::uint8_t> data(static_cast<std::size_t>(entry.Size));
+  std::ifstream file(LoadedPath, std::ios::binary);
+  file.seekg(entry.Offset);
+  // The archive may have changed since it was opened: a short read is an
+  // error, never a partly filled entry.
+  if (!file || !file.read(reinterpret_cast<char*>(data.data()), entry.Size))
+    throw ArchiveError(LoadedPath + ": cannot read entry " + std::to_string(id) + " \"" +
+                       CleanEntryName(entry.Name) + "\"; the archive has changed since it was opened");
+  for (std::uint8_t& byte : data) byte = static_cast<std::uint8_t>(byte - PackByteShift);
+  return data;
+}
+
+void zorPAK::SaveFileFromPAK(std::int32_t id, const std::filesystem::path& SaveToPath) const {
+  WriteFileBytes(SaveToPath, EntryData(id));
+}
+
+}  // namespace vuzla

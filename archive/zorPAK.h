@@ -1,0 +1,95 @@
+#pragma once
+// The pack archive reader.
+//
+// A pack archive is a 12-byte header ("PACK", directory offset, directory
+// length), the entries' data anywhere in the file, and a directory of 64-byte
+// records (56 bytes of name, data offset, data size; all integers 32-bit
+// signed little-endian). Every stored data byte is the plain byte plus
+// PackByteShift, modulo 256.
+//
+// The archive is outside input: the reader checks the header and every
+// directory record against the real length of the file before it accepts
+// anything, so that no later read runs outside the file and no buffer is
+// ever larger than the file.
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vuzla {
+
+// Added to every byte of entry data when an archive is built, taken off
+// again when an entry is read. The header and the directory are not shifted.
+inline constexpr std::uint8_t PackByteShift = 0x4B;
+
+inline constexpr std::string_view PackMagic = "PACK";
+inline constexpr std::int64_t PackHeaderSize = 12;
+inline constexpr std::int64_t PackRecordSize = 64;
+inline constexpr std::size_t PackNameSize = 56;
+
+// A damaged archive, an entry that cannot be read or written.
+class ArchiveError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The name of an entry without its fill: up to the first NUL, trailing
+// spaces removed.
+std::string CleanEntryName(std::string_view name56);
+
+class zorPAK {
+ public:
+  // Reads the header and the whole directory. On any failure the reader is
+  // left not loaded and LastError() says why; nothing is thrown.
+  void OpenQ2Pak(const std::filesystem::path& PAKpath);
+
+  // The path of the loaded archive, or empty while none is loaded.
+  const std::string& FileLoaded() const { return LoadedPath; }
+
+  // The highest valid entry index (entries minus one); 0 while not loaded,
+  // -1 for a loaded archive with an empty directory.
+  std::int32_t NumEntrys() const { return Header.HighestIndex; }
+
+  // The entry operations throw std::out_of_range for an index outside
+  // 0..NumEntrys() and while no archive is loaded.
+  std::string EntryName(std::int32_t id) const;  // 56 characters, fill included
+  std::int32_t EntryOffset(std::int32_t id) const;
+  std::int32_t EntrySize(std::int32_t id) const;
+
+  // The entry's plain contents. Throws ArchiveError when the archive can no
+  // longer be read as it was when it was opened.
+  std::vector<std::uint8_t> EntryData(std::int32_t id) const;
+
+  // Writes the entry's plain contents to SaveToPath, replacing any file
+  // there. Throws ArchiveError with the path and the reason on failure.
+  void SaveFileFromPAK(std::int32_t id, const std::filesystem::path& SaveToPath) const;
+
+  // Why the last OpenQ2Pak failed; empty after a successful one.
+  const std::string& LastError() const { return OpenError; }
+
+ private:
+  struct PackHeader {
+    std::string Magic;
+    std::int32_t DirOffset = 0;
+    std::int32_t DirLength = 0;
+    std::int32_t HighestIndex = 0;
+  };
+  struct PackEntry {
+    std::string Name;  // the 56-byte field exactly as stored
+    std::int32_t Offset = 0;
+    std::int32_t Size = 0;
+  };
+
+  const PackEntry& Entry(std::int32_t id) const;
+  void Unload();
+
+  PackHeader Header;
+  std::vector<PackEntry> Entries;
+  std::string LoadedPath;
+  std::string OpenError;
+};
+
+}  // namespace vuzla
