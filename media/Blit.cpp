@@ -1,0 +1,125 @@
+// Surfaces in memory and the clipped rectangle copy that composes every frame.
+
+#include <algorithm>
+#include <cstring>
+
+#include "media/Surface.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace vuzla {
+
+Surface::Surface(int width, int height)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * height_, 0) {}
+
+Surface Surface::Clone() const {
+  Surface copy(width_, height_);
+  copy.pixels_ = pixels_;
+  copy.colorKey_ = colorKey_;
+  copy.clipRect_ = clipRect_;
+  return copy;
+}
+
+void Surface::Fill(std::uint16_t colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+
+namespace {
+
+// The four cuts at the clip rectangle, in their order, on the caller's rectangle. The
+// right and bottom cuts use the uncut position and size.
+struct Placement {
+  std::int64_t left, top, right, bottom, x, y;
+};
+
+Placement ClipToRect(const Rect& sourceRect, int x, int y, const Rect& clip) {
+  Placement p{sourceRect.left, sourceRect.top, sourceRect.right, sourceRect.bottom, x, y};
+  if (p.x + (p.right - p.left) > clip.right) p.right = p.left + clip.right - p.x;
+  if (p.y + (p.bottom - p.top) > clip.bottom) p.bottom = p.top + clip.bottom - p.y;
+  if (p.x < clip.left) {
+    p.left += clip.left - p.x;
+    p.x = clip.left;
+  }
+  if (p.y < clip.top) {
+    p.top += clip.top - p.y;
+    p.y = clip.top;
+  }
+  return p;
+}
+
+bool WhollyInside(const Placement& p, const Surface& source, const Surface& destination) {
+  const std::int64_t w = p.right - p.left;
+  const std::int64_t h = p.bottom - p.top;
+  return w > 0 && h > 0 &&                                          //
+         p.left >= 0 && p.top >= 0 &&                               //
+         p.right <= source.Width() && p.bottom <= source.Height() &&  //
+         p.x >= 0 && p.y >= 0 &&                                    //
+         p.x + w <= destination.Width() && p.y + h <= destination.Height();
+}
+
+void CopyRowKeyed(const std::uint16_t* from, std::uint16_t* to, int count, std::uint16_t key) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Eight pixels at a time: keep the destination where the source shows the key.
+  const __m128i keys = _mm_set1_epi16(static_cast<short>(key));
+  for (; i + 8 <= count; i += 8) {
+    const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+    const __m128i keyed = _mm_cmpeq_epi16(src, keys);
+    const __m128i mixed = _mm_or_si128(_mm_and_si128(keyed, dst), _mm_andnot_si128(keyed, src));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), mixed);
+  }
+#endif
+  for (; i < count; ++i) {
+    if (from[i] != key) to[i] = from[i];
+  }
+}
+
+}  // namespace
+
+void DrawSurface(const Surface& source, Surface& destination, const Rect& sourceRect, int x,
+                 int y, bool useColorKey) {
+  Placement p = ClipToRect(sourceRect, x, y, destination.ClipRect());
+  if (p.left == 0 && p.top == 0 && p.right == 0 && p.bottom == 0) {
+    p.right = source.Width();
+    p.bottom = source.Height();
+  }
+  if (!WhollyInside(p, source, destination)) return;
+
+  const int width = static_cast<int>(p.right - p.left);
+  const int rows = static_cast<int>(p.bottom - p.top);
+  const int srcX = static_cast<int>(p.left);
+  const int srcY = static_cast<int>(p.top);
+  const int dstX = static_cast<int>(p.x);
+  const int dstY = static_cast<int>(p.y);
+  const auto& key = source.ColorKey();
+  for (int row = 0; row < rows; ++row) {
+    const std::uint16_t* from = source.Row(srcY + row) + srcX;
+    std::uint16_t* to = destination.Row(dstY + row) + dstX;
+    if (useColorKey && key) {
+      CopyRowKeyed(from, to, width, *key);
+    } else {
+      std::memcpy(to, from, static_cast<std::size_t>(width) * sizeof(std::uint16_t));
+    }
+  }
+}
+
+void SetSurfaceTransColor(Surface& surface, int mode) {
+  // The masks of the 5-6-5 format: red 0xF800, green 0x07E0, blue 0x001F.
+  constexpr std::uint16_t RedMask = 0xF800;
+  constexpr std::uint16_t BlueMask = 0x001F;
+  switch (mode) {
+    case 1:
+      surface.SetColorKey(0);
+      break;
+    case 2:
+      surface.SetColorKey(RedMask | BlueMask);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace vuzla

@@ -1,0 +1,140 @@
+#pragma once
+// The display: the 800 x 600 back buffer every frame is composed on, the window that
+// shows it, the presentation at a steady 60 frames per second and the frame-rate figure.
+//
+// The back buffer exists from construction, in memory, so frames can be composed and
+// checked without a window; DirectX opens the window that shows it. Full screen uses
+// the desktop's own mode with the picture letterboxed; windowed shows the same picture
+// scaled into a resizable window.
+
+#include <chrono>
+#include <functional>
+
+#include "media/Surface.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace vuzla {
+
+inline constexpr int BackBufferWidth = 800;
+inline constexpr int BackBufferHeight = 600;
+
+// The frame-rate figure, measured once per 30 frames from the time of day.
+struct FrameRateMeter {
+  int Count = 0;
+  float LastTime = 0;
+  float NowTime = 0;
+  float Rate = 0;
+
+  // One frame; timeOfDay gives seconds since midnight. Returns the rate of the last
+  // measurement (0 before the first). While 30 frames fall within one tick of the clock,
+  // the measurement is retried on every further frame, so Count never runs away.
+  float Next(const std::function<float()>& timeOfDay);
+};
+
+// Seconds since local midnight, as the frame-rate figure reads them.
+float TimeOfDaySeconds();
+
+// Keeps presentations 1/60 s apart without spinning a core: it sleeps most of the
+// remaining time and waits out the last stretch in short yields. Behind schedule by more
+// than a frame, it starts a new schedule instead of rushing to catch up.
+class FramePacer {
+ public:
+  using Clock = std::chrono::steady_clock;
+  static constexpr Clock::duration FramePeriod =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+
+  // With vsync at 60 Hz the presentation itself keeps time; the pacer then only waits
+  // when a presentation came back much too early (a hidden window does not wait for
+  // the refresh).
+  void SetVsync(bool vsync) { vsync_ = vsync; }
+  bool Vsync() const { return vsync_; }
+
+  // Called once per presented frame, after the presentation.
+  void Wait();
+
+ private:
+  bool vsync_ = false;
+  bool started_ = false;
+  Clock::time_point lastFrame_{};
+};
+
+class Display {
+ public:
+  Display();
+  ~Display();
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  // Opens the window, renderer and streaming texture and clears the back buffer. Any
+  // failure is fatal ("Error in function DirectX() "). useVidMem has no effect.
+  void DirectX(bool fullScreen, bool useVidMem);
+  bool IsOpen() const { return window_ != nullptr; }
+  bool Windowed() const { return windowed_; }
+
+  Surface& BackBuffer() { return backBuffer_; }
+  const Surface& BackBuffer() const { return backBuffer_; }
+  // (0, 0, 800, 600), in full screen and in a window alike.
+  Rect ScreenRect() const { return {0, 0, BackBufferWidth, BackBufferHeight}; }
+
+  // The back buffer's clip rectangle := the whole back buffer.
+  void SetClipToScreen();
+  void ClearBackBuffer();
+
+  // Uploads the back buffer, presents it and keeps the pace. Does nothing while no
+  // window is open.
+  void ShowFrame();
+  // The pace alone: a pass of the main loop that presents nothing (paused, minimised)
+  // calls this instead, so the loop never spins a core.
+  void PaceFrame() { pacer_.Wait(); }
+
+  // FramesPerSecond for this frame (see FrameRateMeter).
+  float FrameRate();
+
+  // Pictures live in memory and the texture is recreated on a device reset, so the
+  // display is always ready; a hidden or minimised window is reported by
+  // WindowMinimized instead, and the main loop skips frames then.
+  bool DisplayReady() const { return true; }
+  // Nothing to restore: pictures live in memory.
+  void RestoreAllSurfaces() {}
+
+  // Kept for the record; the picture is scaled into the window, so the offset does not
+  // move it.
+  void SetWindowOffset(int x, int y);
+  int WindowOffsetX() const { return windowOffsetX_; }
+  int WindowOffsetY() const { return windowOffsetY_; }
+  bool ScaleMouse() const { return scaleMouse_; }
+
+  // The window is minimised or hidden (false while no window is open).
+  bool WindowMinimized() const;
+  // Size of the window in the units of mouse positions; (800, 600) while none is open.
+  void WindowSize(int& width, int& height) const;
+  SDL_Window* Window() const { return window_; }
+
+  // Recreates the texture after the renderer lost it (PumpEvents calls this).
+  void RecreateTexture();
+  // Closes the window; the back buffer stays.
+  void Close();
+
+ private:
+  void CreateTexture();
+
+  Surface backBuffer_{BackBufferWidth, BackBufferHeight};
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool windowed_ = false;
+  int windowOffsetX_ = 0;
+  int windowOffsetY_ = 0;
+  bool scaleMouse_ = false;
+  FramePacer pacer_;
+  FrameRateMeter frameRate_;
+};
+
+// Drains SDL's event queue; called once per pass of the main loop. Handles the window's
+// own events and the renderer's resets. Returns true when the window was asked to close.
+bool PumpEvents(Display& display);
+
+}  // namespace vuzla

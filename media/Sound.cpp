@@ -1,0 +1,78 @@
+// Sound slots on SDL_mixer, one mixer channel per slot.
+
+#include "media/Sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "media/Exit.h"
+#include "media/FileCheck.h"
+
+namespace vuzla {
+
+Sound::Sound(int slotCount) : slots_(static_cast<std::size_t>(std::max(slotCount, 0)), nullptr) {}
+
+Sound::~Sound() { Close(); }
+
+void Sound::InitSound() {
+  if (available_) return;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  // Channel n plays slot n only, so a slot never takes over another's channel.
+  Mix_AllocateChannels(SlotCount());
+  Mix_ReserveChannels(SlotCount());
+  available_ = true;
+}
+
+void Sound::LoadWave(int slot, const std::string& fileName) {
+  if (!available_) return;
+  if (!ValidSlot(slot)) throw std::out_of_range("no sound slot " + std::to_string(slot));
+  ReleaseWave(slot);
+  try {
+    detail::RequireReadable(fileName);
+  } catch (const MediaFailure& failure) {
+    ExitProgram(FatalErrorText("LoadWave", failure.Number(), failure.what()));
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV(fileName.c_str());
+  if (chunk == nullptr) {
+    ExitProgram(FatalErrorText("LoadWave", -1,
+                               "cannot load sound " + fileName + ": " + Mix_GetError()));
+  }
+  slots_[static_cast<std::size_t>(slot)] = chunk;
+}
+
+void Sound::PlayWave(int slot, bool looping) {
+  if (!available_ || !ValidSlot(slot)) return;
+  Mix_Chunk* chunk = slots_[static_cast<std::size_t>(slot)];
+  if (chunk == nullptr || Mix_Playing(slot) != 0) return;
+  Mix_PlayChannel(slot, chunk, looping ? -1 : 0);
+}
+
+bool Sound::SlotPlaying(int slot) const {
+  return available_ && ValidSlot(slot) && Mix_Playing(slot) != 0;
+}
+
+void Sound::ReleaseWave(int slot) {
+  if (!ValidSlot(slot)) return;
+  Mix_Chunk*& chunk = slots_[static_cast<std::size_t>(slot)];
+  if (chunk == nullptr) return;
+  Mix_HaltChannel(slot);
+  Mix_FreeChunk(chunk);
+  chunk = nullptr;
+}
+
+void Sound::Close() {
+  if (!available_) return;
+  for (int slot = 0; slot < SlotCount(); ++slot) ReleaseWave(slot);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  available_ = false;
+}
+
+}  // namespace vuzla
