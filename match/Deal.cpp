@@ -1,0 +1,214 @@
+// The start of every deal: reset, shuffle, first seat, and the cards' ways from
+// the stock to the hands and the table, with the two jack rules of the opening.
+#include <cmath>
+#include <utility>
+
+#include "match/Game.h"
+
+namespace vuzla {
+
+void Game::NewDeal() {
+  table_.OpeningDone = false;
+  ResetMatchAtNewDeal(score_, settings_);
+  ResetDealCounters();
+  table_.SeatHuman = 0;
+  table_.SeatRight = 1;
+  table_.SeatPartner = 2;
+  table_.SeatLeft = 3;
+  table_.DealPass = 0;
+  table_.LastRound = false;
+  InitVuzlaSlots(rules_, settings_);
+  table_.ClickedSlot = -1;
+  table_.JacksReturned = 0;
+  table_.AwaitingHuman = false;
+  table_.HumanPlayed = false;
+  table_.TableCount = 0;
+  table_.WePileCount = 0;
+  table_.TheyPileCount = 0;
+  table_.PlayedThisRound = 0;
+  for (int i = 0; i <= 6; ++i) {
+    table_.DeckSprites[i].Visible = true;
+    table_.DeckSprites[i].FaceUp = false;
+  }
+
+  // Rest positions of the hand slots; seat 0's are also its hit boxes. The other
+  // seats' rest positions only ever hold hidden slots.
+  const int restOffset = settings_.ZingRules ? 8 : 0;
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    for (int i = 0; i < HandSlots; ++i) {
+      CardSprite& slot = table_.SeatHand[seat][i];
+      slot.Visible = false;
+      slot.CardId = 1;
+      int x = 0;
+      int y = 0;
+      switch (seat) {
+        case 0:
+          x = layout_.Hand0HomeX + i * layout_.Hand0HomeSpacing;
+          y = layout_.Hand0HomeY;
+          slot.Width = layout_.CardWidth;
+          slot.Height = layout_.CardHeight;
+          break;
+        case 1: x = 400; y = 260 + restOffset + 8 * i; break;
+        case 2: x = 200 + restOffset + 8 * i; y = 15; break;
+        default: x = 10; y = 260 + restOffset + 8 * i; break;
+      }
+      if (seat != 0) slot.FaceUp = false;
+      slot.HomeX = x;
+      slot.HomeY = y;
+      slot.X = static_cast<float>(x);
+      slot.Y = static_cast<float>(y);
+    }
+  }
+
+  // At the first deal DeckPos is 0 and the top of the stock is laid out; at later
+  // deals it is 52 and the top positions show where their cards were last shown.
+  LayOutStock();
+  Shuffle();
+  table_.DeckPos = 0;
+  table_.CurrentSeat = ChooseFirstSeat();
+  table_.DealTurn = 0;
+  MakeDealOrder();
+  table_.GameState = GameState::ManaCard;
+  services_.PlayWave(SoundSlot::Shuffle);
+  table_.HumanChose = false;
+}
+
+int Game::ChooseFirstSeat() {
+  const int players = settings_.PlayerCount;
+  if (!table_.FirstDealDone) {
+    table_.FirstDealDone = true;
+    return static_cast<int>(DrawUnit() * players);
+  }
+  // CurrentSeat played the last card of the previous deal: the seat before that
+  // deal's first seat. Two on from it is one on from the previous first seat.
+  int a = table_.CurrentSeat + 2;
+  if (a == players) a = 0;
+  if (a == players + 1) a = 1;
+  return a;
+}
+
+void Game::MakeDealOrder() {
+  int k = 0;
+  for (int s = table_.CurrentSeat; s < settings_.PlayerCount; ++s) table_.DealOrder[k++] = s;
+  for (int s = 0; s < table_.CurrentSeat; ++s) table_.DealOrder[k++] = s;
+}
+
+void Game::Shuffle() {
+  auto& order = table_.DeckOrder;
+  for (int i = 0; i <= 52; ++i) order[i] = -1;
+  std::array<bool, CardCount> taken{};
+  int n = 0;
+  while (n < CardCount) {
+    const int c = static_cast<int>(DrawUnit() * CardCount);
+    if (taken[c]) continue;  // already in the deck: draw again
+    taken[c] = true;
+    table_.DeckSprites[n].CardId = c;
+    order[n] = c;
+    ++n;
+  }
+  for (int i = 0; i < CardCount; ++i) {
+    if (order[i] == -1) services_.ShowMessage("Error in Shuffle");
+  }
+}
+
+void Game::DealToSeat(CardSprite& card, int seat) {
+  const int n = table_.SeatHandCount[seat];
+  int x = 0;
+  int y = 0;
+  const bool topRow = seat == 2 || (seat == 1 && settings_.PlayerCount == 2);
+  if (seat == 0) {
+    x = layout_.Hand0X + n * layout_.Hand0Spacing;
+    y = layout_.Hand0Y;
+  } else if (topRow) {
+    x = layout_.TopHandX + n * layout_.TopHandSpacing;
+    y = layout_.TopHandY;
+  } else if (seat == 1) {
+    x = layout_.Hand1X;
+    y = layout_.Hand1Y + n * layout_.Hand1Spacing;
+  } else {
+    x = layout_.Hand3X;
+    y = layout_.Hand3Y + n * layout_.Hand3Spacing;
+  }
+  card.FaceUp = seat == 0;  // the human's cards fly face up, the others face down
+  SendIfIdle(card, x, y);
+}
+
+void Game::DealToTable(CardSprite& card) {
+  card.FaceUp = true;
+  const double r1 = DrawUnit();
+  const double r2 = DrawUnit();
+  const int x = layout_.TableDealX + static_cast<int>(r1 * layout_.TableDealJitterX);
+  const int y = layout_.TableDealY + static_cast<int>(r2 * layout_.TableDealJitterY);
+  SendIfIdle(card, x, y);
+}
+
+void Game::ShowManaCard(CardSprite& card) {
+  card.FaceUp = true;
+  card.Visible = true;
+  card.X = static_cast<float>(layout_.ManaFromX);
+  card.Y = static_cast<float>(layout_.ManaFromY);
+  SendIfIdle(card, layout_.ManaX, layout_.ManaY);
+}
+
+void Game::PutBackManaCard(CardSprite& card) {
+  card.FaceUp = false;
+  card.Visible = true;
+  card.X = static_cast<float>(layout_.ManaX);
+  card.Y = static_cast<float>(layout_.ManaY);
+  SendIfIdle(card, layout_.ManaBackX, layout_.ManaBackY);
+}
+
+void Game::SwapManaCard() {
+  // Nothing has been dealt yet, so any position 0..50 may receive the jack.
+  const int r = static_cast<int>(DrawUnit() * 51);
+  std::swap(table_.DeckOrder[r], table_.DeckOrder[51]);
+  table_.DeckSprites[51].Visible = false;
+  table_.DeckSprites[51].CardId = table_.DeckOrder[51];
+  table_.DeckSprites[r].CardId = table_.DeckOrder[r];
+}
+
+void Game::ReturnJack(CardSprite& card) {
+  // A staircase going up and left from the turned-up bottom card.
+  const float k = static_cast<float>(table_.JacksReturned + 1);
+  const float x = static_cast<float>(layout_.ManaX) - k * layout_.ReturnedJackStepX;
+  const float y = static_cast<float>(layout_.ManaY) - k * layout_.ReturnedJackStepY;
+  SendIfIdle(card, static_cast<int>(std::lrint(x)), static_cast<int>(std::lrint(y)));
+}
+
+void Game::TakeBackJack() {
+  auto& order = table_.DeckOrder;
+  auto& deck = table_.DeckSprites;
+  CardSprite& jack = table_.TableSprites[3];
+  // The undealt stock closes up over the jack's old position.
+  for (int i = table_.DeckPos; i <= 51; ++i) {
+    order[i - 1] = order[i];
+    deck[i - 1].CardId = order[i - 1];
+  }
+  jack.Visible = false;
+  jack.FaceUp = true;
+  // The face-up cards at the bottom move one position up in the stock order but
+  // keep their places on the screen.
+  for (int n = table_.JacksReturned; n >= 0; --n) {
+    deck[50 - n].X = deck[51 - n].X;
+    deck[50 - n].Y = deck[51 - n].Y;
+    deck[50 - n].Visible = true;
+    deck[50 - n].FaceUp = true;
+  }
+  // The jack becomes the last card of the stock, shown face up where it landed.
+  order[51] = jack.CardId;
+  deck[51].CardId = order[51];
+  deck[51].X = jack.X;
+  deck[51].Y = jack.Y;
+  ++table_.JacksReturned;
+  --table_.DeckPos;
+  CardSprite& next = deck[table_.DeckPos];
+  next.X = static_cast<float>(next.HomeX);
+  next.Y = static_cast<float>(next.HomeY);
+  next.Visible = true;
+  // The jack leaves the table pile; its place in RankSeen stays counted.
+  --table_.TableCount;
+  --table_.TableIdCount;
+  --table_.DealPass;
+}
+
+}  // namespace vuzla

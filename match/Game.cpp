@@ -1,0 +1,16 @@
+#include "match/Game.h"
+
+namespace vuzla {
+
+Game::Game(const Settings& settings, Services& services)
+    : settings_(settings), services_(services) {
+  SetTableLayout(layout_, settings_);
+  LoadCardNames(cards_);
+}
+
+void Game::StartMatch() {
+  NewDeal();
+  SetMatchTarget(score_, settings_);
+}
+
+}  // namespace vuzla

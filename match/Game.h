@@ -1,0 +1,148 @@
+#pragma once
+// The match engine: one game object owns the whole table, the rule state and the
+// score of the match, and reaches the outside world only through Services.
+//
+// One frame of the game calls the engine in this order, and nothing else drives
+// the flow:
+//
+//   game.HandleClick(mouseX, mouseY, leftButtonDown, paused);  // the left button
+//   if (paused) return;             // nothing moves or is drawn while paused
+//   game.MatchStep();               // one step of the flow and of every moving card
+//   ... draw: ComposeTableDrawing(game, ...), DrawScorePage(game) (match/TableDrawing.h)
+//   game.LaunchClickedCard();       // the human's chosen card starts its move
+//
+// Launching after the drawing means that a chosen card's first step shows in the
+// next frame. StartMatch() runs once before the first frame.
+
+#include <cstdint>
+#include <span>
+
+#include "match/Layout.h"
+#include "match/Table.h"
+#include "rules/Capture.h"
+#include "rules/Cards.h"
+#include "rules/Players.h"
+#include "rules/Scoring.h"
+#include "rules/Services.h"
+#include "setup/Settings.h"
+
+namespace vuzla {
+
+class Game {
+ public:
+  // Lays out the table from the settings (SetTableLayout) and fills the card names.
+  Game(const Settings& settings, Services& services);
+
+  // ---- The frame ----------------------------------------------------------------
+  // The start of play: the first deal is laid out, then the match target is set.
+  void StartMatch();
+  // The left button. A press on a finished deal starts the next one, even while
+  // paused; otherwise, when not paused, it may pick the human's card (ClickedSlot).
+  void HandleClick(int mouseX, int mouseY, bool leftButtonDown, bool paused);
+  // One step of the match flow.
+  void MatchStep();
+  // Starts the move of the card picked by this frame's click, if any.
+  void LaunchClickedCard();
+
+  // ---- What the drawing, the loader and the tests read ---------------------------
+  const Settings& settings() const { return settings_; }
+  const Layout& layout() const { return layout_; }
+  const CardTables& cards() const { return cards_; }
+  const TableModel& table() const { return table_; }
+  const RuleState& rules() const { return rules_; }
+  const ScoreState& score() const { return score_; }
+  // The loader sets the card height from the card pictures before the first deal.
+  void SetCardHeight(int height) { layout_.CardHeight = height; }
+
+  // Mutable access, for tests that set up a table by hand.
+  TableModel& table() { return table_; }
+  RuleState& rules() { return rules_; }
+  ScoreState& score() { return score_; }
+
+  // ---- The routines of the match ----------------------------------------------------
+  // Public so that each can be exercised on its own; in play only the frame
+  // calls above reach them.
+
+  // table model (Table.cpp)
+  void AddToTable(const CardSprite& card);
+  void AddToHand(const CardSprite& card);
+  static void ReturnHome(CardSprite& card);
+  void RemoveFromHand(CardSprite& card);
+  void LayOutStock();
+  int SlotOfOrdinal(int ordinal, int seat) const;
+  void ResetDealCounters();
+
+  // deal (Deal.cpp)
+  void NewDeal();
+  int ChooseFirstSeat();
+  void MakeDealOrder();
+  void Shuffle();
+  void DealToSeat(CardSprite& card, int seat);
+  void DealToTable(CardSprite& card);
+  void ShowManaCard(CardSprite& card);
+  void PutBackManaCard(CardSprite& card);
+  void SwapManaCard();
+  void ReturnJack(CardSprite& card);
+  void TakeBackJack();
+
+  // match flow (Flow.cpp)
+  void OnArrival(CardSprite& card);
+  void StartWait(std::uint32_t ms);
+  void EndOfRoundCheck();
+  void TakeTableToWe();
+  void TakeTableToThey();
+  void RecordVuzlaWe();
+  void RecordVuzlaThey();
+  void StopTableMoves();
+  void ClearTable();
+  void CheckCapture();
+  void NoteTableCard(int id);
+  int ChooseCard(int seat);
+  // What the computer players' procedure sees of a seat's hand and the table;
+  // seat 1 keeps fractional scores, every other seat whole ones.
+  ChoiceInputs ChoiceInputsFor(int seat) const;
+
+  // motion (Motion.cpp)
+  void SendCard(CardSprite& card, int x, int y);
+  void SendIfIdle(CardSprite& card, int x, int y);
+  void PlayCard(CardSprite& card);
+  void StepCard(CardSprite& card);
+  void StepTableCards();
+  void MoveTableToPile(int px, int py);
+  void VuzlaMove(Team team);
+  bool AnyCardMoving() const;
+  void PlayFlipSound();
+  void PlaySignSound();
+
+  // human turn (HumanTurn.cpp)
+  int HitTestHand(int x, int y);
+
+ private:
+  void ArriveIfClose(CardSprite& card);
+  template <typename Launch>
+  void StepCapture(Launch launch);
+  void StepDeal();
+  void StepPlay();
+  void PlayNextSeat();
+  void OnPlayedCardArrival(CardSprite& card);
+  void OnOpeningCardArrival(CardSprite& card);
+  void EndCapture();
+  void EndDeal();
+  void TakeTableTo(Team team);
+  void RecordVuzla(Team team);
+  void AddToPile(Team team, const CardSprite& card, bool keepFace);
+  std::span<const int> TableIdList() const;
+  void ScoreDeal();
+  void CloseDeal();
+  double DrawUnit() { return services_.RandomUnit(); }
+
+  Settings settings_;
+  Services& services_;
+  Layout layout_;
+  CardTables cards_;
+  TableModel table_;
+  RuleState rules_;
+  ScoreState score_;
+};
+
+}  // namespace vuzla

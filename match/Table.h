@@ -1,0 +1,89 @@
+#pragma once
+// The table model: one sprite record per card position (stock, hands, table pile,
+// captured piles), the id lists the rules read, and the counters and flags that
+// drive the match flow.
+
+#include <array>
+#include <cstdint>
+
+#include "rules/GameState.h"
+
+namespace vuzla {
+
+// One card on the table.
+struct CardSprite {
+  float X = 0.0f;  // current left edge
+  float Y = 0.0f;  // current top edge
+  int CardId = 0;
+  bool Visible = false;  // the position holds a card and is drawn
+  bool FaceUp = false;
+  bool Moving = false;
+  float TargetX = 0.0f;
+  float TargetY = 0.0f;
+  float SpeedX = 0.0f;  // pixels per step, never negative
+  float SpeedY = 0.0f;
+  int DirX = 0;  // -1, 0 or +1
+  int DirY = 0;
+  int HomeX = 0;  // rest position: where an emptied position is put back
+  int HomeY = 0;
+  int Width = 0;  // hit box, only for the human's hand slots
+  int Height = 0;
+};
+
+inline constexpr int SeatCount = 4;
+inline constexpr int HandSlots = 6;    // used slots of a hand
+inline constexpr int HandEntries = 7;
+inline constexpr int StockEntries = 53;  // positions 0..51 used
+inline constexpr int PileEntries = 53;
+// The table pile could in principle gather every card of the pack, so it has room
+// for all 52 (a smaller array would overflow on a long run without captures).
+inline constexpr int TableCapacity = 52;
+
+using Hand = std::array<CardSprite, HandEntries>;
+using HandIdList = std::array<int, HandEntries>;
+
+struct TableModel {
+  // Hands, one array per seat: 0 the human (bottom), 1 right (top with two
+  // players), 2 the partner (top), 3 left. Slot n receives the n-th card dealt; a
+  // played slot becomes a gap.
+  std::array<Hand, SeatCount> SeatHand{};
+  std::array<HandIdList, SeatCount> SeatHandIds{};  // ids in slot order, packed
+  std::array<int, SeatCount> SeatHandCount{};
+
+  std::array<CardSprite, StockEntries> DeckSprites{};  // 0 dealt first, 51 the bottom card
+  std::array<int, 54> DeckOrder{};                     // card id at each stock position
+
+  std::array<CardSprite, TableCapacity> TableSprites{};  // the pile, oldest first
+  int TableCount = 0;
+  std::array<int, TableCapacity> TableIds{};  // kept in step with TableSprites
+  int TableIdCount = 0;
+
+  std::array<CardSprite, PileEntries> WePile{};  // cards captured by We in this deal
+  int WePileCount = 0;
+  std::array<CardSprite, PileEntries> TheyPile{};
+  int TheyPileCount = 0;
+
+  vuzla::GameState GameState = vuzla::GameState::ManaCard;
+  int CurrentSeat = 0;  // seat to play, or that just played; the first seat at set-up
+  int DeckPos = 0;      // next stock position to deal; 52 when the stock is used up
+  int PlayedThisRound = 0;
+  bool LastRound = false;  // the hands now dealt use up the stock
+  std::array<int, 5> DealOrder{};
+  int DealTurn = 0;      // index into DealOrder of the seat that gets the next card
+  int DealReceiver = 0;  // index into DealOrder of the seat whose card is in flight
+  int DealPass = 0;      // passes dealt, or opening cards sent so far
+  bool OpeningDone = false;
+  int JacksReturned = 0;
+  bool FirstDealDone = false;
+  bool AwaitingHuman = false;
+  bool HumanPlayed = false;
+  bool HumanChose = false;
+  int ClickedSlot = -1;
+  int ComputerSlot = 0;
+  vuzla::GameState StateBeforePause = vuzla::GameState::ManaCard;
+  std::uint32_t PauseStart = 0;
+  std::uint32_t PauseLength = 0;
+  int SeatHuman = 0, SeatRight = 1, SeatPartner = 2, SeatLeft = 3;
+};
+
+}  // namespace vuzla

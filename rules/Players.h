@@ -1,0 +1,36 @@
+#pragma once
+// The computer players' choice of card: one procedure for every computer seat and
+// every rule set. It takes the pile with a card of the top card's rank, or with a
+// jack (the likelier the bigger the pile), else discards the card whose rank is best
+// accounted for while holding back the two cards worth extra points, else a random
+// card, avoiding a jack on an empty table.
+
+#include <array>
+#include <span>
+
+#include "rules/Cards.h"
+#include "rules/Random.h"
+
+namespace vuzla {
+
+// 3 for the ten of diamonds, 2 for the two of clubs under Pishti rules; 2 and 1
+// under the other rules; 0 for every other card.
+int CardValue(const CardTables& cards, bool pishtiRules, int id);
+
+struct ChoiceInputs {
+  std::span<const int> Hand;            // the seat's hand, in slot order; 1 to 6 cards
+  std::span<const int> Table;           // the table pile, top card last
+  const std::array<int, 15>* RankSeen;  // cards of each rank seen on the table
+  bool LastRound = false;               // the bottom card of the stock is in a hand
+  int BottomCard = 0;                   // the face-up bottom card of the stock
+  bool PishtiRules = false;
+  // Seat 1 keeps fractional scores; seats 2 and 3 (and the simulator's seat 0)
+  // keep the nearest whole number.
+  bool WholeScores = true;
+};
+
+// The ordinal, among the hand's cards, of the card to play. Draws its random
+// values from draw, in the order the procedure needs them.
+int ChooseCard(const CardTables& cards, const ChoiceInputs& in, UnitSource draw);
+
+}  // namespace vuzla

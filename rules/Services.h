@@ -1,0 +1,25 @@
+#pragma once
+// The one way out of the engine: randomness, time, sound and the guard message.
+// The game plugs in the real clock, the sound layer and a message box; tests and
+// the simulator plug in a seeded generator, a manual clock and a recorder.
+
+#include <cstdint>
+#include <string>
+
+namespace vuzla {
+
+// The sound slots, in the order the loader fills them.
+enum class SoundSlot { CardFlip, CardFlip2, CardFlip3, Sign1, Sign2, Sign3, Shuffle, Intro,
+                       WinGame, LoseGame };
+inline constexpr int SoundSlotCount = 10;
+
+class Services {
+ public:
+  virtual ~Services() = default;
+  virtual double RandomUnit() = 0;              // uniform in [0, 1)
+  virtual std::uint32_t TickCount() = 0;         // monotonic milliseconds
+  virtual void PlayWave(SoundSlot slot) = 0;     // play once
+  virtual void ShowMessage(const std::string& text) = 0;  // "Error in Shuffle"
+};
+
+}  // namespace vuzla
