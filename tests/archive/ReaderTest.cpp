@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+#include "archive/PakWriter.h"
+#include "archive/zorPAK.h"
+#include "tests/archive/ArchiveFixtures.h"
+
+namespace vuzla {
+namespace {
+
+using testing::Bytes;
+using testing::RawPak;
+using testing::RawRecord;
+
+constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
+
+std::uint8_t Stored(std::uint8_t plain) { return static_cast<std::uint8_t>(plain + PackByteShift); }
+
+class ReaderTest : public ::testing::Test {
+ protected:
+  // Writes `bytes` as an archive file and opens it.
+  std::string Open(const Bytes& bytes, const std::string& fileName = "test.pak") {
+    const auto path = (Folder / fileName).string();
+    testing::WriteBytes(path, bytes);
+    Reader.OpenQ2Pak(path);
+    return path;
+  }
+
+  // Two entries of plain data "ab" and "xyz", through the writer.
+  std::string OpenTwoEntries() {
+    return Open(BuildPak({{"Xounds_A.WAV", testing::TextBytes("ab")}, {"Xitmaps_b.bmp", testing::TextBytes("xyz")}}));
+  }
+
+  void ExpectNotLoaded() const {
+    EXPECT_EQ(Reader.FileLoaded(), "");
+    EXPECT_EQ(Reader.NumEntrys(), 0);
+    EXPECT_THROW(Reader.EntryName(0), std::out_of_range);
+  }
+
+  testing::ScratchFolder Folder;
+  zorPAK Reader;
+};
+
+struct Refusal {
+  const char* What;
+  Bytes File;
+  const char* Reason;  // a part of LastError()
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.What; }
+
+Bytes Header(const std::string& magic, std::int32_t dirOffset, std::int32_t dirLength) {
+  RawPak pak;
+  pak.Magic = magic;
+  pak.DirOffset = dirOffset;
+  pak.DirLength = dirLength;
+  return pak.Build();
+}
+
+Bytes OneEntry(std::int32_t offset, std::int32_t size) {
+  RawPak pak;
+  pak.Data = {1, 2, 3, 4};
+  pak.Records = {{"Xounds_A.WAV", offset, size}};
+  return pak.Build();
+}
+
+class ReaderRefusalTest : public ReaderTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(ReaderRefusalTest, LeavesTheReaderNotLoadedAndSaysWhy) {
+  const Refusal& refusal = GetParam();
+  const std::string path = Open(refusal.File);
+  ExpectNotLoaded();
+  EXPECT_NE(Reader.LastError().find(path), std::string::npos) << Reader.LastError();
+  EXPECT_NE(Reader.LastError().find(refusal.Reason), std::string::npos) << Reader.LastError();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DamagedArchives, ReaderRefusalTest,
+    ::testing::Values(
+        Refusal{"empty file", {}, "too short"}, Refusal{"three bytes", {'P', 'A', 'C'}, "too short"},
+        Refusal{"header cut short", {'P', 'A', 'C', 'K', 12, 0, 0, 0, 0, 0, 0}, "too short"},
+        Refusal{"lower-case magic", Header("pack", 12, 0), "PACK"},
+        Refusal{"other magic", Header("PAKC", 12, 0), "PACK"},
+        Refusal{"length not a multiple of 64", Header("PACK", 12, 100), "multiple of 64"},
+        Refusal{"negative length", Header("PACK", 12, -64), "multiple of 64"},
+        Refusal{"negative directory offset", Header("PACK", -1, 0), "outside the file"},
+        Refusal{"directory past the end", Header("PACK", 12, 64), "outside the file"},
+        Refusal{"directory starts past the end", Header("PACK", 1000, 0), "outside the file"},
+        // A huge directory in a tiny file: refused before anything is allocated.
+        Refusal{"huge directory", Header("PACK", 12, Int32Max - 63), "outside the file"},
+        Refusal{"offset and length overflow", Header("PACK", Int32Max, Int32Max - 63), "outside the file"},
+        Refusal{"negative entry offset", OneEntry(-1, 1), "entry 0 \"Xounds_A.WAV\""},
+        Refusal{"negative entry size", OneEntry(12, -1), "entry 0"},
+        Refusal{"entry past the end", OneEntry(12, 4 + 64 + 1), "outside the file"},
+        Refusal{"entry starts past the end", OneEntry(12 + 4 + 64 + 1, 0), "outside the file"},
+        Refusal{"entry offset and size overflow", OneEntry(Int32Max, Int32Max), "outside the file"}),
+    [](const auto& testCase) {
+      std::string name = testCase.param.What;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
+
+TEST_F(ReaderTest, MissingFileIsNotLoaded) {
+  Reader.OpenQ2Pak(Folder / "absent.pak");
+  ExpectNotLoaded();
+  EXPECT_NE(Reader.LastError().find("cannot open"), std::string::npos);
+}
+
+TEST_F(ReaderTest, EntryThatEndsExactlyAtTheEndOfTheFileIsAccepted) {
+  RawPak pak;
+  pak.Data = {1, 2, 3};
+  pak.Records = {{"Xounds_A.WAV", 12 + 3, 64}};  // its data is the directory itself
+  Open(pak.Build());
+  EXPECT_NE(Reader.FileLoaded(), "") << Reader.LastError();
+  EXPECT_EQ(Reader.LastError(), "");
+}
+
+TEST_F(ReaderTest, HighestIndexFollowsTheDirectoryLength) {
+  for (const auto& [entries, highest] : {std::pair{0, -1}, {1, 0}, {2, 1}, {10, 9}}) {
+    RawPak pak;
+    pak.Records.assign(static_cast<std::size_t>(entries), RawRecord{"dumm106", 12, 0});
+    Open(pak.Build());
+    EXPECT_NE(Reader.FileLoaded(), "");
+    EXPECT_EQ(Reader.NumEntrys(), highest) << entries << " entries";
+  }
+}
+
+TEST_F(ReaderTest, NameKeepsItsFillAndCleanNameDropsIt) {
+  RawPak pak;
+  pak.Records = {{std::string("Xitmaps_mouse.bmp\0junk", 22), 12, 0}, {"Xitmaps_mouse.bmp", 12, 0}};
+  Open(pak.Build());
+  const std::string stored = Reader.EntryName(1);
+  EXPECT_EQ(stored, "Xitmaps_mouse.bmp" + std::string(56 - 17, ' '));
+  EXPECT_EQ(CleanEntryName(stored), "Xitmaps_mouse.bmp");
+  EXPECT_EQ(Reader.EntryName(0).size(), 56U);
+  EXPECT_EQ(CleanEntryName(Reader.EntryName(0)), "Xitmaps_mouse.bmp");
+}
+
+TEST(CleanEntryNameTest, EndsAtNulAndDropsTrailingSpaces) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"abc", "abc"},
+      {"abc   ", "abc"},
+      {"  abc  ", "  abc"},
+      {std::string("ab \0cd  ", 8), "ab"},
+      {std::string("\0abc", 4), ""},
+      {std::string(56, ' '), ""},
+      {std::string(56, 'n'), std::string(56, 'n')},
+  };
+  for (const auto& [name, clean] : cases) EXPECT_EQ(CleanEntryName(name), clean) << '"' << name << '"';
+}
+
+TEST_F(ReaderTest, EighteenCharacterNameComesBackWithThirtyEightSpaces) {
+  RawPak pak;
+  pak.Records = {{"Xoya2_S_clubs1.bmp", 12, 0}};
+  Open(pak.Build());
+  EXPECT_EQ(Reader.EntryName(0), "Xoya2_S_clubs1.bmp" + std::string(38, ' '));
+}
+
+TEST_F(ReaderTest, StoredBytesLoseTheShiftWrappingAroundModulo256) {
+  RawPak pak;
+  const std::uint8_t below = PackByteShift - 1;
+  pak.Data = {0, below, PackByteShift, 0xFF, PackByteShift, PackByteShift, PackByteShift};
+  pak.Records = {{"Xounds_mixed", 12, 4}, {"Xounds_zeros", 16, 3}};
+  Open(pak.Build());
+  EXPECT_EQ(Reader.EntryData(0), (Bytes{static_cast<std::uint8_t>(256 - PackByteShift), 0xFF, 0,
+                                        static_cast<std::uint8_t>(0xFF - PackByteShift)}));
+  EXPECT_EQ(Reader.EntryData(1), Bytes(3, 0));
+}
+
+TEST_F(ReaderTest, EveryByteValueSurvivesWriterAndReader) {
+  Bytes all(256);
+  for (int b = 0; b < 256; ++b) all[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(b);
+  Open(BuildPak({{"Xounds_all", all}}));
+  EXPECT_EQ(Reader.EntryData(0), all);
+  // The stored bytes are the plain ones plus the shift.
+  const Bytes file = testing::ReadBytes(Reader.FileLoaded());
+  EXPECT_EQ(file[12], Stored(0));
+  EXPECT_EQ(file[12 + 255], Stored(255));
+}
+
+TEST_F(ReaderTest, ReaderFollowsOffsetsWhereverDataAndDirectoryLie) {
+  // Directory first, right after the header; data after it, in reverse order.
+  RawPak pak;
+  pak.DirOffset = 12;
+  pak.DirLength = 128;
+  Bytes file = pak.Build();
+  const auto dataStart = static_cast<std::int32_t>(12 + 128);
+  RawPak directory;
+  directory.Records = {{"Xounds_first", dataStart + 2, 1}, {"Xounds_second", dataStart, 2}};
+  const Bytes records = directory.Build();
+  file.insert(file.end(), records.begin() + 12, records.end());
+  file.insert(file.end(), {Stored('b'), Stored('b'), Stored('a')});
+  Open(file);
+  ASSERT_EQ(Reader.NumEntrys(), 1) << Reader.LastError();
+  EXPECT_EQ(Reader.EntryOffset(0), dataStart + 2);
+  EXPECT_EQ(Reader.EntrySize(1), 2);
+  EXPECT_EQ(Reader.EntryData(0), testing::TextBytes("a"));
+  EXPECT_EQ(Reader.EntryData(1), testing::TextBytes("bb"));
+}
+
+TEST_F(ReaderTest, IndexOutsideTheTableThrowsAndChangesNothing) {
+  const std::string path = OpenTwoEntries();
+  const std::function<void(std::int32_t)> operations[] = {
+      [&](std::int32_t id) { Reader.EntryName(id); },
+      [&](std::int32_t id) { Reader.EntryOffset(id); },
+      [&](std::int32_t id) { Reader.EntrySize(id); },
+      [&](std::int32_t id) { Reader.EntryData(id); },
+      [&](std::int32_t id) { Reader.SaveFileFromPAK(id, Folder / "out"); },
+  };
+  for (const auto& operation : operations) {
+    for (std::int32_t id : {-1, 2, Int32Max, std::numeric_limits<std::int32_t>::min()})
+      EXPECT_THROW(operation(id), std::out_of_range) << id;
+    EXPECT_NO_THROW(operation(1));
+  }
+  EXPECT_EQ(Reader.FileLoaded(), path);
+  EXPECT_EQ(Reader.NumEntrys(), 1);
+
+  zorPAK fresh;
+  for (const auto& operation : {std::function<void()>([&] { fresh.EntryName(0); }),
+                                std::function<void()>([&] { fresh.EntrySize(0); }),
+                                std::function<void()>([&] { fresh.SaveFileFromPAK(0, Folder / "x"); })})
+    EXPECT_THROW(operation(), std::out_of_range);
+  EXPECT_FALSE(std::filesystem::exists(Folder / "x"));
+}
+
+TEST_F(ReaderTest, SavingOverALongerFileLeavesExactlyTheEntry) {
+  OpenTwoEntries();
+  const auto target = Folder / "out.bin";
+  testing::WriteBytes(target, Bytes(1000, 7));
+  Reader.SaveFileFromPAK(1, target);
+  EXPECT_EQ(testing::ReadBytes(target), testing::TextBytes("xyz"));
+}
+
+TEST_F(ReaderTest, EmptyEntrySavesAnEmptyFile) {
+  Open(BuildPak({{"dumm106", {}}}));
+  const auto target = Folder / "empty.bin";
+  Reader.SaveFileFromPAK(0, target);
+  EXPECT_TRUE(std::filesystem::exists(target));
+  EXPECT_EQ(std::filesystem::file_size(target), 0U);
+}
+
+TEST_F(ReaderTest, WriteFailureNamesThePathAndKeepsTheReaderLoaded) {
+  const std::string path = OpenTwoEntries();
+  const auto target = Folder / "no such folder" / "out.bin";
+  try {
+    Reader.SaveFileFromPAK(0, target);
+    FAIL() << "no error";
+  } catch (const ArchiveError& e) {
+    EXPECT_NE(std::string(e.what()).find(target.string()), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Reader.FileLoaded(), path);
+}
+
+TEST_F(ReaderTest, ArchiveCutShortAfterOpeningIsAnErrorNotAPartialEntry) {
+  const std::string path = OpenTwoEntries();
+  std::filesystem::resize_file(path, 13);
+  EXPECT_THROW(Reader.EntryData(1), ArchiveError);
+  EXPECT_THROW(Reader.SaveFileFromPAK(1, Folder / "out"), ArchiveError);
+  EXPECT_FALSE(std::filesystem::exists(Folder / "out"));
+}
+
+TEST_F(ReaderTest, ReopeningReplacesTheWholeTable) {
+  Open(BuildPak({{"Xounds_1", {1}}, {"Xounds_2", {2}}, {"Xounds_3", {3}}}), "first.pak");
+  const std::string second = Open(BuildPak({{"Xoyal_only", {9, 9}}}), "second.pak");
+  EXPECT_EQ(Reader.FileLoaded(), second);
+  EXPECT_EQ(Reader.NumEntrys(), 0);
+  EXPECT_EQ(CleanEntryName(Reader.EntryName(0)), "Xoyal_only");
+  EXPECT_EQ(Reader.EntryData(0), (Bytes{9, 9}));
+  EXPECT_THROW(Reader.EntryName(1), std::out_of_range);
+
+  Open(Header("pack", 12, 0), "third.pak");
+  ExpectNotLoaded();
+  EXPECT_NE(Reader.LastError(), "");
+
+  Open(BuildPak({{"Xoyal_again", {}}}), "fourth.pak");
+  EXPECT_EQ(Reader.LastError(), "");
+  EXPECT_EQ(Reader.NumEntrys(), 0);
+}
+
+}  // namespace
+}  // namespace vuzla

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "archive/ResourceTree.h"
+#include "archive/zorPAK.h"
+#include "tests/archive/ArchiveFixtures.h"
+
+namespace vuzla {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Bytes;
+using testing::TextBytes;
+
+struct ToolRun {
+  int Status = -1;
+  std::string Out;
+  std::string Err;
+};
+
+class ToolTest : public ::testing::Test {
+ protected:
+  // Runs vuzla-pak with `args` (already quoted where needed).
+  ToolRun Run(const std::string& args) {
+    const std::string command = std::string("'") + VUZLA_PAK_TOOL + "' " + args + " >'" + (Folder / "out").string() +
+                                "' 2>'" + (Folder / "err").string() + "'";
+    const int status = std::system(command.c_str());
+    ToolRun run;
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const Bytes out = testing::ReadBytes(Folder / "out");
+    const Bytes err = testing::ReadBytes(Folder / "err");
+    run.Out.assign(out.begin(), out.end());
+    run.Err.assign(err.begin(), err.end());
+    return run;
+  }
+
+  std::string Quoted(const fs::path& path) const { return "'" + path.string() + "'"; }
+
+  // A tree as the unpacking makes it, one or two files per folder.
+  fs::path MakeTree(const std::string& name) {
+    const fs::path dir = Folder / name;
+    const std::pair<const char*, const char*> files[] = {
+        {"res/sounds/SIGN1.WAV", "sign"},      {"res/sounds/CARD_FLIP.WAV", "flip"},
+        {"res/bitmaps/mouse.bmp", "mouse"},    {"res/bitmaps/Back_800x600.jpg", "jpeg"},
+        {"res/fntFonts/fntDigit.bmp", "font"}, {"res/Roya2/S_cardback.bmp", "2"},
+        {"res/Royal/S_cardback.bmp", "l"},     {"res/Roya3/S_cardback.bmp", "3"},
+        {"res/Roya3/empty.bmp", ""},
+    };
+    for (const auto& [file, contents] : files) testing::WriteBytes(dir / file, TextBytes(contents));
+    return dir;
+  }
+
+  testing::ScratchFolder Folder;
+};
+
+// A one-line reason behind the tool's name.
+void ExpectOneLineReason(const ToolRun& run, const std::string& part) {
+  EXPECT_EQ(run.Err.rfind("vuzla-pak: ", 0), 0U) << run.Err;
+  EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+  EXPECT_NE(run.Err.find(part), std::string::npos) << run.Err;
+}
+
+TEST_F(ToolTest, CreateListExtractRoundTrip) {
+  const fs::path tree = MakeTree("tree");
+  const fs::path pak = Folder / "res106.pak";
+  ASSERT_EQ(Run("create " + Quoted(pak) + " " + Quoted(tree)).Status, 0);
+
+  const ToolRun list = Run("list " + Quoted(pak));
+  EXPECT_EQ(list.Status, 0) << list.Err;
+  // The marker first, then folder by folder in the tree's order, names in byte order.
+  EXPECT_EQ(list.Out,
+            "0\tdumm106\t12\t0\n"
+            "1\tXntFonts_fntDigit.bmp\t12\t4\n"
+            "2\tXounds_CARD_FLIP.WAV\t16\t4\n"
+            "3\tXounds_SIGN1.WAV\t20\t4\n"
+            "4\tXitmaps_Back_800x600.jpg\t24\t4\n"
+            "5\tXitmaps_mouse.bmp\t28\t5\n"
+            "6\tXoya2_S_cardback.bmp\t33\t1\n"
+            "7\tXoyal_S_cardback.bmp\t34\t1\n"
+            "8\tXoya3_S_cardback.bmp\t35\t1\n"
+            "9\tXoya3_empty.bmp\t36\t0\n");
+
+  std::istringstream lines(list.Out);
+  for (std::string line; std::getline(lines, line);) {
+    const std::string index = line.substr(0, line.find('\t'));
+    const std::string name = line.substr(index.size() + 1, line.find('\t', index.size() + 1) - index.size() - 1);
+    const fs::path out = Folder / ("entry" + index);
+    ASSERT_EQ(Run("extract " + Quoted(pak) + " " + index + " " + Quoted(out)).Status, 0);
+    for (const auto& folder : ResourceTree::EntryFolders) {
+      if (name.starts_with(folder.Prefix)) {
+        EXPECT_EQ(testing::ReadBytes(out), testing::ReadBytes(tree / folder.Folder / name.substr(folder.Prefix.size())))
+            << name;
+      }
+    }
+  }
+}
+
+TEST_F(ToolTest, SameTreeGivesTheSameBytes) {
+  const fs::path first = MakeTree("first");
+  // The same files, made in another order and at other times.
+  const fs::path second = Folder / "second";
+  std::vector<fs::path> files;
+  for (const auto& item : fs::recursive_directory_iterator(first))
+    if (item.is_regular_file()) files.push_back(fs::relative(item.path(), first));
+  std::reverse(files.begin(), files.end());
+  for (const fs::path& file : files) testing::WriteBytes(second / file, testing::ReadBytes(first / file));
+
+  ASSERT_EQ(Run("create " + Quoted(Folder / "a.pak") + " " + Quoted(first)).Status, 0);
+  ASSERT_EQ(Run("create " + Quoted(Folder / "b.pak") + " " + Quoted(second)).Status, 0);
+  EXPECT_EQ(testing::ReadBytes(Folder / "a.pak"), testing::ReadBytes(Folder / "b.pak"));
+}
+
+TEST_F(ToolTest, CreateRefusesWhatTheUnpackingCouldNotPutBack) {
+  const std::string longName(56 - 7 + 1, 'n');
+  const std::pair<std::string, std::string> strays[] = {
+      {"res/loose.bmp", "lies in no resource folder"},
+      {"res/Sounds/CARD_FLIP.WAV", "is not a resource folder"},
+      {"res/bitmaps/deeper/mouse.bmp", "is not a resource folder"},
+      {"res/sounds/" + longName, "does not fit"},
+      {"res/sounds/trailing ", "does not fit"},
+  };
+  int treeNumber = 0;
+  for (const auto& [stray, reason] : strays) {
+    const fs::path tree = MakeTree("tree-" + std::to_string(++treeNumber));
+    testing::WriteBytes(tree / stray, TextBytes("stray"));
+    const ToolRun run = Run("create " + Quoted(Folder / "x.pak") + " " + Quoted(tree));
+    EXPECT_EQ(run.Status, 1) << stray;
+    ExpectOneLineReason(run, reason);
+    EXPECT_FALSE(fs::exists(Folder / "x.pak")) << stray;
+  }
+  // The longest name that fits is accepted.
+  const fs::path tree = MakeTree("fits");
+  testing::WriteBytes(tree / "res/sounds" / std::string(56 - 7, 'n'), TextBytes("ok"));
+  EXPECT_EQ(Run("create " + Quoted(Folder / "x.pak") + " " + Quoted(tree)).Status, 0);
+
+  const ToolRun noTree = Run("create " + Quoted(Folder / "y.pak") + " " + Quoted(Folder / "absent"));
+  EXPECT_EQ(noTree.Status, 1);
+  ExpectOneLineReason(noTree, "holds no folder \"res\"");
+}
+
+TEST_F(ToolTest, BadArchivesAndArgumentsGiveOneLineAndStatusOne) {
+  const fs::path tree = MakeTree("tree");
+  const std::string pak = Quoted(Folder / "res106.pak");
+  ASSERT_EQ(Run("create " + pak + " " + Quoted(tree)).Status, 0);
+  testing::WriteBytes(Folder / "bad.pak", TextBytes("pack of lies"));
+
+  const std::pair<std::string, std::string> cases[] = {
+      {"list " + Quoted(Folder / "bad.pak"), "not a pack archive"},
+      {"list " + Quoted(Folder / "absent.pak"), "cannot open"},
+      {"extract " + Quoted(Folder / "bad.pak") + " 0 " + Quoted(Folder / "o"), "not a pack archive"},
+      {"extract " + pak + " ten " + Quoted(Folder / "o"), "not a whole number"},
+      {"extract " + pak + " 1x " + Quoted(Folder / "o"), "not a whole number"},
+      {"extract " + pak + " 10 " + Quoted(Folder / "o"), "there is no entry 10"},
+      {"extract " + pak + " -1 " + Quoted(Folder / "o"), "there is no entry -1"},
+      {"extract " + pak + " 99999999999 " + Quoted(Folder / "o"), "not a whole number"},
+      {"extract " + pak + " 1 " + Quoted(Folder / "absent" / "o"), "cannot write"},
+      {"create " + Quoted(Folder / "absent" / "x.pak") + " " + Quoted(tree), "cannot write"},
+  };
+  for (const auto& [args, reason] : cases) {
+    const ToolRun run = Run(args);
+    EXPECT_EQ(run.Status, 1) << args;
+    ExpectOneLineReason(run, reason);
+  }
+  EXPECT_FALSE(fs::exists(Folder / "o"));
+}
+
+TEST_F(ToolTest, WrongUsageGivesStatusTwoAndHelpStatusZero) {
+  for (const char* args : {"", "list", "list a b", "extract a 1", "create a", "unpack a b", "--list a"}) {
+    const ToolRun run = Run(args);
+    EXPECT_EQ(run.Status, 2) << args;
+    EXPECT_EQ(run.Err.rfind("usage: vuzla-pak", 0), 0U) << run.Err;
+  }
+  const ToolRun help = Run("--help");
+  EXPECT_EQ(help.Status, 0);
+  EXPECT_NE(help.Out.find("vuzla-pak create ARCHIVE DIR"), std::string::npos);
+  EXPECT_EQ(help.Err, "");
+}
+
+}  // namespace
+}  // namespace vuzla
