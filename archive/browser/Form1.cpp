@@ -1,0 +1,117 @@
+#include "archive/browser/Form1.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <exception>
+
+#include "archive/browser/BrowserDialogs.h"
+#include "archive/browser/FileNames.h"
+
+namespace vuzla {
+namespace {
+
+template <typename Widget>
+Widget* Place(Widget* widget, const QRect& place) {
+  widget->setGeometry(place);
+  return widget;
+}
+
+// A value field: a bordered label on light grey.
+QLabel* ValueLabel(QWidget* parent, const QRect& place) {
+  auto* label = Place(new QLabel("---", parent), place);
+  label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  label->setAutoFillBackground(true);
+  QPalette grey = label->palette();
+  grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+  label->setPalette(grey);
+  return label;
+}
+
+QString BytesText(std::int32_t count) { return QString::number(count) + " Bytes"; }
+
+}  // namespace
+
+Form1::Form1(BrowserDialogs& dialogs, std::filesystem::path programFolder, QWidget* parent)
+    : QWidget(parent), cdlg(dialogs), ProgramFolder(programFolder.string()) {
+  setWindowTitle("Pack-file browser");
+  setFixedSize(499, 387);
+
+  Label1 = Place(new QLabel(this), {8, 8, 313, 17});
+  Label2 = Place(new QLabel("Vuzla pack files", this), {336, 8, 153, 17});
+  Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  List1 = Place(new QListWidget(this), {8, 24, 273, 355});
+  Frame1 = Place(new QFrame(this), {288, 24, 201, 353});
+  Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+
+  Label3 = Place(new QLabel("Filename", Frame1), {8, 16, 185, 17});
+  Label4 = ValueLabel(Frame1, {8, 32, 185, 17});
+  Label6 = Place(new QLabel("File offset in .pak", Frame1), {8, 56, 185, 17});
+  Label7 = ValueLabel(Frame1, {8, 72, 185, 17});
+  Label5 = Place(new QLabel("Filesize", Frame1), {8, 96, 185, 17});
+  Label8 = ValueLabel(Frame1, {8, 112, 185, 17});
+  Command2 = Place(new QPushButton("Extract file to folder", Frame1), {24, 144, 153, 25});
+  Command3 = Place(new QPushButton("Open .pak-file", Frame1), {8, 320, 97, 25});
+  Command1 = Place(new QPushButton("Exit", Frame1), {112, 320, 81, 25});
+
+  connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+  connect(List1, &QListWidget::currentRowChanged, this, &Form1::List1_Click);
+  connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+  connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+  Form_Load();
+}
+
+// In this program the window only browses: loading it prepares the window and nothing else.
+void Form1::Form_Load() { Command2->setEnabled(false); }
+
+template <typename Operation>
+void Form1::Guarded(Operation&& operation) {
+  try {
+    operation();
+  } catch (const std::exception& error) {
+    cdlg.ShowError(error.what());
+  }
+}
+
+void Form1::Command3_Click() {
+  const std::string chosen =
+      cdlg.ShowOpen({"Pack files (*.pak)|*.pak", ProgramFolder, "", "Open .pak-file"});
+  if (chosen.empty()) return;
+  Label1->setText(QString::fromStdString("Files in " + GetFileName(chosen)));
+  List1->clear();
+  PakReader.OpenQ2Pak(chosen);
+  if (PakReader.FileLoaded().empty()) return;
+  Guarded([&] {
+    for (std::int32_t i = 0; i <= PakReader.NumEntrys(); ++i)
+      List1->addItem(QString::fromStdString(CleanEntryName(PakReader.EntryName(i))));
+  });
+  Command2->setEnabled(true);
+}
+
+void Form1::List1_Click(int index) {
+  if (index < 0) return;
+  Guarded([&] {
+    Label4->setText(QString::fromStdString(CleanEntryName(PakReader.EntryName(index))));
+    Label7->setText(BytesText(PakReader.EntryOffset(index)));
+    Label8->setText(BytesText(PakReader.EntrySize(index)));
+  });
+}
+
+void Form1::Command2_Click() {
+  const int index = List1->currentRow();
+  if (PakReader.FileLoaded().empty() || index < 0) return;
+  Guarded([&] {
+    const std::string name = CleanEntryName(PakReader.EntryName(index));
+    const std::string extension = GetFileExtension(name);
+    const std::string target =
+        cdlg.ShowSave({"Resource-file (*." + extension + ")|*." + extension, ProgramFolder,
+                       GetFileName(name), "Save resource-file"});
+    if (!target.empty()) PakReader.SaveFileFromPAK(index, target);
+  });
+}
+
+void Form1::Command1_Click() { close(); }
+
+}  // namespace vuzla

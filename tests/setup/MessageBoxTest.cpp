@@ -1,0 +1,44 @@
+// Fatal messages with no Qt application running, as when the media layer fails early.
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "setup/MessageBox.h"
+
+namespace vuzla {
+namespace {
+
+TEST(FatalMessage, HeadlessPlatformsAreTheOnesThatDrawNowhere) {
+  const std::pair<const char*, bool> cases[] = {
+      {"offscreen", true}, {"minimal", true},  {"offscreen:fontengine=freetype", true},
+      {"xcb", false},      {"wayland", false}, {"", false},
+  };
+  for (const auto& [platform, headless] : cases)
+    EXPECT_EQ(IsHeadlessPlatform(platform), headless) << platform;
+}
+
+// Neither case may block on a box nobody can see, nor end the process.
+TEST(FatalMessage, GoesToStandardErrorWhenNoBoxCanBeShown) {
+  const std::function<void()> environments[] = {
+      [] { setenv("QT_QPA_PLATFORM", "offscreen", 1); },
+      [] {
+        unsetenv("QT_QPA_PLATFORM");
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+      },
+  };
+  for (const auto& prepare : environments) {
+    prepare();
+    testing::internal::CaptureStderr();
+    ShowFatalMessage("Error in function DirectX() \nError Number: 5\nno display");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Error in function DirectX() \nError Number: 5\nno display\n");
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace vuzla
