@@ -123,29 +123,37 @@ bool Input::KeyDown(int code) const {
 }
 
 void Input::ReadMouse() {
+  CursorState cursor;
+  SDL_Window* window = display_.Window();
+  cursor.overWindow = window != nullptr && SDL_GetMouseFocus() == window;
+  if (cursor.overWindow) {
+    const Uint32 held = SDL_GetMouseState(&cursor.position.x, &cursor.position.y);
+    // SDL numbers the buttons left 1, middle 2, right 3; here the right one comes second.
+    constexpr int SdlButtons[] = {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE, SDL_BUTTON_X1};
+    for (std::size_t i = 0; i < cursor.buttons.size(); ++i)
+      cursor.buttons[i] = (held & SDL_BUTTON(SdlButtons[i])) != 0;
+    display_.WindowSize(cursor.windowWidth, cursor.windowHeight);
+  }
+  FollowCursor(cursor);
+}
+
+void Input::FollowCursor(const CursorState& cursor) {
   // Only while the cursor is over our window do its place and buttons belong to the
   // game; elsewhere the pointer stays and no button counts as held.
-  SDL_Window* window = display_.Window();
-  if (window == nullptr || SDL_GetMouseFocus() != window) {
-    buttons_ = 0;
+  if (!cursor.overWindow) {
+    buttons_ = {};
     cursorOverPicture_ = false;
     return;
   }
-  Point cursor;
-  buttons_ = SDL_GetMouseState(&cursor.x, &cursor.y);
-  int width = 0;
-  int height = 0;
-  display_.WindowSize(width, height);
-  const Point inPicture = WindowToPicture(cursor, width, height);
+  buttons_ = cursor.buttons;
+  const Point inPicture = WindowToPicture(cursor.position, cursor.windowWidth, cursor.windowHeight);
   cursorOverPicture_ = InsidePicture(inPicture);
   pointer_ = ClampToBounds(inPicture, mouseBounds_);
 }
 
 bool Input::MouseButtonDown(int button) const {
-  if (button < 0 || button > 3) return false;
-  // SDL numbers the buttons left 1, middle 2, right 3, extra 4; here right comes second.
-  constexpr int SdlButtons[] = {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE, SDL_BUTTON_X1};
-  return (buttons_ & SDL_BUTTON(SdlButtons[button])) != 0;
+  if (button < 0 || button >= static_cast<int>(buttons_.size())) return false;
+  return buttons_[static_cast<std::size_t>(button)];
 }
 
 void Input::DrawAtMouse(const Surface& surface, int hotX, int hotY, int width, int height,

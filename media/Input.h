@@ -39,6 +39,15 @@ Point ClampToBounds(Point p, const Bounds& bounds);
 int SdlScancodeOfKeyCode(int code);
 
 using KeyStates = std::array<std::uint8_t, 256>;
+
+// The system cursor as one read finds it, in window coordinates.
+struct CursorState {
+  bool overWindow = false;  // the cursor lies over the game window
+  Point position;
+  int windowWidth = BackBufferWidth;
+  int windowHeight = BackBufferHeight;
+  std::array<bool, 4> buttons{};  // left, right, middle, first extra button
+};
 // The 256 key bytes, indexed by key code, from SDL's keyboard state array.
 KeyStates KeyStatesFromSdl(const std::uint8_t* sdlState, int sdlKeyCount);
 
@@ -68,6 +77,8 @@ class Input {
   void ReadMouse();
   // Held state of button 0 (left), 1 (right), 2 (middle), 3 (first extra button).
   bool MouseButtonDown(int button) const;
+  // The part of ReadMouse after the state was read.
+  void FollowCursor(const CursorState& cursor);
   int MouseX() const { return pointer_.x; }
   int MouseY() const { return pointer_.y; }
 
@@ -93,7 +104,7 @@ class Input {
  private:
   Display& display_;
   KeyStates keyState_{};
-  std::uint32_t buttons_ = 0;
+  std::array<bool, 4> buttons_{};
   Point pointer_{BackBufferWidth / 2, BackBufferHeight / 2};
   bool cursorOverPicture_ = false;
   Bounds mouseBounds_;

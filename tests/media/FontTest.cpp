@@ -1,0 +1,151 @@
+// Text from a glyph sheet: places, gaps, cuts and rounding.
+
+#include <gtest/gtest.h>
+
+#include "media/BitmapFont.h"
+#include "media/Exit.h"
+#include "tests/media/MediaTestSupport.h"
+
+namespace vuzla {
+namespace {
+
+constexpr int CellWidth = 19;
+constexpr int CellHeight = 27;
+constexpr int CellsPerRow = 20;
+constexpr std::uint16_t Paper = 0x1234;
+
+// The colour that fills the cell of a character.
+std::uint16_t CellColour(char c) { return static_cast<std::uint16_t>(0x100 + c); }
+
+// A sheet of three rows (codes 32 to 91) like the game's: every cell filled with its own
+// colour, its last two columns magenta, where the next character overlaps it.
+Surface MakeSheet() {
+  Surface sheet(CellWidth * CellsPerRow, CellHeight * 3);
+  for (int cell = 0; cell < CellsPerRow * 3; ++cell) {
+    const int left = CellWidth * (cell % CellsPerRow);
+    const int top = CellHeight * (cell / CellsPerRow);
+    for (int y = 0; y < CellHeight; ++y)
+      for (int x = 0; x < CellWidth; ++x)
+        sheet.Set(left + x, top + y,
+                  x >= CellWidth - 2 ? MagentaKey : CellColour(static_cast<char>(cell + 32)));
+  }
+  return sheet;
+}
+
+class BitmapFontTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SaveSurfaceBmp(MakeSheet(), folder.File("font.bmp"));
+    font.CreateSpriteFromFile(folder.File("font.bmp"), CellWidth, CellHeight, CellsPerRow, false);
+    font.SetTransColor(2);
+    destination.Fill(Paper);
+    destination.SetClipRect({0, 0, destination.Width(), destination.Height()});
+  }
+
+  // The character whose cell was drawn with its left column at (x, y), or 0 when none.
+  char CharacterAt(int x, int y) const {
+    const std::uint16_t colour = destination.At(x, y);
+    if (colour == Paper || destination.At(x + 1, y + CellHeight - 1) != colour) return 0;
+    return static_cast<char>(colour - 0x100);
+  }
+
+  test::TempFolder folder;
+  clsDXBitmapFont font;
+  Surface destination{200, 60};
+};
+
+TEST_F(BitmapFontTest, LoadsTheSheetAndItsCellSize) {
+  EXPECT_EQ(font.width, CellWidth);
+  EXPECT_EQ(font.height, CellHeight);
+  EXPECT_EQ(font.dds.Width(), CellWidth * CellsPerRow);
+  EXPECT_EQ(font.dds.At(CellWidth * 16, 0), CellColour('0'));  // the zero at (304, 0)
+  EXPECT_EQ(font.dds.At(CellWidth * 13, CellHeight), CellColour('A'));  // the A at (247, 27)
+}
+
+TEST_F(BitmapFontTest, CharactersAdvanceBySeventeenPixels) {
+  font.XPos = 100;
+  font.YPos = 20;
+  font.DrawText(destination, "12", true);
+
+  EXPECT_EQ(destination.At(99, 20), Paper);
+  EXPECT_EQ(CharacterAt(100, 20), '1');
+  EXPECT_EQ(CharacterAt(117, 20), '2');
+  EXPECT_EQ(destination.At(116, 20), CellColour('1'));   // the one's last opaque column
+  EXPECT_EQ(destination.At(134, 20), Paper);             // the two's keyed columns
+  EXPECT_EQ(destination.At(117, 19), Paper);
+  EXPECT_EQ(destination.At(117, 47), Paper);
+  EXPECT_EQ(font.TotalWidth, 51);
+}
+
+TEST_F(BitmapFontTest, CodesBelowTheSpaceLeaveAGapOfOneCharacter) {
+  font.XPos = 10;
+  font.YPos = 0;
+  font.DrawText(destination, "1\t2", true);
+
+  EXPECT_EQ(CharacterAt(10, 0), '1');
+  for (int x = 27; x < 44; ++x) EXPECT_EQ(destination.At(x, 5), Paper) << "x " << x;
+  EXPECT_EQ(CharacterAt(44, 0), '2');
+  EXPECT_EQ(font.TotalWidth, 4 * 17);
+}
+
+TEST_F(BitmapFontTest, CodesBeyondTheSheetDrawNothingButKeepTheirPlace) {
+  font.XPos = 10;
+  font.YPos = 0;
+  font.DrawText(destination, "1z2", true);  // 'z' lies in the fifth row, the sheet has three
+
+  EXPECT_EQ(CharacterAt(10, 0), '1');
+  EXPECT_EQ(destination.At(30, 5), Paper);
+  EXPECT_EQ(CharacterAt(44, 0), '2');
+}
+
+TEST_F(BitmapFontTest, TextIsCutAtTheClipEdge) {
+  destination.SetClipRect({0, 0, 60, 60});
+  font.XPos = 40;
+  font.YPos = 0;
+  font.DrawText(destination, "123", true);
+
+  EXPECT_EQ(CharacterAt(40, 0), '1');
+  EXPECT_EQ(destination.At(57, 5), CellColour('2'));  // three columns of the two
+  EXPECT_EQ(destination.At(59, 5), CellColour('2'));
+  for (int x = 60; x < destination.Width(); ++x) EXPECT_EQ(destination.At(x, 5), Paper) << "x " << x;
+}
+
+TEST_F(BitmapFontTest, PositionsRoundHalvesToEven) {
+  const std::pair<float, int> cases[] = {{10.5f, 10}, {11.5f, 12}, {12.4f, 12}, {12.6f, 13}};
+  for (const auto& [xPos, x] : cases) {
+    destination.Fill(Paper);
+    font.XPos = xPos;
+    font.YPos = 2.5f;
+    font.DrawText(destination, "1", true);
+    EXPECT_EQ(destination.At(x - 1, 2), Paper) << "XPos " << xPos;
+    EXPECT_EQ(CharacterAt(x, 2), '1') << "XPos " << xPos;
+    EXPECT_EQ(destination.At(x, 1), Paper) << "YPos 2.5 lands on 2";
+  }
+}
+
+TEST_F(BitmapFontTest, EmptyTextDrawsNothing) {
+  font.DrawText(destination, "", true);
+  EXPECT_EQ(font.TotalWidth, 17);
+  EXPECT_EQ(destination.At(0, 0), Paper);
+}
+
+TEST_F(BitmapFontTest, OpaqueTextCoversWithTheKeyColour) {
+  font.XPos = 0;
+  font.DrawText(destination, "1", false);
+  EXPECT_EQ(destination.At(17, 0), MagentaKey);
+}
+
+TEST(BitmapFontDeathTest, MissingSheetIsFatal) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        SetMessageSink([](const std::string& message) { std::fprintf(stderr, "SINK[%s]", message.c_str()); });
+        clsDXBitmapFont font;
+        font.CreateSpriteFromFile("no-such-folder/fntDigit.bmp", 19, 27, 20, false);
+      },
+      ::testing::ExitedWithCode(1),
+      "SINK\\[Error in function clsDXBitmapFont\\.CreateSpriteFromFile\\(\\) \r\nError Number: 2\r\n");
+}
+
+}  // namespace
+}  // namespace vuzla

@@ -1,0 +1,232 @@
+// Key codes, the pointer's mapping from the window into the picture, the pause flag.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "media/Display.h"
+#include "media/Input.h"
+#include "tests/media/MediaTestSupport.h"
+
+namespace vuzla {
+namespace {
+
+struct MappingCase {
+  const char* name;
+  Point window;
+  int windowWidth, windowHeight;
+  Point picture;
+};
+void PrintTo(const MappingCase& c, std::ostream* os) { *os << c.name; }
+
+const MappingCase MappingCases[] = {
+    {"SameSizeTopLeft", {0, 0}, 800, 600, {0, 0}},
+    {"SameSizeBottomRight", {799, 599}, 800, 600, {799, 599}},
+    {"DoubleSize", {801, 601}, 1600, 1200, {400, 300}},
+    {"HalfSize", {200, 150}, 400, 300, {400, 300}},
+    // 1000 x 600: bars of 100 pixels left and right.
+    {"WideWindowPictureLeftEdge", {100, 0}, 1000, 600, {0, 0}},
+    {"WideWindowOnLeftBar", {50, 300}, 1000, 600, {-50, 300}},
+    {"WideWindowOnRightBar", {950, 300}, 1000, 600, {850, 300}},
+    // 800 x 800: bars of 100 pixels above and below.
+    {"TallWindowPictureTop", {400, 100}, 800, 800, {400, 0}},
+    {"TallWindowOnTopBar", {400, 40}, 800, 800, {400, -60}},
+    // 1920 x 1080: scale 1.8, bars of 240 pixels left and right.
+    {"DesktopCentre", {960, 540}, 1920, 1080, {400, 300}},
+    {"DesktopPictureRightEdge", {1679, 1079}, 1920, 1080, {799, 599}},
+};
+
+class PointerMapping : public ::testing::TestWithParam<MappingCase> {};
+
+TEST_P(PointerMapping, LetterboxesThePictureInTheWindow) {
+  const MappingCase& c = GetParam();
+  EXPECT_EQ(WindowToPicture(c.window, c.windowWidth, c.windowHeight), c.picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PointerMapping, ::testing::ValuesIn(MappingCases),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST(PointerClamp, HoldsThePointerInsideTheBoundsBothEndsIncluded) {
+  const Bounds screen;  // (0, 0, 800, 600)
+  const std::pair<Point, Point> cases[] = {
+      {{-50, 300}, {0, 300}},   {{850, 300}, {800, 300}}, {{400, -1}, {400, 0}},
+      {{400, 601}, {400, 600}}, {{800, 600}, {800, 600}}, {{-5, 9000}, {0, 600}},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(ClampToBounds(in, screen), out);
+  EXPECT_EQ(ClampToBounds({798, 598}, Bounds{0, 0, 640, 480}), (Point{640, 480}));
+}
+
+TEST(KeyCodes, TranslateSetOneCodesToSdlScancodes) {
+  const std::pair<int, int> cases[] = {
+      {1, SDL_SCANCODE_ESCAPE}, {25, SDL_SCANCODE_P},     {0x1C, SDL_SCANCODE_RETURN},
+      {0x39, SDL_SCANCODE_SPACE}, {0x9D, SDL_SCANCODE_RCTRL}, {0xC8, SDL_SCANCODE_UP},
+      {0, SDL_SCANCODE_UNKNOWN}, {0x54, SDL_SCANCODE_UNKNOWN}, {255, SDL_SCANCODE_UNKNOWN},
+      {256, SDL_SCANCODE_UNKNOWN}, {-1, SDL_SCANCODE_UNKNOWN},
+  };
+  for (const auto& [code, scancode] : cases) EXPECT_EQ(SdlScancodeOfKeyCode(code), scancode) << code;
+}
+
+TEST(KeyCodes, NoTwoCodesShareAScancode) {
+  std::vector<int> owner(SDL_NUM_SCANCODES, -1);
+  for (int code = 0; code < 256; ++code) {
+    const int scancode = SdlScancodeOfKeyCode(code);
+    if (scancode == SDL_SCANCODE_UNKNOWN) continue;
+    EXPECT_EQ(owner[scancode], -1) << "codes " << owner[scancode] << " and " << code;
+    owner[scancode] = code;
+  }
+}
+
+TEST(KeyCodes, KeyStatesFollowTheKeyboardState) {
+  std::vector<std::uint8_t> sdlState(SDL_NUM_SCANCODES, 0);
+  sdlState[SDL_SCANCODE_ESCAPE] = 1;
+  sdlState[SDL_SCANCODE_A] = 1;
+  const KeyStates states = KeyStatesFromSdl(sdlState.data(), static_cast<int>(sdlState.size()));
+  EXPECT_NE(states[1], 0);
+  EXPECT_NE(states[0x1E], 0);
+  EXPECT_EQ(states[25], 0);
+  int held = 0;
+  for (auto state : states) held += state != 0;
+  EXPECT_EQ(held, 2);
+  // A state array shorter than the table is read only as far as it goes.
+  EXPECT_EQ(KeyStatesFromSdl(sdlState.data(), 5)[1], 0);
+}
+
+TEST(InputWithoutWindow, PointerStartsAtTheCentreAndNothingIsHeld) {
+  Display display;
+  Input input(display);
+  input.Mouse();
+  input.ReadKeyBoard();
+  input.ReadMouse();
+  EXPECT_EQ(input.MouseX(), 400);
+  EXPECT_EQ(input.MouseY(), 300);
+  for (int code : {-1, 0, 1, 25, 255, 256, 100000}) EXPECT_FALSE(input.KeyDown(code)) << code;
+  for (int button : {-1, 0, 1, 2, 3, 4}) EXPECT_FALSE(input.MouseButtonDown(button)) << button;
+}
+
+CursorState OverWindow(Point position, std::array<bool, 4> buttons = {}) {
+  return {.overWindow = true, .position = position, .windowWidth = 1000, .windowHeight = 600,
+          .buttons = buttons};
+}
+
+TEST(InputPointer, FollowsTheCursorOverTheWindowAndStaysWhenItLeaves) {
+  Display display;
+  Input input(display);
+  input.Mouse();
+
+  input.FollowCursor(OverWindow({150, 20}, {true, false, false, true}));
+  EXPECT_EQ((Point{input.MouseX(), input.MouseY()}), (Point{50, 20}));
+  EXPECT_TRUE(input.MouseButtonDown(0));
+  EXPECT_FALSE(input.MouseButtonDown(1));
+  EXPECT_TRUE(input.MouseButtonDown(3));
+
+  input.FollowCursor(OverWindow({20, 700}));  // on the left bar, below the window
+  EXPECT_EQ((Point{input.MouseX(), input.MouseY()}), (Point{0, 600}));
+  EXPECT_FALSE(input.MouseButtonDown(0));
+
+  input.FollowCursor(OverWindow({300, 200}, {true, true, true, true}));
+  input.FollowCursor(CursorState{});  // the cursor left the window
+  EXPECT_EQ((Point{input.MouseX(), input.MouseY()}), (Point{200, 200}));
+  for (int button = 0; button < 4; ++button) EXPECT_FALSE(input.MouseButtonDown(button));
+}
+
+TEST(InputPointer, IsHeldInsideItsBounds) {
+  Display display;
+  Input input(display);
+  input.SetMouseBounds(0, 0, 640, 480);
+  input.FollowCursor(OverWindow({998, 598}));
+  EXPECT_EQ((Point{input.MouseX(), input.MouseY()}), (Point{640, 480}));
+}
+
+TEST(InputPointer, SpriteAtTheCornerShowsItsBottomRightQuarter) {
+  Display display;
+  display.SetClipToScreen();
+  Input input(display);
+  input.FollowCursor(OverWindow({100, 0}));  // the picture's top-left corner
+  const Surface sprite = test::NumberedSurface(32, 32);
+  display.BackBuffer().Fill(0x1234);
+
+  input.DrawAtMouse(sprite, 16, 16, 32, 32, true);
+
+  EXPECT_EQ(display.BackBuffer().At(0, 0), sprite.At(16, 16));
+  EXPECT_EQ(display.BackBuffer().At(15, 15), sprite.At(31, 31));
+  EXPECT_EQ(display.BackBuffer().At(16, 0), 0x1234);
+  EXPECT_EQ(display.BackBuffer().At(0, 16), 0x1234);
+}
+
+TEST(InputWithoutWindow, TogglePauseFlips) {
+  Display display;
+  Input input(display);
+  EXPECT_FALSE(input.Paused());
+  input.TogglePause();
+  EXPECT_TRUE(input.Paused());
+  input.TogglePause();
+  EXPECT_FALSE(input.Paused());
+}
+
+class InputInWindow : public ::testing::Test {
+ protected:
+  void OpenDisplay(bool fullScreen) {
+    display.DirectX(fullScreen, false);
+    input.Mouse();
+  }
+  static bool SystemCursorVisible() { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; }
+
+  Display display;
+  Input input{display};
+};
+
+TEST_F(InputInWindow, PointerStaysAtTheCentreUntilTheCursorIsOverTheWindow) {
+  OpenDisplay(true);
+  input.ReadMouse();
+  EXPECT_EQ(input.MouseX(), 400);
+  EXPECT_EQ(input.MouseY(), 300);
+}
+
+TEST_F(InputInWindow, SystemCursorIsHiddenOverThePictureAndShownOutsideIt) {
+  OpenDisplay(false);
+  input.ShowSystemCursor(false);
+  EXPECT_FALSE(SystemCursorVisible());
+
+  input.FollowCursor(OverWindow({50, 300}));  // on a bar beside the picture
+  input.CheckWindow();
+  EXPECT_TRUE(SystemCursorVisible());
+  input.FollowCursor(OverWindow({500, 300}));
+  input.CheckWindow();
+  EXPECT_FALSE(SystemCursorVisible());
+
+  input.TogglePause();  // shown at once, and CheckWindow leaves it while paused
+  EXPECT_TRUE(SystemCursorVisible());
+  input.CheckWindow();
+  EXPECT_TRUE(SystemCursorVisible());
+  input.TogglePause();
+  input.CheckWindow();
+  EXPECT_FALSE(SystemCursorVisible());
+}
+
+TEST_F(InputInWindow, FullScreenKeepsTheSystemCursorAsSet) {
+  OpenDisplay(true);
+  input.ShowSystemCursor(false);
+  input.FollowCursor(OverWindow({50, 300}));
+  input.CheckWindow();
+  EXPECT_FALSE(SystemCursorVisible());
+  input.ShowSystemCursor(true);
+  EXPECT_TRUE(input.SystemCursorShown());
+  EXPECT_TRUE(SystemCursorVisible());
+}
+
+TEST_F(InputInWindow, MinimizedFollowsAHiddenWindow) {
+  OpenDisplay(true);
+  input.CheckWindow();
+  EXPECT_FALSE(input.Minimized());
+  SDL_HideWindow(display.Window());
+  input.CheckWindow();
+  EXPECT_TRUE(input.Minimized());
+  SDL_ShowWindow(display.Window());
+  input.CheckWindow();
+  EXPECT_FALSE(input.Minimized());
+}
+
+}  // namespace
+}  // namespace vuzla

@@ -1,0 +1,151 @@
+// Sound slots on SDL's dummy audio driver.
+
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "media/Exit.h"
+#include "tests/media/MediaTestSupport.h"
+#include "media/Sound.h"
+
+namespace vuzla {
+namespace {
+
+// A wave file of 16-bit stereo PCM at 22050 Hz, of the given length, all silence.
+std::string WaveBytes(int milliseconds) {
+  const std::uint32_t frames = 22050u * static_cast<std::uint32_t>(milliseconds) / 1000u;
+  const std::uint32_t dataSize = frames * 4;
+  std::string bytes;
+  auto put32 = [&bytes](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  auto put16 = [&bytes](std::uint16_t v) {
+    bytes.push_back(static_cast<char>(v & 0xFF));
+    bytes.push_back(static_cast<char>(v >> 8));
+  };
+  bytes += "RIFF";
+  put32(36 + dataSize);
+  bytes += "WAVEfmt ";
+  put32(16);
+  put16(1);  // PCM
+  put16(2);
+  put32(22050);
+  put32(22050 * 4);
+  put16(4);
+  put16(16);
+  bytes += "data";
+  put32(dataSize);
+  bytes.append(dataSize, '\0');
+  return bytes;
+}
+
+// Counts the channels the mixer stopped or finished (a restart stops the channel first).
+std::atomic<int> channelsDone{0};
+void CountChannelDone(int) { ++channelsDone; }
+
+class SoundSlots : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::WriteFile(folder.File("long.wav"), WaveBytes(3000));
+    test::WriteFile(folder.File("short.wav"), WaveBytes(30));
+    sound.InitSound();
+    ASSERT_TRUE(sound.SoundAvailable());
+    Mix_ChannelFinished(CountChannelDone);
+    channelsDone = 0;
+  }
+  void TearDown() override { Mix_ChannelFinished(nullptr); }
+
+  bool WaitUntilSilent(int slot) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (sound.SlotPlaying(slot)) {
+      if (std::chrono::steady_clock::now() > giveUp) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+
+  test::TempFolder folder;
+  Sound sound{3};
+};
+
+TEST_F(SoundSlots, ASlotStillSoundingIsNotRestarted) {
+  sound.LoadWave(0, folder.File("long.wav"));
+  sound.PlayWave(0, false);
+  ASSERT_TRUE(sound.SlotPlaying(0));
+  sound.PlayWave(0, false);
+  sound.PlayWave(0, false);
+  EXPECT_TRUE(sound.SlotPlaying(0));
+  EXPECT_EQ(channelsDone, 0);
+}
+
+TEST_F(SoundSlots, DifferentSlotsSoundTogether) {
+  sound.LoadWave(0, folder.File("long.wav"));
+  sound.LoadWave(2, folder.File("long.wav"));
+  sound.PlayWave(0, false);
+  sound.PlayWave(2, false);
+  EXPECT_TRUE(sound.SlotPlaying(0));
+  EXPECT_FALSE(sound.SlotPlaying(1));
+  EXPECT_TRUE(sound.SlotPlaying(2));
+  EXPECT_EQ(channelsDone, 0);
+}
+
+TEST_F(SoundSlots, AFinishedSlotPlaysAgain) {
+  sound.LoadWave(1, folder.File("short.wav"));
+  sound.PlayWave(1, false);
+  ASSERT_TRUE(WaitUntilSilent(1));
+  EXPECT_EQ(channelsDone, 1);
+  sound.PlayWave(1, false);
+  EXPECT_TRUE(sound.SlotPlaying(1));
+}
+
+TEST_F(SoundSlots, ALoopingSlotGoesOn) {
+  sound.LoadWave(1, folder.File("short.wav"));
+  sound.PlayWave(1, true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_TRUE(sound.SlotPlaying(1));
+  sound.ReleaseWave(1);
+  EXPECT_FALSE(sound.SlotPlaying(1));
+}
+
+TEST_F(SoundSlots, EmptyAndUnknownSlotsDoNothing) {
+  sound.PlayWave(0, false);
+  sound.PlayWave(-1, false);
+  sound.PlayWave(3, false);
+  EXPECT_FALSE(sound.SlotPlaying(0));
+  EXPECT_FALSE(sound.SlotPlaying(3));
+  EXPECT_THROW(sound.LoadWave(3, folder.File("short.wav")), std::out_of_range);
+}
+
+TEST(SoundWithoutDevice, PlaysSilently) {
+  const char* const before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before != nullptr ? before : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  Sound sound(2);
+  sound.InitSound();
+  if (before != nullptr) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+
+  EXPECT_FALSE(sound.SoundAvailable());
+  sound.LoadWave(0, "no-such-folder/SHUFFLE.WAV");  // not even looked at
+  sound.PlayWave(0, false);
+  EXPECT_FALSE(sound.SlotPlaying(0));
+}
+
+TEST(SoundDeathTest, AMissingWaveIsFatalWhenSoundIsAvailable) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Sound sound(1);
+        sound.InitSound();
+        if (!sound.SoundAvailable()) std::_Exit(7);
+        sound.LoadWave(0, "no-such-folder/SHUFFLE.WAV");
+      },
+      ::testing::ExitedWithCode(1), "^Error in function LoadWave\\(\\) \r\nError Number: 2\r\n");
+}
+
+}  // namespace
+}  // namespace vuzla
