@@ -171,12 +171,12 @@ void Game::OnArrival(CardSprite& card) {
       EndCapture();
       return;
     case GameState::WeAreGettingVuzla:
-      t.TableSprites[0].Moving = false;
+      SetMoving(t.TableSprites[0], false);
       RecordVuzlaWe();
       EndCapture();
       return;
     case GameState::TheyAreGettingVuzla:
-      t.TableSprites[0].Moving = false;
+      SetMoving(t.TableSprites[0], false);
       RecordVuzlaThey();
       EndCapture();
       return;
@@ -314,7 +314,7 @@ void Game::RecordVuzla(Team team) {
 }
 
 void Game::StopTableMoves() {
-  for (int i = 0; i <= table_.TableCount - 2; ++i) table_.TableSprites[i].Moving = false;
+  for (int i = 0; i <= table_.TableCount - 2; ++i) SetMoving(table_.TableSprites[i], false);
 }
 
 void Game::ClearTable() {

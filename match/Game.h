@@ -54,7 +54,8 @@ class Game {
   // The loader sets the card height from the card pictures before the first deal.
   void SetCardHeight(int height) { layout_.CardHeight = height; }
 
-  // Mutable access, for tests that set up a table by hand.
+  // Mutable access, for tests that set up a table by hand. A card's Moving is
+  // changed only through SetMoving, which keeps AnyCardMoving's count.
   TableModel& table() { return table_; }
   RuleState& rules() { return rules_; }
   ScoreState& score() { return score_; }
@@ -110,7 +111,14 @@ class Game {
   void StepTableCards();
   void MoveTableToPile(int px, int py);
   void VuzlaMove(Team team);
+  // True while any watched card moves: a slot of a hand, a stock position, or
+  // table entry 0 or 3. Kept as a count that SetMoving updates, since the flow asks
+  // several times a frame.
   bool AnyCardMoving() const;
+  // The same count found by looking at every watched card, for consistency checks.
+  int CountWatchedMoving() const;
+  // Every change of a card's Moving goes through here.
+  void SetMoving(CardSprite& card, bool moving);
   void PlayFlipSound();
   void PlaySignSound();
 
@@ -119,6 +127,8 @@ class Game {
 
  private:
   void ArriveIfClose(CardSprite& card);
+  bool IsWatched(const CardSprite& card) const;
+  void SwapTableRecords(int a, int b);
   template <typename Launch>
   void StepCapture(Launch launch);
   void StepDeal();
@@ -143,6 +153,7 @@ class Game {
   TableModel table_;
   RuleState rules_;
   ScoreState score_;
+  int watchedMoving_ = 0;  // watched cards whose Moving is true
 };
 
 }  // namespace vuzla

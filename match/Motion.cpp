@@ -1,6 +1,7 @@
 // Card motion: straight moves over a fixed number of frames, one step a frame,
 // in 32-bit floats exactly as the steps are written (X := DirX * SpeedX + X).
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "match/Game.h"
@@ -18,7 +19,6 @@ void OneStep(CardSprite& card) {
 
 // Directions and speeds towards the card's target, over steps frames on each axis.
 void AimAtTarget(CardSprite& card, float stepsX, float stepsY) {
-  card.Moving = true;
   card.DirX = SignOf(card.TargetX - card.X);
   card.DirY = SignOf(card.TargetY - card.Y);
   card.SpeedX = std::fabs(card.TargetX - card.X) / stepsX;
@@ -34,6 +34,7 @@ void Game::SendCard(CardSprite& card, int x, int y) {
   if (table_.GameState == GameState::DealingCards) {
     steps = steps / static_cast<float>(layout_.DealStepDivisor);
   }
+  SetMoving(card, true);
   AimAtTarget(card, steps, steps);
 }
 
@@ -59,7 +60,7 @@ void Game::ArriveIfClose(CardSprite& card) {
   if (!card.Moving) return;
   if (std::fabs(card.X - card.TargetX) <= static_cast<float>(layout_.ArriveToleranceX) &&
       std::fabs(card.Y - card.TargetY) <= static_cast<float>(layout_.ArriveToleranceY)) {
-    card.Moving = false;
+    SetMoving(card, false);
     OnArrival(card);
   }
 }
@@ -88,6 +89,7 @@ void Game::MoveTableToPile(int px, int py) {
     card.FaceUp = false;
     card.TargetX = static_cast<float>(static_cast<int>(DrawUnit() * layout_.PileJitterX) + px);
     card.TargetY = static_cast<float>(static_cast<int>(DrawUnit() * layout_.PileJitterY) + py);
+    SetMoving(card, true);
     AimAtTarget(card, steps, steps);
   }
 }
@@ -98,7 +100,7 @@ void Game::VuzlaMove(Team team) {
   auto& sprites = table_.TableSprites;
   // Index 0 becomes the capturing card (face up, to the fan), index 1 the lone
   // card it took (face down, to the pile).
-  std::swap(sprites[0], sprites[1]);
+  SwapTableRecords(0, 1);
   CardSprite& capturing = sprites[0];
   CardSprite& captured = sprites[1];
   capturing.FaceUp = true;
@@ -128,20 +130,52 @@ void Game::VuzlaMove(Team team) {
   }
   const float stepsX = static_cast<float>(layout_.VuzlaStepsX);
   const float stepsY = static_cast<float>(layout_.VuzlaStepsY);
-  for (int i = 0; i < table_.TableCount; ++i) AimAtTarget(sprites[i], stepsX, stepsY);
+  for (int i = 0; i < table_.TableCount; ++i) {
+    SetMoving(sprites[i], true);
+    AimAtTarget(sprites[i], stepsX, stepsY);
+  }
 }
 
-bool Game::AnyCardMoving() const {
+bool Game::AnyCardMoving() const { return watchedMoving_ > 0; }
+
+// Every move of the game involves one of these: a hand card, a stock card, the
+// opening jack at table index 3, or the table pile, whose first card moves with it.
+bool Game::IsWatched(const CardSprite& card) const {
+  const std::less<const CardSprite*> before;
+  auto within = [&](const CardSprite* first, int count) {
+    return !before(&card, first) && before(&card, first + count);
+  };
   for (const Hand& hand : table_.SeatHand) {
-    for (int slot = 0; slot < HandSlots; ++slot) {
-      if (hand[slot].Moving) return true;
-    }
+    if (within(hand.data(), HandSlots)) return true;
   }
-  for (int i = 0; i < CardCount; ++i) {
-    if (table_.DeckSprites[i].Moving) return true;
+  return within(table_.DeckSprites.data(), CardCount) || &card == &table_.TableSprites[0] ||
+         &card == &table_.TableSprites[3];
+}
+
+void Game::SetMoving(CardSprite& card, bool moving) {
+  if (card.Moving == moving) return;
+  card.Moving = moving;
+  if (IsWatched(card)) watchedMoving_ += moving ? 1 : -1;
+}
+
+void Game::SwapTableRecords(int a, int b) {
+  auto& sprites = table_.TableSprites;
+  const bool movingA = sprites[a].Moving;
+  const bool movingB = sprites[b].Moving;
+  SetMoving(sprites[a], false);
+  SetMoving(sprites[b], false);
+  std::swap(sprites[a], sprites[b]);
+  SetMoving(sprites[a], movingB);
+  SetMoving(sprites[b], movingA);
+}
+
+int Game::CountWatchedMoving() const {
+  int count = 0;
+  for (const Hand& hand : table_.SeatHand) {
+    for (int slot = 0; slot < HandSlots; ++slot) count += hand[slot].Moving ? 1 : 0;
   }
-  // The opening jack at index 3, or the whole pile, whose first card moves with it.
-  return table_.TableSprites[0].Moving || table_.TableSprites[3].Moving;
+  for (int i = 0; i < CardCount; ++i) count += table_.DeckSprites[i].Moving ? 1 : 0;
+  return count + (table_.TableSprites[0].Moving ? 1 : 0) + (table_.TableSprites[3].Moving ? 1 : 0);
 }
 
 void Game::PlayFlipSound() {

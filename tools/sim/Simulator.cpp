@@ -1,0 +1,222 @@
+#include "tools/sim/Simulator.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "rules/Players.h"
+
+namespace vuzla::sim {
+
+Settings SettingsFor(const SimOptions& options) {
+  Settings s = DefaultDialogSettings();
+  s.SlowAnimation = options.Slow;
+  if (options.Variant == "pishti") s.PishtiRules = true;
+  if (options.Variant == "zing") {
+    s.ZingRules = true;
+    s.HandSize = 4;
+  }
+  s.TargetScore = options.Target;
+  if (options.Players == 2) {
+    s.TwoPlayers = true;
+    s.PlayerCount = 2;
+  }
+  return s;
+}
+
+std::string Usage() {
+  return "usage: vuzla-sim [options]\n"
+         "Plays whole deals headless and prints one JSON line per finished deal.\n"
+         "  --seed N                    seed of the random generator (default 1)\n"
+         "  --variant vuzla|pishti|zing rule set (default vuzla)\n"
+         "  --players 2|4               number of players (default 4)\n"
+         "  --target 100|200|500        target score of a Zing match (default 100)\n"
+         "  --slow                      slow animation (moves take twice the frames)\n"
+         "  --deals N                   deals to play, matches following one another (default 1)\n"
+         "  --human ai|random           how the human's seat chooses its card (default ai)\n"
+         "  --help                      this text\n"
+         "Keys: match and deal (within its match) count from 1; target is the target\n"
+         "the deal was played against. The human's random or ai choices draw from a\n"
+         "generator of their own, seeded from the seed, so the engine's draws are its own.\n";
+}
+
+namespace {
+
+bool ParseNumber(const char* text, std::uint64_t max, std::uint64_t& value) {
+  if (text == nullptr || *text == '\0' || *text == '-' || *text == '+') return false;
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long parsed = std::strtoull(text, &end, 10);
+  if (errno != 0 || *end != '\0' || parsed > max) return false;
+  value = parsed;
+  return true;
+}
+
+}  // namespace
+
+std::optional<SimOptions> ParseOptions(int argc, const char* const* argv, std::string& error,
+                                       bool& helpRequested) {
+  SimOptions options;
+  helpRequested = false;
+  for (int i = 0; i < argc; ++i) {
+    const std::string option = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    auto bad = [&](const std::string& why) {
+      error = why;
+      return std::nullopt;
+    };
+    std::uint64_t number = 0;
+    if (option == "--help") {
+      helpRequested = true;
+      return options;
+    }
+    if (option == "--slow") {
+      options.Slow = true;
+      continue;
+    }
+    if (value == nullptr) return bad(option + " needs a value");
+    ++i;
+    const std::string text = value;
+    if (option == "--seed") {
+      if (!ParseNumber(value, UINT64_MAX, number)) return bad("bad seed: " + text);
+      options.Seed = number;
+    } else if (option == "--variant") {
+      if (text != "vuzla" && text != "pishti" && text != "zing") return bad("bad variant: " + text);
+      options.Variant = text;
+    } else if (option == "--players") {
+      if (text != "2" && text != "4") return bad("bad number of players: " + text);
+      options.Players = text == "2" ? 2 : 4;
+    } else if (option == "--target") {
+      if (text != "100" && text != "200" && text != "500") return bad("bad target: " + text);
+      options.Target = std::atoi(value);
+    } else if (option == "--deals") {
+      if (!ParseNumber(value, 100000000, number) || number == 0) return bad("bad deals: " + text);
+      options.Deals = static_cast<int>(number);
+    } else if (option == "--human") {
+      if (text != "ai" && text != "random") return bad("bad human policy: " + text);
+      options.Human = text == "ai" ? HumanPolicy::Ai : HumanPolicy::Random;
+    } else {
+      return bad("unknown option: " + option);
+    }
+  }
+  return options;
+}
+
+std::string DealJson(const DealRecord& r) {
+  char line[512];
+  std::snprintf(line, sizeof line,
+                "{\"match\":%d,\"deal\":%d,\"variant\":\"%s\",\"players\":%d,\"first_seat\":%d,"
+                "\"frames\":%ld,\"we_cards\":%d,\"they_cards\":%d,\"we_points\":%d,"
+                "\"they_points\":%d,\"we_vuzlas\":%d,\"they_vuzlas\":%d,\"we_jack_vuzlas\":%d,"
+                "\"they_jack_vuzlas\":%d,\"we_total\":%d,\"they_total\":%d,\"target\":%d,"
+                "\"result\":\"%s\"}",
+                r.Match, r.Deal, r.Variant.c_str(), r.Players, r.FirstSeat, r.Frames, r.WeCards,
+                r.TheyCards, r.WePoints, r.TheyPoints, r.WeVuzlas, r.TheyVuzlas, r.WeJackVuzlas,
+                r.TheyJackVuzlas, r.WeTotal, r.TheyTotal, r.Target, r.Result.c_str());
+  return line;
+}
+
+void SimServices::ShowMessage(const std::string& text) {
+  std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+Simulator::Simulator(const SimOptions& options)
+    : options_(options),
+      settings_(SettingsFor(options)),
+      services_(options.Seed),
+      policyRandom_(options.Seed ^ 0x5eed5eed5eed5eedULL),
+      game_(settings_, services_) {
+  game_.StartMatch();
+}
+
+int Simulator::ChooseHumanOrdinal() {
+  auto draw = [this] { return policyRandom_.Unit(); };
+  if (options_.Human == HumanPolicy::Random) {
+    return static_cast<int>(draw() * game_.table().SeatHandCount[0]);
+  }
+  return ChooseCard(game_.cards(), game_.ChoiceInputsFor(0), draw);
+}
+
+void Simulator::HumanPress(int& x, int& y, bool& press) {
+  const TableModel& t = game_.table();
+  const int slot = game_.SlotOfOrdinal(ChooseHumanOrdinal(), 0);
+  if (slot < 0) return;
+  const Hand& hand = t.SeatHand[0];
+  const CardSprite& card = hand[slot];
+  int right = card.HomeX + card.Width - 1;  // boxes are open: the last column inside
+  for (int above = slot + 1; above < HandSlots; ++above) {
+    if (hand[above].Visible) {
+      right = std::min(right, hand[above].HomeX);  // x == HomeX is outside that box
+      break;
+    }
+  }
+  x = (card.HomeX + 1 + right) / 2;
+  y = card.HomeY + card.Height / 2;
+  press = true;
+}
+
+void Simulator::RunFrame() {
+  const TableModel& t = game_.table();
+  int x = 0;
+  int y = 0;
+  bool press = false;
+  if (t.GameState == GameState::EndOfMatch) {
+    press = true;  // the score page: a click starts the next deal
+  } else if (t.AwaitingHuman && !t.HumanChose) {
+    HumanPress(x, y, press);
+  }
+  game_.HandleClick(x, y, press, false);
+  game_.MatchStep();
+  game_.LaunchClickedCard();
+  clockMs_ += 1000.0 / 60.0;
+  services_.SetNow(static_cast<std::uint32_t>(std::floor(clockMs_)));
+  ++totalFrames_;
+}
+
+std::optional<DealRecord> Simulator::PlayDeal() {
+  const bool newMatch = game_.score().MatchOver;
+  if (newMatch) {
+    ++match_;
+    dealInMatch_ = 0;
+  }
+  ++dealInMatch_;
+  DealRecord record;
+  record.Match = match_;
+  record.Deal = dealInMatch_;
+  record.Variant = options_.Variant;
+  record.Players = options_.Players;
+
+  const TableModel& t = game_.table();
+  long frames = 0;
+  do {
+    RunFrame();
+    ++frames;
+    if (frames == 1) {  // the deal has been laid out: its first seat and target
+      record.FirstSeat = t.CurrentSeat;
+      record.Target = game_.score().MatchTarget;
+    }
+  } while (t.GameState != GameState::EndOfMatch && frames < DealFrameLimit);
+  if (t.GameState != GameState::EndOfMatch) return std::nullopt;
+
+  const RuleState& rules = game_.rules();
+  const ScoreState& score = game_.score();
+  record.Frames = frames;
+  record.WeCards = rules.WeCapturedCount;
+  record.TheyCards = rules.TheyCapturedCount;
+  record.WePoints = score.WeDealPoints;
+  record.TheyPoints = score.TheyDealPoints;
+  record.WeVuzlas = rules.WeVuzlaCount;
+  record.TheyVuzlas = rules.TheyVuzlaCount;
+  record.WeJackVuzlas = rules.WeJackVuzlaCount;
+  record.TheyJackVuzlas = rules.TheyJackVuzlaCount;
+  record.WeTotal = score.WeTotal;
+  record.TheyTotal = score.TheyTotal;
+  record.Result = score.ResultText;
+  return record;
+}
+
+}  // namespace vuzla::sim

@@ -1,0 +1,110 @@
+#pragma once
+// Whole matches played headless through the game's own frame calls, one call of
+// each per frame, with a manual clock that advances 1000/60 ms a frame so that
+// every timed wait lasts as long as in play. The human's seat is played by a
+// policy that clicks like a player.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "match/Game.h"
+#include "rules/Random.h"
+#include "rules/Services.h"
+
+namespace vuzla::sim {
+
+enum class HumanPolicy {
+  Ai,      // the computer players' own procedure on the human's hand, whole scores
+  Random,  // a random card of the hand
+};
+
+struct SimOptions {
+  std::uint64_t Seed = 1;
+  std::string Variant = "vuzla";  // "vuzla", "pishti" or "zing"
+  int Players = 4;
+  int Target = 100;
+  bool Slow = false;
+  int Deals = 1;
+  HumanPolicy Human = HumanPolicy::Ai;
+};
+
+// The options as the dialog's start button would store them.
+Settings SettingsFor(const SimOptions& options);
+
+// Parses the command line (without the program name). On a bad option returns
+// nothing and says why in error; helpRequested is set for --help.
+std::optional<SimOptions> ParseOptions(int argc, const char* const* argv, std::string& error,
+                                       bool& helpRequested);
+std::string Usage();
+
+// What the simulator reports of one finished deal.
+struct DealRecord {
+  int Match = 0;
+  int Deal = 0;  // within its match
+  std::string Variant;
+  int Players = 0;
+  int FirstSeat = 0;
+  long Frames = 0;
+  int WeCards = 0, TheyCards = 0;
+  int WePoints = 0, TheyPoints = 0;
+  int WeVuzlas = 0, TheyVuzlas = 0;
+  int WeJackVuzlas = 0, TheyJackVuzlas = 0;
+  int WeTotal = 0, TheyTotal = 0;
+  int Target = 0;  // the target this deal was played against
+  std::string Result;
+};
+
+// One line of JSON, keys in a fixed order, no newline.
+std::string DealJson(const DealRecord& record);
+
+// The services of a headless run: a seeded generator, a manual clock, silence.
+class SimServices final : public Services {
+ public:
+  explicit SimServices(std::uint64_t seed) : random_(seed) {}
+  double RandomUnit() override { return random_.Unit(); }
+  std::uint32_t TickCount() override { return now_; }
+  void PlayWave(SoundSlot) override {}
+  void ShowMessage(const std::string& text) override;
+  void SetNow(std::uint32_t now) { now_ = now; }
+
+ private:
+  Random random_;
+  std::uint32_t now_ = 0;
+};
+
+inline constexpr long DealFrameLimit = 100000;
+
+class Simulator {
+ public:
+  explicit Simulator(const SimOptions& options);
+
+  // One frame: the policy's button, HandleClick, MatchStep, LaunchClickedCard,
+  // then the clock moves on. On a finished deal the button starts the next one.
+  void RunFrame();
+
+  // Plays the next deal to its end (starting it with a click when the previous one
+  // is over). Returns nothing when it does not end within DealFrameLimit frames.
+  std::optional<DealRecord> PlayDeal();
+
+  const Game& game() const { return game_; }
+  long TotalFrames() const { return totalFrames_; }
+
+ private:
+  // The point a player would press to play slot i of the human's hand: inside its
+  // box and outside the boxes of the visible slots above it.
+  void HumanPress(int& x, int& y, bool& press);
+  int ChooseHumanOrdinal();
+
+  SimOptions options_;
+  Settings settings_;
+  SimServices services_;
+  Random policyRandom_;  // the policy's own draws, so the engine's sequence is its own
+  Game game_;
+  double clockMs_ = 0.0;
+  long totalFrames_ = 0;
+  int match_ = 1;
+  int dealInMatch_ = 0;
+};
+
+}  // namespace vuzla::sim

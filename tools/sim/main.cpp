@@ -1,0 +1,38 @@
+// vuzla-sim: plays whole deals headless and prints one JSON line per deal.
+#include <chrono>
+#include <cstdio>
+
+#include "tools/sim/Simulator.h"
+
+int main(int argc, char** argv) {
+  using namespace vuzla::sim;
+  std::string error;
+  bool help = false;
+  const auto options = ParseOptions(argc - 1, argv + 1, error, help);
+  if (!options) {
+    std::fprintf(stderr, "vuzla-sim: %s\n%s", error.c_str(), Usage().c_str());
+    return 2;
+  }
+  if (help) {
+    std::fputs(Usage().c_str(), stdout);
+    return 0;
+  }
+
+  const auto start = std::chrono::steady_clock::now();
+  Simulator simulator(*options);
+  for (int deal = 1; deal <= options->Deals; ++deal) {
+    const auto record = simulator.PlayDeal();
+    if (!record) {
+      std::fprintf(stderr, "vuzla-sim: deal %d did not end within %ld frames\n", deal,
+                   DealFrameLimit);
+      return 1;
+    }
+    std::puts(DealJson(*record).c_str());
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::fprintf(stderr, "%d deals, %ld frames in %.3f s: %.0f deals per second, %.0f frames per second\n",
+               options->Deals, simulator.TotalFrames(), seconds, options->Deals / seconds,
+               static_cast<double>(simulator.TotalFrames()) / seconds);
+  return 0;
+}
