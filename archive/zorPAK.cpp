@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <span>
 
 #include "archive/FileBytes.h"
 
@@ -22,6 +23,16 @@ std::string SystemReason() { return errno != 0 ? std::strerror(errno) : "unknown
 // Whether [offset, offset + length) lies inside a file of fileSize bytes.
 bool InsideFile(std::int64_t offset, std::int64_t length, std::int64_t fileSize) {
   return offset >= 0 && length >= 0 && offset <= fileSize && length <= fileSize - offset;
+}
+
+// Takes PackByteShift off every byte. The fixed-length inner loop lets the
+// compiler turn whole blocks into vector instructions.
+void UndoByteShift(std::span<std::uint8_t> bytes) {
+  constexpr std::size_t Block = 32;
+  std::size_t i = 0;
+  for (; i + Block <= bytes.size(); i += Block)
+    for (std::size_t j = 0; j < Block; ++j) bytes[i + j] = static_cast<std::uint8_t>(bytes[i + j] - PackByteShift);
+  for (; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(bytes[i] - PackByteShift);
 }
 
 }  // namespace
@@ -115,7 +126,7 @@ std::vector<std::uint8_t> zorPAK::EntryData(std::int32_t id) const {
   if (!file || !file.read(reinterpret_cast<char*>(data.data()), entry.Size))
     throw ArchiveError(LoadedPath + ": cannot read entry " + std::to_string(id) + " \"" +
                        CleanEntryName(entry.Name) + "\"; the archive has changed since it was opened");
-  for (std::uint8_t& byte : data) byte = static_cast<std::uint8_t>(byte - PackByteShift);
+  UndoByteShift(data);
   return data;
 }
 

@@ -171,8 +171,8 @@ TEST_F(ReaderTest, StoredBytesLoseTheShiftWrappingAroundModulo256) {
 }
 
 TEST_F(ReaderTest, EveryByteValueSurvivesWriterAndReader) {
-  Bytes all(256);
-  for (int b = 0; b < 256; ++b) all[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(b);
+  Bytes all(256 + 5);  // not a whole number of blocks
+  for (std::size_t b = 0; b < all.size(); ++b) all[b] = static_cast<std::uint8_t>(b);
   Open(BuildPak({{"Xounds_all", all}}));
   EXPECT_EQ(Reader.EntryData(0), all);
   // The stored bytes are the plain ones plus the shift.

@@ -157,7 +157,7 @@ TEST_P(HostileNameTest, IsRefusedAndNothingStaysOnDisk) {
 INSTANTIATE_TEST_SUITE_P(
     Names, HostileNameTest,
     ::testing::Values(HostileName{"Xounds_../../evil", "path separator"}, HostileName{"Xounds_..", "names a folder"},
-                      HostileName{"Xounds_.", "names a folder"}, HostileName{"Xounds_/tmp/evil", "path separator"},
+                      HostileName{"Xounds_.", "names a folder"}, HostileName{"Xounds_/evil", "path separator"},
                       HostileName{"Xounds_sub/evil", "path separator"}, HostileName{"Xounds_..\\evil", "path separator"},
                       HostileName{"Xounds_", "empty"}, HostileName{"evil", "no resource folder"},
                       HostileName{"/evil", "no resource folder"}, HostileName{"xounds_evil", "no resource folder"},
