@@ -1,0 +1,31 @@
+# The Debian files the resource builder turns into the game's resources. Each one is found
+# in the standard data folders; a missing package stops the configure step with its name.
+#
+# Sets VUZLA_RESOURCE_SOURCES: a list of NAME=FILE pairs for the builder's --source options,
+# and VUZLA_RESOURCE_SOURCE_FILES: the files alone, so that a changed package rebuilds.
+
+set(VUZLA_RESOURCE_SOURCES "")
+set(VUZLA_RESOURCE_SOURCE_FILES "")
+
+# vuzla_resource_source(NAME FILE PACKAGE SUFFIX...): finds FILE under a share folder.
+function(vuzla_resource_source name file package)
+  string(MAKE_C_IDENTIFIER "VUZLA_SOURCE_${name}" var)
+  find_file(${var} NAMES ${file} PATHS /usr/share /usr/local/share PATH_SUFFIXES ${ARGN}
+            NO_DEFAULT_PATH)
+  if(NOT ${var})
+    message(FATAL_ERROR "The resource builder needs ${file} from the Debian package ${package}")
+  endif()
+  set(VUZLA_RESOURCE_SOURCES ${VUZLA_RESOURCE_SOURCES} "${name}=${${var}}" PARENT_SCOPE)
+  set(VUZLA_RESOURCE_SOURCE_FILES ${VUZLA_RESOURCE_SOURCE_FILES} "${${var}}" PARENT_SCOPE)
+endfunction()
+
+set(card_sheets aisleriot/cards gnome-games-common/cards)
+vuzla_resource_source(sheet-Royal anglo.svgz gnome-cards-data ${card_sheets})
+vuzla_resource_source(sheet-Roya2 dondorf.svgz gnome-cards-data ${card_sheets})
+vuzla_resource_source(sheet-Roya3 paris.svgz gnome-cards-data ${card_sheets})
+
+vuzla_resource_source(font-hand ComicNeue-Bold.otf fonts-comic-neue fonts/opentype/comic-neue)
+vuzla_resource_source(font-digit DSEG7Classic-Bold.ttf fonts-dseg fonts/truetype/dseg)
+vuzla_resource_source(font-deluxe Z003-MediumItalic.otf fonts-urw-base35 fonts/opentype/urw-base35)
+vuzla_resource_source(font-serif C059-Bold.otf fonts-urw-base35 fonts/opentype/urw-base35)
+vuzla_resource_source(font-sans DejaVuSans-Bold.ttf fonts-dejavu-core fonts/truetype/dejavu)

@@ -1,0 +1,88 @@
+#include "tools/resgen/Build.h"
+
+#include "tools/resgen/Decks.h"
+#include "tools/resgen/DialogPictures.h"
+#include "tools/resgen/FontSheets.h"
+#include "tools/resgen/Raster.h"
+#include "tools/resgen/Sounds.h"
+#include "tools/resgen/TablePictures.h"
+
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vuzla::resgen {
+
+namespace {
+
+constexpr int BackgroundJpegQuality = 92;
+
+std::string Folder(std::string_view name)
+{
+    return std::string(name);
+}
+
+void WriteTablePictures(const Sources& sources, const std::filesystem::path& bitmaps)
+{
+    WritePicture(Baize(QSize(800, 600)), bitmaps / "Back_800x600.jpg", BackgroundJpegQuality);
+    WriteBmp(ScorePage(sources), bitmaps / "Scorepage_800x600.bmp");
+    WriteBmp(HorizontalRule(), bitmaps / "line_horz.bmp");
+    WriteBmp(VerticalRule(), bitmaps / "line_vert.bmp");
+    WriteBmp(Pointer(), bitmaps / "mouse.bmp");
+}
+
+void WriteFontSheets(const Sources& sources, const std::filesystem::path& fonts)
+{
+    for (const FontSheetStyle& style : FontSheets)
+        WriteBmp(RenderFontSheet(style, sources), fonts / std::string(style.fileName));
+}
+
+void WriteSounds(const std::filesystem::path& sounds)
+{
+    for (const SoundRecipe& recipe : SoundRecipes)
+        WriteWave(recipe.make(), sounds / std::string(recipe.fileName));
+}
+
+void WritePictures(const std::vector<std::unique_ptr<DeckSheet>>& decks, const Sources& sources,
+                   const std::filesystem::path& pictures)
+{
+    const DeckSheet& firstDeck = *decks.front();
+    WritePicture(TitlePicture(firstDeck, sources), pictures / "title.png");
+    for (std::size_t i = 0; i < Decks.size(); ++i)
+        WritePicture(DeckPreview(*decks[i], DeckPreviewSizes[i].size),
+                     pictures / ("preview-" + Folder(DeckPreviewSizes[i].folder) + ".png"));
+    for (int size : IconSizes)
+        WritePicture(Icon(firstDeck, size), pictures / ("icon-" + std::to_string(size) + ".png"));
+}
+
+}  // namespace
+
+void BuildResources(const Sources& sources, const std::filesystem::path& root,
+                    const std::optional<std::filesystem::path>& pictures)
+{
+    const std::filesystem::path res = root / "res";
+    std::filesystem::remove_all(res);
+
+    // The card sheets are the costly part: each is rendered once, on its own thread, and
+    // every card of its deck is cut from it.
+    std::vector<std::future<std::unique_ptr<DeckSheet>>> rendering;
+    for (const DeckSource& deck : Decks)
+        rendering.push_back(std::async(std::launch::async, [&sources, &res, deck] {
+            auto sheet = std::make_unique<DeckSheet>(sources["sheet-" + Folder(deck.folder)], deck.renderScale);
+            WriteDeck(*sheet, res / Folder(deck.folder));
+            return sheet;
+        }));
+
+    WriteTablePictures(sources, res / "bitmaps");
+    WriteFontSheets(sources, res / "fntFonts");
+    WriteSounds(res / "sounds");
+
+    std::vector<std::unique_ptr<DeckSheet>> decks;
+    for (auto& deck : rendering)
+        decks.push_back(deck.get());
+    if (pictures)
+        WritePictures(decks, sources, *pictures);
+}
+
+}  // namespace vuzla::resgen

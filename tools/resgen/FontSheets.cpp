@@ -1,0 +1,107 @@
+#include "tools/resgen/FontSheets.h"
+
+#include "tools/resgen/Raster.h"
+#include "tools/resgen/Type.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace vuzla::resgen {
+
+namespace {
+
+// Ink may use columns 1 .. 15 of a cell: with cells 17 pixels apart that leaves two empty
+// columns between neighbours.
+constexpr int InkLeft = 1;
+constexpr int InkWidth = 15;
+constexpr int CoverageThreshold = 110;
+
+// A glyph as a hard-edged mask the size of a cell.
+using GlyphMask = std::array<std::array<bool, GlyphCellWidth>, GlyphCellHeight>;
+
+// Renders the outline anti-aliased on a generous canvas and thresholds its coverage.
+QImage Coverage(const QPainterPath& outline, QSize canvas)
+{
+    QImage coverage = TransparentPicture(canvas.width(), canvas.height());
+    QPainter painter(&coverage);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(outline, Qt::black);
+    return coverage;
+}
+
+GlyphMask MaskOf(const QPainterPath& glyph, const FontSheetStyle& style)
+{
+    const int inkWidth = InkWidth - (style.outline ? 2 : 0);
+    // Narrow a glyph that is too wide for its place rather than let it touch a neighbour.
+    QPainterPath shaped = glyph;
+    const double width = glyph.boundingRect().width();
+    if (width > inkWidth)
+        shaped = QTransform::fromScale((inkWidth - 0.25) / width, 1).map(glyph);
+
+    // Centre the ink horizontally in its columns, baseline on the sheet's baseline.
+    const QRectF bounds = shaped.boundingRect();
+    const double inkCentre = InkLeft + InkWidth / 2.0;
+    shaped.translate(inkCentre - bounds.center().x(), style.baseline);
+    const QImage coverage = Coverage(shaped, QSize(GlyphCellWidth, GlyphCellHeight));
+
+    GlyphMask mask{};
+    for (int y = 0; y < GlyphCellHeight; ++y)
+        for (int x = 0; x < GlyphCellWidth; ++x)
+            mask[y][x] = x >= InkLeft && x < InkLeft + InkWidth &&
+                         qAlpha(coverage.pixel(x, y)) >= CoverageThreshold;
+    return mask;
+}
+
+bool TouchesInk(const GlyphMask& mask, int x, int y)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx >= 0 && ny >= 0 && nx < GlyphCellWidth && ny < GlyphCellHeight && mask[ny][nx])
+                return true;
+        }
+    return false;
+}
+
+void PaintGlyph(QImage& sheet, QPoint cell, const GlyphMask& mask, const FontSheetStyle& style)
+{
+    for (int y = 0; y < GlyphCellHeight; ++y)
+        for (int x = 0; x < GlyphCellWidth; ++x) {
+            QRgb colour = KeyColour;
+            if (mask[y][x])
+                colour = style.ink.rgb();
+            else if (style.outline && TouchesInk(mask, x, y))
+                colour = style.outline->rgb();
+            sheet.setPixel(cell.x() + x, cell.y() + y, colour);
+        }
+}
+
+}  // namespace
+
+QRect GlyphCell(int code)
+{
+    const int n = code - FirstGlyphCode;
+    return {GlyphCellWidth * (n % GlyphColumns), GlyphCellHeight * (n / GlyphColumns),
+            GlyphCellWidth, GlyphCellHeight};
+}
+
+QImage RenderFontSheet(const FontSheetStyle& style, const Sources& sources)
+{
+    const QRawFont face = LoadFace(sources[std::string(style.face)], style.pixelSize);
+
+    QImage sheet(GlyphCellWidth * GlyphColumns, GlyphCellHeight * GlyphRows, QImage::Format_RGB32);
+    sheet.fill(KeyColour);
+    for (int code = FirstGlyphCode + 1; code <= LastGlyphCode; ++code) {
+        const QChar character(static_cast<char16_t>(code));
+        if (!face.supportsCharacter(character))
+            continue;
+        const QPainterPath glyph = TextPath(face, QString(character));
+        if (glyph.isEmpty())
+            continue;
+        PaintGlyph(sheet, GlyphCell(code).topLeft(), MaskOf(glyph, style), style);
+    }
+    return sheet;
+}
+
+}  // namespace vuzla::resgen
