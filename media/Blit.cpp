@@ -62,14 +62,25 @@ bool WhollyInside(const Placement& p, const Surface& source, const Surface& dest
 void CopyRowKeyed(const std::uint16_t* from, std::uint16_t* to, int count, std::uint16_t key) {
   int i = 0;
 #if defined(__SSE2__)
-  // Eight pixels at a time: keep the destination where the source shows the key.
-  const __m128i keys = _mm_set1_epi16(static_cast<short>(key));
-  for (; i + 8 <= count; i += 8) {
-    const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
-    const __m128i keyed = _mm_cmpeq_epi16(src, keys);
-    const __m128i mixed = _mm_or_si128(_mm_and_si128(keyed, dst), _mm_andnot_si128(keyed, src));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), mixed);
+  // Eight pixels at a time: where the source shows the key, the destination stays.
+  if (count >= 8) {
+    const __m128i keys = _mm_set1_epi16(static_cast<short>(key));
+    auto copyEight = [&](int at) {
+      const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+      const __m128i keyed = _mm_cmpeq_epi16(src, keys);
+      __m128i* out = reinterpret_cast<__m128i*>(to + at);
+      if (_mm_movemask_epi8(keyed) == 0) {
+        _mm_storeu_si128(out, src);  // the common case inside a picture: no key at all
+      } else {
+        const __m128i dst = _mm_loadu_si128(out);
+        _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(keyed, dst), _mm_andnot_si128(keyed, src)));
+      }
+    };
+    for (; i + 8 <= count; i += 8) copyEight(i);
+    // The last few pixels as one more group of eight, overlapping the previous one: a
+    // keyed copy gives the same result when repeated.
+    if (i < count) copyEight(count - 8);
+    return;
   }
 #endif
   for (; i < count; ++i) {
@@ -81,6 +92,8 @@ void CopyRowKeyed(const std::uint16_t* from, std::uint16_t* to, int count, std::
 
 void DrawSurface(const Surface& source, Surface& destination, const Rect& sourceRect, int x,
                  int y, bool useColorKey) {
+  // A picture is never drawn onto itself; the row copies below assume two surfaces.
+  if (&source == &destination) return;
   Placement p = ClipToRect(sourceRect, x, y, destination.ClipRect());
   if (p.left == 0 && p.top == 0 && p.right == 0 && p.bottom == 0) {
     p.right = source.Width();

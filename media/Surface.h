@@ -82,7 +82,7 @@ class Surface {
 // destination does not lie wholly inside the destination surface, nothing is drawn.
 // EmptyRect means the whole source, so a whole picture is drawn all or nothing.
 // useColorKey skips the pixels of the source's key colour (a source without a key is
-// copied opaque).
+// copied opaque). Source and destination must be two different surfaces.
 void DrawSurface(const Surface& source, Surface& destination, const Rect& sourceRect, int x,
                  int y, bool useColorKey);
 

@@ -1,0 +1,146 @@
+// The cost of composing one frame on the 800 x 600 back buffer, and of its parts.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "media/BitmapFont.h"
+#include "media/Display.h"
+#include "media/Input.h"
+#include "media/Surface.h"
+
+namespace vuzla {
+namespace {
+
+constexpr int CardWidth = 110;
+constexpr int CardHeight = 153;
+constexpr int CardCount = 40;
+
+Surface Patterned(int width, int height, std::uint16_t seed) {
+  Surface surface(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      surface.Set(x, y, static_cast<std::uint16_t>((seed + x * 7 + y * 131) & 0xF7DE));
+  return surface;
+}
+
+// A card face with rounded, keyed corners and a keyed hole, as the deck pictures have.
+Surface CardPicture(std::uint16_t seed) {
+  Surface card = Patterned(CardWidth, CardHeight, seed);
+  constexpr int Radius = 6;
+  for (int y = 0; y < Radius; ++y) {
+    for (int x = 0; x < Radius - y; ++x) {
+      card.Set(x, y, MagentaKey);
+      card.Set(CardWidth - 1 - x, y, MagentaKey);
+      card.Set(x, CardHeight - 1 - y, MagentaKey);
+      card.Set(CardWidth - 1 - x, CardHeight - 1 - y, MagentaKey);
+    }
+  }
+  for (int y = 60; y < 90; ++y)
+    for (int x = 40; x < 70; ++x) card.Set(x, y, MagentaKey);
+  SetSurfaceTransColor(card, 2);
+  return card;
+}
+
+// A glyph sheet of 19 x 27 cells, 20 per row, each cell's last two columns keyed.
+Surface GlyphSheet() {
+  Surface sheet = Patterned(19 * 20, 27 * 3, 99);
+  for (int y = 0; y < sheet.Height(); ++y)
+    for (int x = 17; x < sheet.Width(); x += 19) {
+      sheet.Set(x, y, MagentaKey);
+      sheet.Set(x + 1, y, MagentaKey);
+    }
+  return sheet;
+}
+
+struct Table {
+  Display display;
+  Input input{display};
+  Surface background = Patterned(BackBufferWidth, BackBufferHeight, 5);
+  std::vector<Surface> cards;
+  std::vector<Point> places;
+  Surface pointer = CardPicture(3);  // cut to 32 x 32 by DrawAtMouse
+  clsDXBitmapFont clock;
+
+  Table() {
+    display.SetClipToScreen();
+    input.Mouse();
+    for (int i = 0; i < CardCount; ++i) {
+      cards.push_back(CardPicture(static_cast<std::uint16_t>(i * 977)));
+      // Spread over the whole table, overlapping as hands and piles do.
+      places.push_back({(i * 97) % (BackBufferWidth - CardWidth),
+                        (i * 53) % (BackBufferHeight - CardHeight)});
+    }
+    const auto sheetPath = std::filesystem::temp_directory_path() / "vuzla-bench-font.bmp";
+    SaveSurfaceBmp(GlyphSheet(), sheetPath.string());
+    clock.CreateSpriteFromFile(sheetPath.string(), 19, 27, 20, false);
+    clock.SetTransColor(2);
+    std::filesystem::remove(sheetPath);
+  }
+
+  void DrawBackground() { DrawSurface(background, display.BackBuffer(), EmptyRect, 0, 0, false); }
+  void DrawCards() {
+    for (int i = 0; i < CardCount; ++i)
+      DrawSurface(cards[i], display.BackBuffer(), EmptyRect, places[i].x, places[i].y, true);
+  }
+  void DrawClock() {
+    clock.XPos = 650;
+    clock.YPos = 560;
+    clock.DrawText(display.BackBuffer(), "12:34 PM", true);
+  }
+  void DrawPointer() { input.DrawAtMouse(pointer, 16, 16, 32, 32, true); }
+};
+
+Table& TheTable() {
+  static Table table;
+  return table;
+}
+
+void ComposeFrame(benchmark::State& state) {
+  Table& table = TheTable();
+  for (auto _ : state) {
+    table.DrawBackground();
+    table.DrawCards();
+    table.DrawClock();
+    table.DrawPointer();
+    benchmark::DoNotOptimize(table.display.BackBuffer().Row(0));
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel("background, 40 keyed cards, 8-character clock, pointer");
+}
+BENCHMARK(ComposeFrame)->Unit(benchmark::kMicrosecond);
+
+void OpaqueBackground(benchmark::State& state) {
+  Table& table = TheTable();
+  for (auto _ : state) {
+    table.DrawBackground();
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * BackBufferWidth * BackBufferHeight * 2);
+}
+BENCHMARK(OpaqueBackground)->Unit(benchmark::kMicrosecond);
+
+void FortyKeyedCards(benchmark::State& state) {
+  Table& table = TheTable();
+  for (auto _ : state) {
+    table.DrawCards();
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * CardCount * CardWidth * CardHeight);
+}
+BENCHMARK(FortyKeyedCards)->Unit(benchmark::kMicrosecond);
+
+void ClockText(benchmark::State& state) {
+  Table& table = TheTable();
+  for (auto _ : state) {
+    table.DrawClock();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(ClockText)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vuzla
+
+BENCHMARK_MAIN();
