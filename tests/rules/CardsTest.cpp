@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "rules/Cards.h"
+#include "tests/rules/TestServices.h"
+
+namespace vuzla {
+namespace {
+
+using testing::Card;
+
+class CardsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { LoadCardNames(cards); }
+  CardTables cards;
+};
+
+TEST_F(CardsTest, NamesAndRanksOfChosenIds) {
+  struct Case {
+    int id;
+    const char* name;
+    int rank;
+  };
+  const Case cases[] = {
+      {0, "AC.BMP", 1},  {3, "AS.BMP", 1},   {4, "2C.BMP", 2},   {35, "9S.BMP", 9},
+      {36, "10C.BMP", 10}, {37, "10D.BMP", 10}, {43, "JS.BMP", 11}, {46, "QH.BMP", 12},
+      {51, "KS.BMP", 13},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(cards.CardFileName[c.id], c.name);
+    EXPECT_EQ(cards.CardRank[c.id], c.rank);
+  }
+}
+
+TEST_F(CardsTest, EveryIdFollowsTheRankAndSuitFormula) {
+  const char suitLetters[] = {'C', 'D', 'H', 'S'};
+  for (int rank = 1; rank <= 13; ++rank) {
+    for (int suit = 0; suit < 4; ++suit) {
+      const int id = Card(rank, suit);
+      EXPECT_EQ(cards.CardRank[id], rank) << id;
+      const std::string& name = cards.CardFileName[id];
+      ASSERT_GE(name.size(), 6u);
+      EXPECT_EQ(name[name.size() - 5], suitLetters[suit]) << name;
+      EXPECT_TRUE(name.ends_with(".BMP")) << name;
+    }
+  }
+}
+
+TEST_F(CardsTest, EntriesBeyondThePackStayEmpty) {
+  for (int i = 52; i <= 54; ++i) EXPECT_EQ(cards.CardRank[i], 0);
+  for (int i = 52; i <= 55; ++i) EXPECT_TRUE(cards.CardFileName[i].empty());
+}
+
+TEST_F(CardsTest, OnlyOneTenOfDiamondsAndOneTwoOfClubs) {
+  for (int id = 0; id < CardCount; ++id) {
+    EXPECT_EQ(IsTenOfDiamonds(cards, id), id == 37) << id;
+    EXPECT_EQ(IsTwoOfClubs(cards, id), id == 4) << id;
+    EXPECT_EQ(IsJack(cards, id), id >= 40 && id <= 43) << id;
+  }
+}
+
+}  // namespace
+}  // namespace vuzla

@@ -1,0 +1,58 @@
+#pragma once
+// Services for tests: a seeded generator (with values that can be queued in front
+// of it), a manual clock and a recorder of sounds and messages.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "rules/Random.h"
+#include "rules/Services.h"
+
+namespace vuzla::testing {
+
+class TestServices final : public Services {
+ public:
+  explicit TestServices(std::uint64_t seed = 1) : random_(seed) {}
+
+  double RandomUnit() override {
+    ++draws;
+    if (!queued.empty()) {
+      const double value = queued.front();
+      queued.pop_front();
+      return value;
+    }
+    return random_.Unit();
+  }
+  std::uint32_t TickCount() override { return now; }
+  void PlayWave(SoundSlot slot) override { sounds.push_back(slot); }
+  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+
+  std::deque<double> queued;  // returned by RandomUnit before the generator's values
+  int draws = 0;
+  std::uint32_t now = 0;
+  std::vector<SoundSlot> sounds;
+  std::vector<std::string> messages;
+
+ private:
+  Random random_;
+};
+
+// A scripted source of uniform values for the rules' own routines; counts draws.
+class ScriptedDraws {
+ public:
+  explicit ScriptedDraws(std::vector<double> values) : values_(std::move(values)) {}
+  double operator()() { return used_ < values_.size() ? values_[used_++] : 0.0; }
+  std::size_t used() const { return used_; }
+
+ private:
+  std::vector<double> values_;
+  std::size_t used_ = 0;
+};
+
+// Card ids by rank (1 ace .. 13 king) and suit (0 clubs, 1 diamonds, 2 hearts, 3 spades).
+constexpr int Card(int rank, int suit) { return 4 * (rank - 1) + suit; }
+constexpr int Clubs = 0, Diamonds = 1, Hearts = 2, Spades = 3;
+
+}  // namespace vuzla::testing
