@@ -1,6 +1,5 @@
 #include "archive/zorPAK.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -51,57 +50,65 @@ void zorPAK::Unload() {
 
 void zorPAK::OpenQ2Pak(const std::filesystem::path& PAKpath) {
   Unload();
-  OpenError.clear();
-  const std::string where = PAKpath.string() + ": ";
-  auto refuse = [&](const std::string& reason) {
+  OpenError = Load(PAKpath);
+  if (OpenError.empty()) {
+    LoadedPath = PAKpath.string();
+  } else {
     Unload();
-    OpenError = where + reason;
-  };
+    OpenError = PAKpath.string() + ": " + OpenError;
+  }
+}
 
+std::string zorPAK::Load(const std::filesystem::path& PAKpath) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(PAKpath, ec);
+  if (ec) return "cannot open the archive (" + ec.message() + ")";
+  const auto fileSize = static_cast<std::int64_t>(size);
   errno = 0;
   std::ifstream file(PAKpath, std::ios::binary);
-  if (!file) return refuse("cannot open the archive (" + SystemReason() + ")");
-  file.seekg(0, std::ios::end);
-  const std::int64_t fileSize = file.tellg();
-  file.seekg(0);
-  if (fileSize < 0) return refuse("cannot read the archive");
+  if (!file) return "cannot open the archive (" + SystemReason() + ")";
+  if (std::string reason = ReadHeader(file, fileSize); !reason.empty()) return reason;
+  return ReadDirectory(file, fileSize);
+}
 
+std::string zorPAK::ReadHeader(std::istream& file, std::int64_t fileSize) {
   char header[PackHeaderSize];
   if (fileSize < PackHeaderSize || !file.read(header, PackHeaderSize))
-    return refuse("too short for a pack header (" + std::to_string(fileSize) + " bytes)");
-  if (std::string_view(header, PackMagic.size()) != PackMagic) return refuse("not a pack archive (no \"PACK\" at the start)");
+    return "too short for a pack header (" + std::to_string(fileSize) + " bytes)";
+  if (std::string_view(header, PackMagic.size()) != PackMagic) return "not a pack archive (no \"PACK\" at the start)";
 
   Header.Magic.assign(header, PackMagic.size());
   Header.DirOffset = ReadInt32(header + 4);
   Header.DirLength = ReadInt32(header + 8);
   if (Header.DirLength < 0 || Header.DirLength % PackRecordSize != 0)
-    return refuse("the directory length " + std::to_string(Header.DirLength) + " is not a multiple of " +
-                  std::to_string(PackRecordSize));
+    return "the directory length " + std::to_string(Header.DirLength) + " is not a multiple of " +
+           std::to_string(PackRecordSize);
   if (!InsideFile(Header.DirOffset, Header.DirLength, fileSize))
-    return refuse("the directory (offset " + std::to_string(Header.DirOffset) + ", length " +
-                  std::to_string(Header.DirLength) + ") lies outside the file of " + std::to_string(fileSize) +
-                  " bytes");
-  const std::int32_t count = static_cast<std::int32_t>(Header.DirLength / PackRecordSize);
-  Header.HighestIndex = count - 1;
+    return "the directory (offset " + std::to_string(Header.DirOffset) + ", length " +
+           std::to_string(Header.DirLength) + ") lies outside the file of " + std::to_string(fileSize) + " bytes";
+  Header.HighestIndex = static_cast<std::int32_t>(Header.DirLength / PackRecordSize) - 1;
+  return {};
+}
 
-  // The directory lies inside the file, so this buffer is never larger than it.
+std::string zorPAK::ReadDirectory(std::istream& file, std::int64_t fileSize) {
+  // The header was checked against the file, so this buffer is never larger than it.
   std::vector<char> directory(static_cast<std::size_t>(Header.DirLength));
   file.seekg(Header.DirOffset);
-  if (!file.read(directory.data(), Header.DirLength)) return refuse("cannot read the directory");
+  if (!file.read(directory.data(), Header.DirLength)) return "cannot read the directory";
 
-  Entries.resize(static_cast<std::size_t>(count));
-  for (std::int32_t i = 0; i < count; ++i) {
-    const char* record = directory.data() + static_cast<std::size_t>(i) * PackRecordSize;
-    PackEntry& entry = Entries[static_cast<std::size_t>(i)];
+  Entries.resize(static_cast<std::size_t>(Header.HighestIndex + 1));
+  for (std::size_t i = 0; i < Entries.size(); ++i) {
+    const char* record = directory.data() + i * static_cast<std::size_t>(PackRecordSize);
+    PackEntry& entry = Entries[i];
     entry.Name.assign(record, PackNameSize);
     entry.Offset = ReadInt32(record + PackNameSize);
     entry.Size = ReadInt32(record + PackNameSize + 4);
     if (!InsideFile(entry.Offset, entry.Size, fileSize))
-      return refuse("entry " + std::to_string(i) + " \"" + CleanEntryName(entry.Name) + "\" (offset " +
-                    std::to_string(entry.Offset) + ", size " + std::to_string(entry.Size) +
-                    ") lies outside the file of " + std::to_string(fileSize) + " bytes");
+      return "entry " + std::to_string(i) + " \"" + CleanEntryName(entry.Name) + "\" (offset " +
+             std::to_string(entry.Offset) + ", size " + std::to_string(entry.Size) + ") lies outside the file of " +
+             std::to_string(fileSize) + " bytes";
   }
-  LoadedPath = PAKpath.string();
+  return {};
 }
 
 const zorPAK::PackEntry& zorPAK::Entry(std::int32_t id) const {

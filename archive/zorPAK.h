@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -82,6 +83,11 @@ class zorPAK {
     std::int32_t Offset = 0;
     std::int32_t Size = 0;
   };
+
+  // Each returns why the archive is refused, or empty when it is accepted.
+  std::string Load(const std::filesystem::path& PAKpath);
+  std::string ReadHeader(std::istream& file, std::int64_t fileSize);
+  std::string ReadDirectory(std::istream& file, std::int64_t fileSize);
 
   const PackEntry& Entry(std::int32_t id) const;
   void Unload();

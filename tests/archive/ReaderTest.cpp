@@ -103,10 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST_F(ReaderTest, MissingFileIsNotLoaded) {
-  Reader.OpenQ2Pak(Folder / "absent.pak");
-  ExpectNotLoaded();
-  EXPECT_NE(Reader.LastError().find("cannot open"), std::string::npos);
+TEST_F(ReaderTest, MissingFileOrAFolderIsNotLoaded) {
+  std::filesystem::create_directory(Folder / "folder.pak");
+  for (const auto& [name, reason] : {std::pair{"absent.pak", "No such file"}, {"folder.pak", "Is a directory"}}) {
+    Reader.OpenQ2Pak(Folder / name);
+    ExpectNotLoaded();
+    EXPECT_NE(Reader.LastError().find("cannot open the archive (" + std::string(reason)), std::string::npos)
+        << Reader.LastError();
+  }
 }
 
 TEST_F(ReaderTest, EntryThatEndsExactlyAtTheEndOfTheFileIsAccepted) {
