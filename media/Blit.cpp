@@ -26,6 +26,10 @@ Surface Surface::Clone() const {
 
 void Surface::Fill(std::uint16_t colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
 
+bool SamePixels(const Surface& a, const Surface& b) {
+  return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
+}
+
 namespace {
 
 // The four cuts at the clip rectangle, in their order, on the caller's rectangle. The

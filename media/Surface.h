@@ -59,6 +59,8 @@ class Surface {
   void Set(int x, int y, std::uint16_t colour) { Row(y)[x] = colour; }
   void Fill(std::uint16_t colour);
 
+  friend bool SamePixels(const Surface& a, const Surface& b);
+
   // The source key: pixels of this value are skipped by keyed copies from this surface.
   const std::optional<std::uint16_t>& ColorKey() const { return colorKey_; }
   void SetColorKey(std::uint16_t key) { colorKey_ = key; }
@@ -74,6 +76,9 @@ class Surface {
   std::optional<std::uint16_t> colorKey_;
   Rect clipRect_;
 };
+
+// Same size and same pixels (key and clip rectangle aside): for comparing whole frames.
+bool SamePixels(const Surface& a, const Surface& b);
 
 // The copy of a rectangle of source to (x, y) on destination. The rectangle is first cut
 // at the right and bottom of the destination's clip rectangle (using the uncut position

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -139,6 +140,24 @@ void ClockText(benchmark::State& state) {
   }
 }
 BENCHMARK(ClockText)->Unit(benchmark::kMicrosecond);
+
+// Presenting frames at the steady pace: the real time per frame should be 1/60 s, and
+// the processor time far below it (the wait sleeps rather than spins). Runs on SDL's
+// dummy video driver unless another is chosen.
+void PacedShowFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  Table& table = TheTable();
+  table.display.DirectX(false, false);
+  for (auto _ : state) {
+    table.DrawBackground();
+    table.DrawCards();
+    table.display.ShowFrame();
+  }
+  table.display.Close();
+  state.counters["frames_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(PacedShowFrame)->UseRealTime()->Iterations(180)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vuzla

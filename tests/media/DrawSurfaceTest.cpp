@@ -132,6 +132,32 @@ TEST_P(DrawSurfaceKey, SkipsOnlyTheKeyColourOfKeyedCopies) {
 INSTANTIATE_TEST_SUITE_P(Cases, DrawSurfaceKey, ::testing::ValuesIn(KeyCases),
                          [](const auto& c) { return std::string(c.param.name); });
 
+// Rows are copied eight pixels at a time with the rest handled apart: every row width
+// around those steps must keep exactly the non-key pixels.
+TEST(DrawSurfaceKeyedRows, EveryWidthKeepsExactlyTheNonKeyPixels) {
+  for (int width : {1, 2, 7, 8, 9, 15, 16, 17, 23, 24, 25, 38}) {
+    Surface source = test::NumberedSurface(width, 2);
+    for (int x = 0; x < width; x += 3) source.Set(x, 0, MagentaKey);
+    source.Set(width - 1, 1, MagentaKey);
+    SetSurfaceTransColor(source, 2);
+    Surface destination(40, 30);
+    destination.Fill(Paper);
+    destination.SetClipRect(FullClip);
+    const int left = (40 - width) / 2;
+
+    DrawSurface(source, destination, EmptyRect, left, 3, true);
+
+    for (int y = 0; y < destination.Height(); ++y) {
+      for (int x = 0; x < destination.Width(); ++x) {
+        const bool inside = x >= left && x < left + width && y >= 3 && y < 5;
+        const std::uint16_t drawn = inside ? source.At(x - left, y - 3) : MagentaKey;
+        const std::uint16_t shown = drawn == MagentaKey ? Paper : drawn;
+        ASSERT_EQ(destination.At(x, y), shown) << "width " << width << " at (" << x << ", " << y << ")";
+      }
+    }
+  }
+}
+
 TEST(SetSurfaceTransColor, OnlyModesOneAndTwoSetAKey) {
   const std::pair<int, std::optional<std::uint16_t>> cases[] = {
       {0, std::nullopt}, {1, 0x0000}, {2, 0xF81F}, {3, std::nullopt}, {-1, std::nullopt}};
@@ -147,6 +173,15 @@ TEST(SetSurfaceTransColor, OtherModesKeepAnEarlierKey) {
   SetSurfaceTransColor(surface, 2);
   SetSurfaceTransColor(surface, 3);
   EXPECT_EQ(surface.ColorKey(), MagentaKey);
+}
+
+TEST(SamePixels, ComparesSizeAndEveryPixel) {
+  const Surface picture = test::NumberedSurface(5, 4);
+  Surface copy = picture.Clone();
+  EXPECT_TRUE(SamePixels(picture, copy));
+  copy.Set(4, 3, 0);
+  EXPECT_FALSE(SamePixels(picture, copy));
+  EXPECT_FALSE(SamePixels(Surface(4, 5), Surface(5, 4)));  // same pixel count, other shape
 }
 
 // The 32 x 32 pointer on the 800 x 600 back buffer, clipped to the screen.

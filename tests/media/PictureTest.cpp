@@ -30,10 +30,7 @@ TEST_F(PictureFiles, BitmapRoundTripKeepsEveryPixel) {
   SaveSurfaceBmp(original, folder.File("picture.bmp"));
 
   const Surface loaded = LoadPicture(folder.File("picture.bmp"));
-  ASSERT_EQ(loaded.Width(), 13);
-  ASSERT_EQ(loaded.Height(), 7);
-  for (int y = 0; y < 7; ++y)
-    for (int x = 0; x < 13; ++x) ASSERT_EQ(loaded.At(x, y), original.At(x, y)) << x << "," << y;
+  EXPECT_TRUE(SamePixels(loaded, original));
   EXPECT_FALSE(loaded.ColorKey().has_value());
 }
 
@@ -51,10 +48,7 @@ TEST_F(PictureFiles, TrueColourMagentaBecomesTheKey) {
 TEST_F(PictureFiles, PngRoundTripKeepsEveryPixel) {
   const Surface original = test::NumberedSurface(9, 5);
   SaveSurfacePng(original, folder.File("frame.png"));
-  const Surface loaded = LoadPicture(folder.File("frame.png"));
-  ASSERT_EQ(loaded.Width(), 9);
-  for (int y = 0; y < 5; ++y)
-    for (int x = 0; x < 9; ++x) ASSERT_EQ(loaded.At(x, y), original.At(x, y));
+  EXPECT_TRUE(SamePixels(LoadPicture(folder.File("frame.png")), original));
 }
 
 TEST_F(PictureFiles, JpegBecomesABitmapOfTheSameSize) {
