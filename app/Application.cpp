@@ -1,0 +1,172 @@
+#include "app/Application.h"
+
+#include <QCoreApplication>
+
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+#include <utility>
+
+#include "app/Loading.h"
+#include "media/Exit.h"
+
+namespace vuzla {
+namespace fs = std::filesystem;
+
+// The real devices behind a frame.
+class Application::DeviceHost : public FrameHost {
+ public:
+  DeviceHost(Application& app, Input& input) : app_(app), input_(input) {}
+
+  void ReadKeyBoard() override { input_.ReadKeyBoard(); }
+  void ReadMouse() override { input_.ReadMouse(); }
+  bool KeyDown(int code) const override { return input_.KeyDown(code); }
+  bool MouseButtonDown(int button) const override { return input_.MouseButtonDown(button); }
+  int MouseX() const override { return input_.MouseX(); }
+  int MouseY() const override { return input_.MouseY(); }
+  bool Paused() const override { return input_.Paused(); }
+  void TogglePause() override { input_.TogglePause(); }
+  void RestoreLostSurfaces() override { app_.RestoreLostSurfaces(); }
+  void DrawAtMouse(const Surface& surface, int hotX, int hotY, int width, int height,
+                   bool useColorKey) override {
+    input_.DrawAtMouse(surface, hotX, hotY, width, height, useColorKey);
+  }
+
+ private:
+  Application& app_;
+  Input& input_;
+};
+
+namespace {
+
+// Why the archive cannot be unpacked, in the form of every fatal message.
+std::string UnpackFailureText(const fs::path& pak, const std::exception& failure) {
+  std::error_code error;
+  if (!fs::exists(pak, error)) {
+    return FatalErrorText("Form_Load", ENOENT, "The resource archive " + pak.string() +
+                                                   " is missing; reinstall the game.");
+  }
+  return FatalErrorText("Form_Load", -1, "The resource archive " + pak.string() +
+                                             " cannot be unpacked: " + failure.what());
+}
+
+}  // namespace
+
+Application::Application(std::string appPath, LaunchOptions options, ResourceCleanup& cleanup,
+                         MessageSink messageBox)
+    : AppPath(std::move(appPath)),
+      options_(std::move(options)),
+      cleanup_(cleanup),
+      messageBox_(std::move(messageBox)) {
+  SetMessageSink(messageBox_);
+}
+
+Application::~Application() = default;
+
+void Application::Launch(const Settings& settings) {
+  settings_ = settings;
+  if (options_.Windowed) settings_.FullScreen = false;
+  AddExitHook([this] { cleanup_.Remove(); });
+
+  const fs::path pak = fs::path(AppPath) / settings_.PakFileName;
+  try {
+    UnpackedResources tree = UnpackedResources::Unpack(pak, ConvertJpegToBmp);
+    resourceRoot_ = tree.Root();
+    cleanup_.Hold(std::move(tree));
+  } catch (const std::exception& failure) {
+    ExitProgram(UnpackFailureText(pak, failure));
+  }
+  StartGame();
+}
+
+void Application::StartGame() {
+  const std::uint64_t seed = options_.Seed.value_or(SeedFromTimeOfDay());
+  services_ = std::make_unique<GameServices>(seed, media_.Sounds, [this](const std::string& text) {
+    if (messageBox_) {
+      messageBox_(text);
+    } else {
+      std::cerr << text << std::endl;
+    }
+  });
+  game_ = std::make_unique<Game>(settings_, *services_);
+
+  display_.SetWindowOffset(23, 0);
+  display_.DirectX(settings_.FullScreen, settings_.UseVidMem);
+  input_.GiveMeInput();
+  input_.KeyBoard();
+  input_.Mouse();
+  media_.Sounds.InitSound();
+  LoadSounds(media_.Sounds, resourceRoot_);
+  LoadImages(media_, resourceRoot_, settings_, *game_);
+  display_.SetClipToScreen();
+  game_->StartMatch();
+  Running = true;
+  input_.ShowSystemCursor(false);
+  DrawSurface(media_.BackgroundSurface, display_.BackBuffer(), EmptyRect, 0, 0, false);
+  cleanup_.Remove();
+
+  host_ = std::make_unique<DeviceHost>(*this, input_);
+  frame_ = std::make_unique<Frame>(*game_, media_, display_.BackBuffer(), *host_);
+  cleanup_.EnterMainLoop();
+  MainLoop();
+}
+
+void Application::MainLoop() {
+  while (Running) {
+    input_.CheckWindow();
+    if (input_.Minimized()) {
+      display_.PaceFrame();
+    } else {
+      RunFrame();
+    }
+    ProcessPendingEvents();
+    if (cleanup_.QuitRequested()) Shutdown();
+  }
+  Shutdown();
+}
+
+void Application::RunFrame() {
+  if (options_.FrameLimit && framesShown_ >= *options_.FrameLimit) Shutdown();
+  const FrameResult result = frame_->Run(LocalClockTime());
+  if (result == FrameResult::Quit) Shutdown();
+  if (result == FrameResult::Paused) {
+    display_.PaceFrame();  // the last picture stays; the loop must not spin
+    return;
+  }
+  ++framesShown_;
+  if (framesShown_ == options_.ScreenshotFrame) SaveScreenshot();
+  display_.ShowFrame();
+  FramesPerSecond = display_.FrameRate();
+}
+
+void Application::RestoreLostSurfaces() {
+  bool waited = false;
+  while (!display_.DisplayReady()) {
+    waited = true;
+    ProcessPendingEvents();
+  }
+  ProcessPendingEvents();
+  // The pictures never left memory, so there is nothing to load again.
+  if (waited) display_.RestoreAllSurfaces();
+}
+
+void Application::ProcessPendingEvents() {
+  if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents();
+  // Closing the game window ends the game like Escape.
+  if (PumpEvents(display_)) Shutdown();
+}
+
+void Application::SaveScreenshot() {
+  try {
+    SaveSurfacePng(display_.BackBuffer(), options_.ScreenshotFile);
+  } catch (const MediaFailure& failure) {
+    std::cerr << "The screenshot was not saved: " << failure.what() << std::endl;
+  }
+}
+
+void Application::Shutdown() {
+  ReleaseInShutdownOrder(media_);
+  ExitProgram("");
+}
+
+}  // namespace vuzla

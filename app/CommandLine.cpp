@@ -1,0 +1,98 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace vuzla {
+namespace {
+
+template <typename Number>
+std::optional<Number> ParseNumber(const std::string& text) {
+  Number value{};
+  const char* end = text.data() + text.size();
+  const auto [rest, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc{} || rest != end) return std::nullopt;
+  return value;
+}
+
+class ArgumentReader {
+ public:
+  explicit ArgumentReader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+
+  bool Done() const { return next_ >= arguments_.size(); }
+  const std::string& Take() { return arguments_[next_++]; }
+
+  // The value after an option; sets error when it is missing or not a number of the kind.
+  template <typename Number>
+  std::optional<Number> TakeNumber(const std::string& option, std::string& error, Number least) {
+    const std::optional<std::string> text = TakeText(option, error);
+    if (!text) return std::nullopt;
+    const std::optional<Number> value = ParseNumber<Number>(*text);
+    if (!value || *value < least) {
+      error = option + " needs a whole number of at least " + std::to_string(least) +
+              ", not \"" + *text + "\"";
+      return std::nullopt;
+    }
+    return value;
+  }
+
+  std::optional<std::string> TakeText(const std::string& option, std::string& error) {
+    if (Done()) {
+      error = option + " needs a value";
+      return std::nullopt;
+    }
+    return Take();
+  }
+
+ private:
+  const std::vector<std::string>& arguments_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  ParsedCommandLine parsed;
+  LaunchOptions& options = parsed.Options;
+  std::string& error = parsed.Error;
+  ArgumentReader reader(arguments);
+  while (!reader.Done() && error.empty()) {
+    const std::string& option = reader.Take();
+    if (option == "--help" || option == "-h") {
+      parsed.ShowHelp = true;
+    } else if (option == "--windowed") {
+      options.Windowed = true;
+    } else if (option == "--no-dialog") {
+      options.SkipDialog = true;
+    } else if (option == "--seed") {
+      options.Seed = reader.TakeNumber<std::uint64_t>(option, error, 0);
+    } else if (option == "--frames") {
+      options.FrameLimit = reader.TakeNumber<long>(option, error, 1);
+    } else if (option == "--screenshot-at") {
+      const std::optional<long> frame = reader.TakeNumber<long>(option, error, 1);
+      const std::optional<std::string> file = frame ? reader.TakeText(option, error) : std::nullopt;
+      if (frame && file) {
+        options.ScreenshotFrame = *frame;
+        options.ScreenshotFile = *file;
+      }
+    } else {
+      error = "unknown option \"" + option + "\"";
+    }
+  }
+  return parsed;
+}
+
+std::string UsageText() {
+  return "Usage: vuzla [options]\n"
+         "\n"
+         "Starts the game. Players need no options; these make a run repeatable for tests\n"
+         "and measurements:\n"
+         "  --no-dialog              start at once with the options dialog's first choices\n"
+         "  --windowed               play in a window instead of full screen\n"
+         "  --seed N                 shuffle from the number N instead of the time of day\n"
+         "  --frames N               end after N frames, as if Escape was pressed\n"
+         "  --screenshot-at N FILE   save frame N (1 is the first) as a PNG picture\n"
+         "  --help                   show this text\n";
+}
+
+}  // namespace vuzla

@@ -1,0 +1,68 @@
+#pragma once
+// One frame of play, from the reading of the keys to the pointer on top of the
+// finished picture. What it needs from its surroundings (the devices, the pause, the
+// drawing of the pointer, the wait for a usable display) comes through FrameHost: the
+// game plugs in the real input, tests a script.
+
+#include "app/GameMedia.h"
+#include "app/TableDraw.h"
+#include "match/Game.h"
+#include "media/Surface.h"
+
+namespace vuzla {
+
+// Set-1 key codes.
+inline constexpr int EscapeKey = 1;
+inline constexpr int PauseKey = 25;
+inline constexpr int LeftButton = 0;
+
+// The pointer picture: 32 x 32, its hot spot in the middle.
+inline constexpr int PointerHotSpot = 16;
+inline constexpr int PointerSize = 32;
+
+class FrameHost {
+ public:
+  virtual ~FrameHost() = default;
+  virtual void ReadKeyBoard() = 0;
+  virtual void ReadMouse() = 0;
+  virtual bool KeyDown(int code) const = 0;
+  virtual bool MouseButtonDown(int button) const = 0;
+  virtual int MouseX() const = 0;
+  virtual int MouseY() const = 0;
+  virtual bool Paused() const = 0;
+  virtual void TogglePause() = 0;
+  // Waits until the display can be drawn on again after it was lost.
+  virtual void RestoreLostSurfaces() = 0;
+  virtual void DrawAtMouse(const Surface& surface, int hotX, int hotY, int width, int height,
+                           bool useColorKey) = 0;
+};
+
+enum class FrameResult {
+  Quit,      // Escape: the game ends
+  Paused,    // nothing moved and nothing was drawn
+  Composed,  // a new picture is on the back buffer, ready to present
+};
+
+class Frame {
+ public:
+  Frame(Game& game, GameMedia& media, Surface& backBuffer, FrameHost& host)
+      : game_(game), media_(media), backBuffer_(backBuffer), host_(host) {}
+
+  // Reads the input, advances the match and composes the picture, the clock showing
+  // `now`. Presenting it is the caller's part.
+  FrameResult Run(ClockTime now);
+
+  bool PauseKeyLatch() const { return pauseKeyLatch_; }
+
+ private:
+  // One press of P toggles the pause once, however long the key is held.
+  void HandlePauseKey();
+
+  Game& game_;
+  GameMedia& media_;
+  Surface& backBuffer_;
+  FrameHost& host_;
+  bool pauseKeyLatch_ = false;
+};
+
+}  // namespace vuzla

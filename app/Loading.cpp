@@ -1,0 +1,101 @@
+#include "app/Loading.h"
+
+#include <string>
+
+#include "archive/ResourceTree.h"
+
+namespace vuzla {
+namespace fs = std::filesystem;
+namespace {
+
+// The table pictures after the deck, in the order they are loaded; all keyed.
+struct TablePicture {
+  std::string_view File;  // in the bitmap folder
+  Surface GameMedia::*Slot;
+};
+
+constexpr std::array<TablePicture, 6> TablePictures{{
+    {"Scorepage_800x600.bmp", &GameMedia::ScorePageSurface},
+    {"line_horz.bmp", &GameMedia::HorzLineSurface1},
+    {"line_vert.bmp", &GameMedia::VertLineSurface},
+    {"line_horz.bmp", &GameMedia::HorzLineSurface2},
+    {"line_horz.bmp", &GameMedia::HorzLineSurface3},
+    {"mouse.bmp", &GameMedia::CursorSurface},
+}};
+
+constexpr std::string_view BackgroundFile = ResourceTree::BackgroundBitmap;
+constexpr std::string_view HandFontFile = "fntHandParker.bmp";
+constexpr std::string_view DigitFontFile = "fntDigit.bmp";
+constexpr std::string_view DeluxeFontFile = "fntDeluxe.bmp";
+
+class PictureLoader {
+ public:
+  PictureLoader(const fs::path& root, bool useVidMem) : root_(root), useVidMem_(useVidMem) {}
+
+  void Opaque(Surface& slot, std::string_view folder, std::string_view file) const {
+    CreateSurfaceFromFile(slot, Path(folder, file), useVidMem_);
+  }
+  void Keyed(Surface& slot, std::string_view folder, std::string_view file) const {
+    Opaque(slot, folder, file);
+    SetSurfaceTransColor(slot, MagentaKeyMode);
+  }
+  // Makes the font object on first use; a second load reuses it.
+  void Font(std::optional<clsDXBitmapFont>& font, std::string_view file) const {
+    if (!font) font.emplace();
+    font->CreateSpriteFromFile(Path(ResourceTree::FontFolder, file), FontCellWidth,
+                               FontCellHeight, FontColumns, useVidMem_);
+    font->SetTransColor(MagentaKeyMode);
+  }
+
+ private:
+  std::string Path(std::string_view folder, std::string_view file) const {
+    return (root_ / folder / file).string();
+  }
+
+  const fs::path& root_;
+  bool useVidMem_;
+};
+
+}  // namespace
+
+std::optional<std::string_view> DeckFolderPath(std::string_view deckFolder) {
+  if (deckFolder == "Roya2") return ResourceTree::Roya2Folder;
+  if (deckFolder == "Royal") return ResourceTree::RoyalFolder;
+  if (deckFolder == "Roya3") return ResourceTree::Roya3Folder;
+  return std::nullopt;
+}
+
+void LoadSounds(Sound& sounds, const fs::path& root) {
+  for (const SoundFile& sound : SoundFiles) {
+    sounds.LoadWave(SlotNumber(sound.Slot), (root / ResourceTree::SoundFolder / sound.File).string());
+  }
+}
+
+void LoadImages(GameMedia& media, const fs::path& root, const Settings& settings, Game& game) {
+  const PictureLoader load(root, settings.UseVidMem);
+  load.Opaque(media.BackgroundSurface, ResourceTree::BitmapFolder, BackgroundFile);
+
+  // A deck name the dialog never stores leaves the folder empty: the cards are looked
+  // for beside the tree, where there are none, and the loading stops with its message.
+  const std::optional<std::string_view> deck = DeckFolderPath(settings.DeckFolder);
+  if (deck) game.SetCardHeight(DeckCardHeight);
+  const std::string_view deckFolder = deck.value_or(std::string_view{});
+  load.Keyed(media.CardBackSurface, deckFolder, CardBackFileName);
+  const CardTables& cards = game.cards();
+  for (int id = 0; id < CardCount; ++id) {
+    load.Keyed(media.CardFaceSurfaces[id], deckFolder, cards.CardFileName[id]);
+  }
+
+  for (const TablePicture& picture : TablePictures) {
+    load.Keyed(media.*picture.Slot, ResourceTree::BitmapFolder, picture.File);
+  }
+
+  load.Font(media.HandFont, HandFontFile);
+  load.Font(media.DigitFont, DigitFontFile);
+  load.Font(media.DeluxeFont, DeluxeFontFile);
+  for (int entry = 0; entry < LoadedScoreFonts; ++entry) {
+    load.Font(media.ScoreFonts[entry], HandFontFile);
+  }
+}
+
+}  // namespace vuzla

@@ -1,0 +1,62 @@
+#pragma once
+// Filling every media slot from the unpacked resource tree: the ten sounds, then the
+// table pictures, the chosen deck, the pointer and the bitmap fonts.
+//
+// The pictures stay in memory for the whole run and the display never loses them, so
+// LoadImages runs once at start; nothing needs reloading after the display comes back.
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "app/GameMedia.h"
+#include "match/Game.h"
+#include "setup/Settings.h"
+
+namespace vuzla {
+
+// The height of every shipped deck's cards; the human's hit boxes depend on it.
+inline constexpr int DeckCardHeight = 153;
+
+// Every font sheet: cells of 19 x 27 pixels, 20 cells per row.
+inline constexpr int FontCellWidth = 19;
+inline constexpr int FontCellHeight = 27;
+inline constexpr int FontColumns = 20;
+
+// The magenta key colour, as SetSurfaceTransColor numbers it.
+inline constexpr int MagentaKeyMode = 2;
+
+struct SoundFile {
+  std::string_view File;  // in the sound folder
+  SoundSlot Slot;
+};
+
+// In the order they are loaded.
+inline constexpr std::array<SoundFile, SoundSlotCount> SoundFiles{{
+    {"CARD_FLIP.WAV", SoundSlot::CardFlip},
+    {"CARD_FLIP2.WAV", SoundSlot::CardFlip2},
+    {"CARD_FLIP3.WAV", SoundSlot::CardFlip3},
+    {"SIGN1.WAV", SoundSlot::Sign1},
+    {"SIGN2.WAV", SoundSlot::Sign2},
+    {"SIGN3.WAV", SoundSlot::Sign3},
+    {"SHUFFLE.WAV", SoundSlot::Shuffle},
+    {"INTRO.WAV", SoundSlot::Intro},
+    {"WIN_GAME.WAV", SoundSlot::WinGame},
+    {"LOSE_GAME.WAV", SoundSlot::LoseGame},
+}};
+
+// The folder of the resource tree holding the deck chosen in the options dialog
+// ("Royal", "Roya2" or "Roya3"); nothing for any other name.
+std::optional<std::string_view> DeckFolderPath(std::string_view deckFolder);
+
+// Loads every row of SoundFiles from root/res/sounds. Without sound nothing is loaded.
+void LoadSounds(Sound& sounds, const std::filesystem::path& root);
+
+// Loads the pictures, the deck of settings.DeckFolder and the fonts from the tree under
+// root, and gives the game the cards' height. A missing or unreadable file is fatal
+// (the media layer ends the program with its message).
+void LoadImages(GameMedia& media, const std::filesystem::path& root, const Settings& settings,
+                Game& game);
+
+}  // namespace vuzla
