@@ -14,9 +14,11 @@ namespace vuzla {
 namespace fs = std::filesystem;
 namespace {
 
+// An absolute path to a folder this user may write in.
 bool UsableFolder(const char* folder) {
   std::error_code ec;
-  return folder != nullptr && *folder != '\0' && fs::is_directory(folder, ec) && access(folder, W_OK | X_OK) == 0;
+  return folder != nullptr && fs::path(folder).is_absolute() && fs::is_directory(folder, ec) &&
+         access(folder, W_OK | X_OK) == 0;
 }
 
 // A fresh folder that no one else can have made or entered (mode 0700).

@@ -19,7 +19,7 @@ namespace vuzla {
 using JpegToBmp = std::function<void(const std::filesystem::path& jpeg, const std::filesystem::path& bmp)>;
 
 // The folder under which private resource folders are made: $XDG_RUNTIME_DIR
-// when it is set and is a writable folder, else the temporary folder.
+// when it is an absolute path to a writable folder, else the temporary folder.
 std::filesystem::path DefaultUnpackParent();
 
 // Owns one private folder holding the tree res/...; removes it when destroyed.

@@ -121,6 +121,7 @@ TEST_F(ToolTest, CreateRefusesWhatTheUnpackingCouldNotPutBack) {
       {"res/bitmaps/deeper/mouse.bmp", "is not a resource folder"},
       {"res/sounds/" + longName, "does not fit"},
       {"res/sounds/trailing ", "does not fit"},
+      {"res/sounds/back\\slash", "path separator"},
   };
   int treeNumber = 0;
   for (const auto& [stray, reason] : strays) {

@@ -238,7 +238,8 @@ TEST(UnpackParentTest, RuntimeFolderWhenUsableElseTheTemporaryFolder) {
     EXPECT_EQ(DefaultUnpackParent(), runtime.Path);
   }
   for (const std::optional<std::string>& unusable :
-       {std::optional<std::string>{}, std::optional<std::string>{""}, std::optional{(runtime / "absent").string()}}) {
+       {std::optional<std::string>{}, std::optional<std::string>{""}, std::optional{(runtime / "absent").string()},
+        std::optional<std::string>{"."}}) {  // a folder, but not an absolute path
     const ScopedEnvironment set("XDG_RUNTIME_DIR", unusable);
     EXPECT_EQ(DefaultUnpackParent(), fs::temp_directory_path()) << unusable.value_or("(unset)");
   }

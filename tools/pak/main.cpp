@@ -101,7 +101,7 @@ std::vector<TreeFile> FilesOfTree(const fs::path& dir) {
   const fs::path res = dir / ResourceTree::RootFolder;
   if (!fs::is_directory(res)) throw Refusal{dir.string() + " holds no folder \"res\""};
   std::vector<TreeFile> files;
-  for (const fs::directory_entry& item : fs::recursive_directory_iterator(res)) {
+  for (const fs::directory_entry& item : fs::recursive_directory_iterator(res, fs::directory_options::follow_directory_symlink)) {
     const fs::path relative = fs::relative(item.path(), dir);
     if (item.is_directory()) {
       if (!IsResourceFolder(relative)) throw Refusal{item.path().string() + " is not a resource folder"};
@@ -109,7 +109,10 @@ std::vector<TreeFile> FilesOfTree(const fs::path& dir) {
     }
     const ResourceTree::EntryFolder* folder = FolderHolding(relative);
     if (folder == nullptr) throw Refusal{item.path().string() + " lies in no resource folder"};
-    const std::string name = std::string(folder->Prefix) + relative.filename().string();
+    const std::string fileName = relative.filename().string();
+    if (const std::string_view problem = ResourceTree::FileNameProblem(fileName); !problem.empty())
+      throw Refusal{item.path().string() + ": " + std::string(problem)};
+    const std::string name = std::string(folder->Prefix) + fileName;
     if (name.size() > PackNameSize || name.ends_with(' '))
       throw Refusal{item.path().string() + ": the entry name \"" + name + "\" does not fit the " +
                     std::to_string(PackNameSize) + "-byte name field"};
