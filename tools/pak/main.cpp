@@ -95,28 +95,35 @@ struct TreeFile {
   fs::path Path;
 };
 
-// Every file of DIR/res/, in the archive's fixed order; refuses anything that
-// the unpacking could not put back where it was.
+// The entry for `file`, a file below DIR/res/; refuses a file that the
+// unpacking could not put back where it is.
+TreeFile TreeFileOf(const fs::path& file, const fs::path& dir) {
+  const fs::path relative = file.lexically_relative(dir);
+  const ResourceTree::EntryFolder* folder = FolderHolding(relative);
+  if (folder == nullptr) throw Refusal{file.string() + " lies in no resource folder"};
+  const std::string fileName = relative.filename().string();
+  if (const std::string_view problem = ResourceTree::FileNameProblem(fileName); !problem.empty())
+    throw Refusal{file.string() + ": " + std::string(problem)};
+  const std::string name = std::string(folder->Prefix) + fileName;
+  if (name.size() > PackNameSize || name.ends_with(' '))
+    throw Refusal{file.string() + ": the entry name \"" + name + "\" does not fit the " +
+                  std::to_string(PackNameSize) + "-byte name field"};
+  return {static_cast<std::size_t>(folder - ResourceTree::EntryFolders.data()), name, file};
+}
+
+// Every file of DIR/res/, in the archive's fixed order: folder by folder,
+// names in byte order.
 std::vector<TreeFile> FilesOfTree(const fs::path& dir) {
   const fs::path res = dir / ResourceTree::RootFolder;
   if (!fs::is_directory(res)) throw Refusal{dir.string() + " holds no folder \"res\""};
   std::vector<TreeFile> files;
-  for (const fs::directory_entry& item : fs::recursive_directory_iterator(res, fs::directory_options::follow_directory_symlink)) {
-    const fs::path relative = fs::relative(item.path(), dir);
-    if (item.is_directory()) {
-      if (!IsResourceFolder(relative)) throw Refusal{item.path().string() + " is not a resource folder"};
-      continue;
+  for (const fs::directory_entry& item :
+       fs::recursive_directory_iterator(res, fs::directory_options::follow_directory_symlink)) {
+    if (!item.is_directory()) {
+      files.push_back(TreeFileOf(item.path(), dir));
+    } else if (!IsResourceFolder(item.path().lexically_relative(dir))) {
+      throw Refusal{item.path().string() + " is not a resource folder"};
     }
-    const ResourceTree::EntryFolder* folder = FolderHolding(relative);
-    if (folder == nullptr) throw Refusal{item.path().string() + " lies in no resource folder"};
-    const std::string fileName = relative.filename().string();
-    if (const std::string_view problem = ResourceTree::FileNameProblem(fileName); !problem.empty())
-      throw Refusal{item.path().string() + ": " + std::string(problem)};
-    const std::string name = std::string(folder->Prefix) + fileName;
-    if (name.size() > PackNameSize || name.ends_with(' '))
-      throw Refusal{item.path().string() + ": the entry name \"" + name + "\" does not fit the " +
-                    std::to_string(PackNameSize) + "-byte name field"};
-    files.push_back({static_cast<std::size_t>(folder - ResourceTree::EntryFolders.data()), name, item.path()});
   }
   std::ranges::sort(files, {}, [](const TreeFile& file) { return std::tie(file.FolderOrder, file.EntryName); });
   return files;
