@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "tests/match/MatchFixture.h"
+
+namespace vuzla {
+namespace {
+
+using testing::Card;
+using testing::MatchFixture;
+using testing::SetUpFor;
+
+// Moves card id to stock position pos, keeping DeckOrder a permutation.
+void PutCardAt(Game& game, int pos, int id) {
+  TableModel& t = game.table();
+  const int from = static_cast<int>(std::find(t.DeckOrder.begin(), t.DeckOrder.begin() + 52, id) -
+                                    t.DeckOrder.begin());
+  std::swap(t.DeckOrder[from], t.DeckOrder[pos]);
+  t.DeckSprites[from].CardId = t.DeckOrder[from];
+  t.DeckSprites[pos].CardId = t.DeckOrder[pos];
+}
+
+// A bottom card that is not a jack, so that the deal goes straight to the hands.
+void PlainBottomCard(Game& game) { PutCardAt(game, 51, Card(5, 0)); }
+
+bool IsPermutation(const TableModel& t) {
+  std::set<int> ids(t.DeckOrder.begin(), t.DeckOrder.begin() + 52);
+  return ids.size() == 52 && *ids.begin() == 0 && *ids.rbegin() == 51;
+}
+
+TEST(DealTest, ShuffleFillsTheStockWithEveryCardOnce) {
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    MatchFixture f(DefaultDialogSettings(), seed);
+    f.game.StartMatch();
+    const TableModel& t = f.game.table();
+    EXPECT_TRUE(IsPermutation(t)) << seed;
+    for (int i = 0; i < 52; ++i) EXPECT_EQ(t.DeckSprites[i].CardId, t.DeckOrder[i]);
+    EXPECT_TRUE(f.services.messages.empty());
+    EXPECT_EQ(f.services.sounds.back(), SoundSlot::Shuffle);
+    EXPECT_EQ(t.GameState, GameState::ManaCard);
+  }
+}
+
+TEST(DealTest, HandsAndOpeningCardsTakeTheirShareOfTheStock) {
+  struct Case {
+    const char* variant;
+    int players;
+    int afterHands;
+  };
+  const Case cases[] = {{"vuzla", 2, 12}, {"vuzla", 4, 24}, {"zing", 4, 16}, {"zing", 2, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.variant) + std::to_string(c.players));
+    MatchFixture f(SetUpFor(c.variant, c.players), 3);
+    f.game.StartMatch();
+    PlainBottomCard(f.game);
+    ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::Deal4); }));
+    const TableModel& t = f.game.table();
+    EXPECT_EQ(t.DeckPos, c.afterHands);
+    for (int seat = 0; seat < 4; ++seat) {
+      EXPECT_EQ(t.SeatHandCount[seat], seat < c.players ? f.settings.HandSize : 0);
+    }
+    ASSERT_TRUE(f.RunUntil([&] { return t.OpeningDone; }));
+    EXPECT_EQ(t.DeckPos, c.afterHands + 4);
+    EXPECT_EQ(t.TableIdCount, 4);
+  }
+}
+
+TEST(DealTest, DealOrderStartsWithTheFirstSeat) {
+  MatchFixture f;
+  f.game.table().CurrentSeat = 2;
+  f.game.MakeDealOrder();
+  const auto& order = f.game.table().DealOrder;
+  EXPECT_EQ((std::array<int, 4>{order[0], order[1], order[2], order[3]}),
+            (std::array<int, 4>{2, 3, 0, 1}));
+}
+
+TEST(DealTest, FirstSeatIsRandomOnceThenMovesOnByOne) {
+  struct Case {
+    int players;
+    int lastSeat;  // the seat that played the last card of the previous deal
+    int next;
+  };
+  const Case cases[] = {{4, 3, 1}, {4, 1, 3}, {4, 2, 0}, {4, 0, 2}, {2, 0, 0}, {2, 1, 1}};
+  for (const Case& c : cases) {
+    MatchFixture f(SetUpFor("vuzla", c.players));
+    f.game.table().FirstDealDone = true;
+    f.game.table().CurrentSeat = c.lastSeat;
+    EXPECT_EQ(f.game.ChooseFirstSeat(), c.next) << c.players << " " << c.lastSeat;
+  }
+  MatchFixture f;
+  f.services.queued = {0.99};
+  EXPECT_EQ(f.game.ChooseFirstSeat(), 3);
+  EXPECT_TRUE(f.game.table().FirstDealDone);
+}
+
+TEST(DealTest, BottomJackGoesBackAndIsExchanged) {
+  MatchFixture f(DefaultDialogSettings(), 5);
+  f.game.StartMatch();
+  const TableModel& t = f.game.table();
+  PutCardAt(f.game, 51, Card(11, 1));
+  ASSERT_TRUE(f.RunUntil([&] { return f.Underlying() == GameState::PutBackManaCard; }));
+  // Turned up, lying beside the stock for 400 ms.
+  EXPECT_TRUE(t.DeckSprites[51].FaceUp);
+  EXPECT_NEAR(t.DeckSprites[51].X, 625.0f, 8.0f);
+  EXPECT_EQ(t.PauseLength, 400u);
+  ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::PutBackManaCard); }));
+  ASSERT_TRUE(f.RunUntil([&] { return t.DeckSprites[51].Moving; }));
+  EXPECT_FALSE(t.DeckSprites[51].FaceUp);
+  EXPECT_EQ(t.DeckSprites[51].TargetX, 648.0f);
+  EXPECT_EQ(t.DeckSprites[51].TargetY, 234.0f);
+  ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::ManaCard); }));
+  // The jack now lies somewhere in positions 0..50; the stock is still the whole pack.
+  EXPECT_NE(t.DeckOrder[51], Card(11, 1));
+  EXPECT_TRUE(IsPermutation(t));
+  EXPECT_EQ(t.DeckSprites[51].CardId, t.DeckOrder[51]);
+  // The opening goes on until it reaches play with a bottom card that is no jack.
+  ASSERT_TRUE(f.RunUntil([&] { return t.OpeningDone; }));
+  EXPECT_FALSE(f.game.cards().CardRank[t.DeckOrder[51]] == 11);
+}
+
+TEST(DealTest, FourthOpeningJackGoesUnderTheStockOnAStaircase) {
+  MatchFixture f(DefaultDialogSettings(), 9);
+  f.game.StartMatch();
+  const TableModel& t = f.game.table();
+  // Four players, six cards: the opening cards start at stock position 24. The
+  // fourth and the fifth are jacks, the sixth is not.
+  PlainBottomCard(f.game);
+  const int opening[] = {Card(2, 1), Card(3, 1), Card(4, 1), Card(11, 0), Card(11, 3), Card(6, 2)};
+  for (int i = 0; i < 6; ++i) PutCardAt(f.game, 24 + i, opening[i]);
+  const int bottomCard = t.DeckOrder[51];
+
+  const std::pair<float, float> landings[] = {{613.0f, 202.0f}, {602.0f, 194.0f}};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::GetJackBack); }));
+    ASSERT_TRUE(f.RunUntil([&] { return t.TableSprites[3].Moving; }));
+    EXPECT_EQ(t.TableSprites[3].TargetX, landings[k].first);
+    EXPECT_EQ(t.TableSprites[3].TargetY, landings[k].second);
+    ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::Deal4); }));
+    EXPECT_EQ(t.JacksReturned, k + 1);
+    EXPECT_EQ(t.TableIdCount, 3);
+    EXPECT_TRUE(f.game.cards().CardRank[t.DeckOrder[51]] == 11);
+    EXPECT_TRUE(t.DeckSprites[51].Visible);
+    EXPECT_TRUE(t.DeckSprites[51].FaceUp);
+    EXPECT_NEAR(t.DeckSprites[51].X, landings[k].first, 8.0f);
+    EXPECT_TRUE(IsPermutation(t));
+  }
+  ASSERT_TRUE(f.RunUntil([&] { return t.OpeningDone; }));
+  EXPECT_EQ(t.TableIds[3], Card(6, 2));
+  // The bottom card moved up with the jacks below it, in stock order.
+  EXPECT_EQ(t.DeckOrder[49], bottomCard);
+  EXPECT_EQ(t.DeckOrder[50], Card(11, 0));
+  EXPECT_EQ(t.DeckOrder[51], Card(11, 3));
+  EXPECT_EQ(f.game.rules().RankSeen[11], 2);  // the returned jacks stay counted
+}
+
+TEST(DealTest, OpeningCardsLandInTheirArea) {
+  MatchFixture f(DefaultDialogSettings(), 11);
+  f.game.StartMatch();
+  const TableModel& t = f.game.table();
+  PlainBottomCard(f.game);
+  for (int i = 0; i < 4; ++i) PutCardAt(f.game, 24 + i, Card(2 + i, 1));  // no jack
+  ASSERT_TRUE(f.RunUntil([&] { return t.OpeningDone; }));
+  for (int i = 0; i < 4; ++i) {
+    const CardSprite& card = t.TableSprites[i];
+    EXPECT_GE(card.X, 156.0f - 8.0f);
+    EXPECT_LE(card.X, 167.0f + 8.0f);
+    EXPECT_GE(card.Y, 203.0f - 8.0f);
+    EXPECT_LE(card.Y, 210.0f + 8.0f);
+  }
+}
+
+}  // namespace
+}  // namespace vuzla

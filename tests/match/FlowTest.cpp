@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/match/MatchFixture.h"
+
+namespace vuzla {
+namespace {
+
+using testing::Card;
+using testing::MatchFixture;
+using testing::SetUpFor;
+
+// The point in the middle of the visible strip of seat 0's slot 0 when slot 1 is empty.
+constexpr int SlotZeroX = 100, SlotZeroY = 500;
+
+TEST(FlowTest, EveryPlayedCardWaits950MillisecondsOnThePile) {
+  MatchFixture f(DefaultDialogSettings(), 21);
+  f.game.StartMatch();
+  const TableModel& t = f.game.table();
+  ASSERT_TRUE(f.RunUntil([&] { return t.OpeningDone && t.PlayedThisRound == 1; }));
+  ASSERT_TRUE(f.InState(GameState::Paused));
+  EXPECT_EQ(t.PauseLength, 950u);
+  const std::uint32_t landed = t.PauseStart;
+  const int seat = t.CurrentSeat;
+  ASSERT_TRUE(f.RunUntil([&] { return !f.InState(GameState::Paused); }));
+  EXPECT_GT(f.tickAtStep - landed, 950u);
+  EXPECT_LE(f.tickAtStep - landed, 950u + 17u);
+  // While the wait ran nothing moved and the turn did not pass.
+  EXPECT_EQ(t.CurrentSeat, seat);
+  EXPECT_FALSE(f.game.AnyCardMoving());
+}
+
+TEST(FlowTest, NothingStartsWhileAWaitRuns) {
+  MatchFixture f;
+  f.game.StartMatch();
+  const TableModel& t = f.game.table();
+  ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::Paused); }));
+  f.services.now = t.PauseStart + t.PauseLength;  // not yet greater
+  for (int i = 0; i < 100; ++i) {
+    f.game.MatchStep();
+    ASSERT_TRUE(f.InState(GameState::Paused));
+    ASSERT_FALSE(f.game.AnyCardMoving());
+  }
+  f.services.now += 1;
+  f.game.MatchStep();
+  EXPECT_EQ(t.GameState, t.StateBeforePause);
+}
+
+TEST(FlowTest, HumansCaptureWaitsThenFliesToWePileThenTheNextSeatPlays) {
+  MatchFixture f;
+  f.SetUpPlay(3, 4, false);
+  f.LayTable({Card(9, 3), Card(7, 0)});
+  f.GiveCard(0, 0, Card(7, 2));
+  f.GiveCard(1, 0, Card(4, 1));
+  const TableModel& t = f.game.table();
+  ASSERT_TRUE(f.RunUntil([&] { return t.AwaitingHuman; }));
+  EXPECT_EQ(t.CurrentSeat, 0);
+  f.Frame(SlotZeroX, SlotZeroY, true);
+  ASSERT_TRUE(t.SeatHand[0][0].Moving);
+  ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::Paused); }));
+  EXPECT_EQ(t.StateBeforePause, GameState::WeAreGettingCards);
+  EXPECT_EQ(t.TableIdCount, 3);  // the card lies on the pile during the wait
+  EXPECT_FALSE(t.AwaitingHuman);
+  ASSERT_TRUE(f.RunUntil([&] { return t.TableSprites[0].Moving; }));
+  const SoundSlot sign = f.services.sounds.back();
+  EXPECT_TRUE(sign == SoundSlot::Sign1 || sign == SoundSlot::Sign2 || sign == SoundSlot::Sign3);
+  for (int i = 0; i < t.TableCount; ++i) {
+    EXPECT_FALSE(t.TableSprites[i].FaceUp);
+    EXPECT_GE(t.TableSprites[i].TargetX, 469.0f);
+    EXPECT_LT(t.TableSprites[i].TargetX, 477.0f);
+    EXPECT_GE(t.TableSprites[i].TargetY, 406.0f);
+    EXPECT_LT(t.TableSprites[i].TargetY, 414.0f);
+  }
+  ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::NormalPlay) && t.TableCount == 0; }));
+  EXPECT_EQ(t.WePileCount, 3);
+  EXPECT_EQ(f.game.rules().WeCapturedCount, 3);
+  EXPECT_EQ(f.game.rules().LastCapturer, 0);
+  EXPECT_EQ(f.game.score().WeDealPoints, 3);  // majority only: no card worth points
+  ASSERT_TRUE(f.RunUntil([&] { return t.SeatHand[1][0].Moving; }, 3));
+  EXPECT_EQ(t.CurrentSeat, 1);
+  EXPECT_TRUE(t.SeatHand[1][0].FaceUp);  // shown while it travels
+}
+
+TEST(FlowTest, EndOfRoundDealsAgainOrSendsTheRemaindersToTheLastCapturer) {
+  struct Case {
+    const char* what;
+    int players;
+    int played;
+    bool lastRound;
+    int deckPos;
+    int tableCards;
+    int lastCapturer;
+    GameState expected;
+    bool lastRoundAfter;
+  };
+  const Case cases[] = {
+      {"hands not empty", 4, 23, false, 28, 2, 0, GameState::NormalPlay, false},
+      {"more hands to deal", 2, 12, false, 16, 2, 0, GameState::DealingCards, false},
+      {"the last hands to deal", 2, 12, false, 40, 2, 0, GameState::DealingCards, true},
+      {"nobody captured", 4, 24, true, 52, 2, 0, GameState::OurRemainders, true},
+      {"they captured last", 4, 24, true, 52, 1, 3, GameState::TheirRemainders, true},
+      {"we captured last", 2, 12, true, 52, 3, 2, GameState::OurRemainders, true},
+      {"empty table", 4, 24, true, 52, 0, 1, GameState::NormalPlay, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MatchFixture f(SetUpFor("vuzla", c.players));
+    f.SetUpPlay(0, c.played, c.lastRound);
+    TableModel& t = f.game.table();
+    t.DeckPos = c.deckPos;
+    t.TableIdCount = c.tableCards;
+    f.game.rules().LastCapturer = c.lastCapturer;
+    f.game.EndOfRoundCheck();
+    EXPECT_EQ(t.GameState, c.expected);
+    EXPECT_EQ(t.LastRound, c.lastRoundAfter);
+    if (c.expected == GameState::DealingCards) {
+      EXPECT_EQ(t.PlayedThisRound, 0);
+    }
+  }
+}
+
+TEST(FlowTest, LaterHandsAreDealtAtTheRightStockPositions) {
+  // Two players, six cards: after every 12 played cards new hands are dealt, the
+  // last ones once the stock holds just one more set.
+  MatchFixture f(SetUpFor("vuzla", 2), 4);
+  f.game.StartMatch();
+  const TableModel& t = f.game.table();
+  std::vector<std::pair<int, bool>> dealings;
+  bool wasDealing = false;
+  for (int frame = 0; frame < 100000 && !f.InState(GameState::EndOfMatch); ++frame) {
+    const bool dealing = t.OpeningDone && f.Underlying() == GameState::DealingCards;
+    if (dealing && !wasDealing) dealings.emplace_back(t.DeckPos, t.LastRound);
+    wasDealing = dealing;
+    if (t.AwaitingHuman && !t.HumanChose) {
+      const int slot = f.game.SlotOfOrdinal(0, 0);
+      f.Frame(t.SeatHand[0][slot].HomeX + 1, 500, true);
+    } else {
+      f.Frame();
+    }
+  }
+  ASSERT_TRUE(f.InState(GameState::EndOfMatch));
+  const std::vector<std::pair<int, bool>> expected = {{16, false}, {28, false}, {40, true}};
+  EXPECT_EQ(dealings, expected);
+}
+
+TEST(FlowTest, ACaptureWithTheLastCardEndsTheDealWithoutRemainders) {
+  MatchFixture f;  // four players, six cards: the 24th card makes no Vuzla
+  f.SetUpPlay(3, 23, true);
+  f.LayTable({Card(5, 0)});
+  f.GiveCard(0, 0, Card(5, 2));
+  const TableModel& t = f.game.table();
+  ASSERT_TRUE(f.RunUntil([&] { return t.AwaitingHuman; }));
+  f.Frame(SlotZeroX, SlotZeroY, true);
+  std::vector<GameState> seen;
+  ASSERT_TRUE(f.RunUntil([&] {
+    if (seen.empty() || seen.back() != t.GameState) seen.push_back(t.GameState);
+    return f.InState(GameState::EndOfMatch);
+  }));
+  for (const GameState s : seen) {
+    EXPECT_NE(s, GameState::OurRemainders);
+    EXPECT_NE(s, GameState::TheirRemainders);
+    EXPECT_NE(s, GameState::WeAreGettingVuzla);
+  }
+  EXPECT_EQ(f.game.rules().WeCapturedCount, 2);
+  EXPECT_EQ(f.game.score().HistoryCount, 1);  // CloseDeal ran once
+}
+
+TEST(FlowTest, TheLastCardLeavesRemaindersForTheLastCapturer) {
+  MatchFixture f(SetUpFor("vuzla", 2));
+  f.SetUpPlay(1, 11, true);
+  f.game.rules().LastCapturer = 1;
+  f.LayTable({Card(5, 0), Card(8, 1)});
+  f.GiveCard(0, 0, Card(3, 2));
+  const TableModel& t = f.game.table();
+  ASSERT_TRUE(f.RunUntil([&] { return t.AwaitingHuman; }));
+  f.Frame(SlotZeroX, SlotZeroY, true);
+  ASSERT_TRUE(f.RunUntil([&] { return f.Underlying() == GameState::TheirRemainders; }));
+  ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::EndOfMatch); }));
+  EXPECT_EQ(f.game.rules().TheyCapturedCount, 3);
+  EXPECT_EQ(t.TheyPileCount, 3);
+  EXPECT_EQ(t.TableCount, 0);
+  EXPECT_EQ(f.game.score().HistoryCount, 1);
+}
+
+TEST(FlowTest, AVuzlaPutsTheCapturingCardIntoTheFan) {
+  MatchFixture f(SetUpFor("vuzla", 2));
+  f.SetUpPlay(1, 3, false);
+  f.LayTable({Card(11, 0)});
+  f.GiveCard(0, 0, Card(11, 2));
+  f.GiveCard(1, 0, Card(4, 1));
+  const TableModel& t = f.game.table();
+  ASSERT_TRUE(f.RunUntil([&] { return t.AwaitingHuman; }));
+  f.Frame(SlotZeroX, SlotZeroY, true);
+  ASSERT_TRUE(f.RunUntil([&] { return f.Underlying() == GameState::WeAreGettingVuzla; }));
+  ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::NormalPlay); }));
+  const RuleState& rules = f.game.rules();
+  EXPECT_EQ(rules.WeVuzlaCount, 1);
+  EXPECT_EQ(rules.WeJackVuzlaCount, 1);
+  EXPECT_EQ(rules.WeCapturedCount, 2);
+  EXPECT_TRUE(rules.WeVuzlaSlots[0].Shown);
+  EXPECT_EQ(rules.WeVuzlaSlots[0].CardId, Card(11, 2));
+  EXPECT_NEAR(rules.WeVuzlaSlots[0].X, 469.0f, 8.0f);
+  EXPECT_NEAR(rules.WeVuzlaSlots[0].Y, 362.0f, 12.0f);
+  ASSERT_EQ(t.WePileCount, 1);
+  EXPECT_EQ(t.WePile[0].CardId, Card(11, 0));
+  EXPECT_EQ(f.game.score().ScoreTable[BonusRow][0], 20);
+}
+
+}  // namespace
+}  // namespace vuzla

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "tests/match/MatchFixture.h"
+
+namespace vuzla {
+namespace {
+
+using testing::MatchFixture;
+
+class HumanTurnTest : public ::testing::Test {
+ protected:
+  // The human's turn with the given slots of seat 0 holding cards.
+  void HumansTurn(std::initializer_list<int> slots) {
+    f.SetUpPlay(3, 0, false);
+    for (const int slot : slots) f.GiveCard(0, slot, 10 + slot);
+    f.GiveCard(1, 0, 40);
+    ASSERT_TRUE(f.RunUntil([&] { return f.game.table().AwaitingHuman; }));
+  }
+  MatchFixture f;
+};
+
+TEST_F(HumanTurnTest, HitTestTriesTheTopmostSlotFirstWithOpenBoxes) {
+  struct Case {
+    std::initializer_list<int> slots;
+    int x, y;
+    int expected;
+  };
+  const Case cases[] = {
+      {{0, 1, 2, 3, 4, 5}, 150, 500, 2},
+      {{0, 1, 2, 3, 4, 5}, 200, 500, 4},
+      {{0, 1, 2, 3, 4}, 300, 500, 4},  // slot 5 played: its box is gone
+      {{0, 1, 2, 3, 4, 5}, 66, 500, -1},  // the left border of slot 0
+      {{0, 1, 2, 3, 4, 5}, 99, 500, 0},   // on slot 1's border: still inside slot 0
+      {{0, 1, 2, 3, 4, 5}, 150, 422, -1},
+      {{0, 1, 2, 3, 4, 5}, 150, 575, -1},
+      {{0, 1, 2, 3, 4, 5}, 150, 574, 2},
+      {{0, 1, 2, 3, 4, 5}, 341, 500, -1},  // slot 5 ends before 231 + 110
+      {{}, 150, 500, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+    HumansTurn(c.slots);
+    EXPECT_EQ(f.game.HitTestHand(c.x, c.y), c.expected);
+    EXPECT_EQ(f.game.table().HumanChose, c.expected >= 0);
+  }
+}
+
+TEST_F(HumanTurnTest, APickedCardIsPlayedAfterTheDrawingAndOnlyOnce) {
+  HumansTurn({0, 1, 2, 3, 4, 5});
+  const TableModel& t = f.game.table();
+  f.game.HandleClick(200, 500, true, false);
+  EXPECT_EQ(t.ClickedSlot, 4);
+  f.game.MatchStep();
+  EXPECT_FALSE(t.SeatHand[0][4].Moving);  // not before the drawing
+  f.game.LaunchClickedCard();
+  EXPECT_TRUE(t.SeatHand[0][4].Moving);
+  // A second press in the same turn does nothing.
+  f.game.HandleClick(150, 500, true, false);
+  EXPECT_EQ(t.ClickedSlot, -1);
+  ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::Paused); }));
+  EXPECT_EQ(t.TableIds[t.TableIdCount - 1], 14);
+  EXPECT_EQ(t.SeatHandCount[0], 5);
+}
+
+TEST_F(HumanTurnTest, PressesOutsideTheHumansTurnDoNothing) {
+  // During the deal, the opening and the waits.
+  f.game.StartMatch();
+  const TableModel& t = f.game.table();
+  for (int frame = 0; frame < 200; ++frame) {  // the first turn comes later
+    f.Frame(150, 500, true);
+    ASSERT_EQ(t.ClickedSlot, -1);
+    ASSERT_FALSE(t.HumanChose);
+  }
+  // While paused during the human's turn; afterwards the card can still be picked.
+  HumansTurn({0, 1, 2});
+  for (int frame = 0; frame < 5; ++frame) {
+    f.Frame(150, 500, true, true);
+    ASSERT_EQ(t.ClickedSlot, -1);
+  }
+  f.Frame(150, 500, true);
+  EXPECT_TRUE(t.SeatHand[0][2].Moving);
+}
+
+TEST_F(HumanTurnTest, APressOnAFinishedDealStartsTheNextOneEvenWhilePaused) {
+  f.game.StartMatch();
+  TableModel& t = f.game.table();
+  t.GameState = GameState::EndOfMatch;
+  t.DeckPos = 52;
+  const int draws = f.services.draws;
+  f.game.HandleClick(0, 0, true, true);
+  EXPECT_EQ(t.GameState, GameState::ManaCard);
+  EXPECT_EQ(t.DeckPos, 0);
+  EXPECT_GT(f.services.draws, draws);  // shuffled anew
+  EXPECT_EQ(f.services.sounds.back(), SoundSlot::Shuffle);
+}
+
+TEST_F(HumanTurnTest, HoldingTheButtonPlaysTheFirstCardAsSoonAsTheTurnComes) {
+  f.game.StartMatch();
+  const TableModel& t = f.game.table();
+  f.game.table().GameState = GameState::EndOfMatch;
+  bool turnSeen = false;
+  for (int frame = 0; frame < 20000 && !turnSeen; ++frame) {
+    const bool turnComes = t.AwaitingHuman && !t.HumanChose;
+    f.Frame(100, 500, true);  // slot 0 or a slot above it: the button never lets go
+    if (turnComes) {
+      turnSeen = true;
+      EXPECT_GE(t.ClickedSlot, 0);
+      EXPECT_TRUE(t.HumanChose);
+    }
+  }
+  EXPECT_TRUE(turnSeen);
+}
+
+}  // namespace
+}  // namespace vuzla

@@ -1,0 +1,119 @@
+// The simulator's command line: options, exit statuses and its output.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/sim/Simulator.h"
+
+namespace vuzla {
+namespace {
+
+struct SimRun {
+  int status = -1;
+  std::string out;
+};
+
+SimRun RunSim(const std::string& arguments) {
+  const std::string command = std::string(VUZLA_SIM_BINARY) + " " + arguments + " 2>/dev/null";
+  SimRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 4096> buffer;
+  std::size_t n = 0;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(SimTest, SameSeedSameBytesOtherSeedOtherDeals) {
+  const SimRun a = RunSim("--seed 42 --deals 4 --variant zing --players 2 --target 200");
+  const SimRun b = RunSim("--seed 42 --deals 4 --variant zing --players 2 --target 200");
+  const SimRun c = RunSim("--seed 43 --deals 4 --variant zing --players 2 --target 200");
+  ASSERT_EQ(a.status, 0);
+  EXPECT_EQ(a.out, b.out);
+  EXPECT_NE(a.out, c.out);
+  EXPECT_EQ(Lines(a.out).size(), 4u);
+}
+
+TEST(SimTest, EachLineHasTheKeysInOrder) {
+  const SimRun run = RunSim("--seed 3 --deals 2 --slow --human random --variant pishti");
+  ASSERT_EQ(run.status, 0);
+  const std::regex line(
+      R"re(\{"match":\d+,"deal":\d+,"variant":"pishti","players":4,"first_seat":[0-3],)re"
+      R"re("frames":\d+,"we_cards":\d+,"they_cards":\d+,"we_points":\d+,"they_points":\d+,)re"
+      R"re("we_vuzlas":\d+,"they_vuzlas":\d+,"we_jack_vuzlas":\d+,"they_jack_vuzlas":\d+,)re"
+      R"re("we_total":\d+,"they_total":\d+,"target":150,"result":"(|We Won!|We lost!)"\})re");
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  for (const std::string& l : lines) EXPECT_TRUE(std::regex_match(l, line)) << l;
+  EXPECT_NE(lines[0].find("\"match\":1,\"deal\":1,"), std::string::npos);
+  EXPECT_NE(lines[1].find("\"match\":1,\"deal\":2,"), std::string::npos);
+}
+
+TEST(SimTest, MatchesFollowOneAnother) {
+  // A Zing match to 100 is over after a few deals; the next line starts match 2.
+  const SimRun run = RunSim("--seed 5 --deals 12 --variant zing --target 100");
+  ASSERT_EQ(run.status, 0);
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 12u);
+  bool nextIsNewMatch = false;
+  int match = 1;
+  for (const std::string& l : lines) {
+    if (nextIsNewMatch) ++match;
+    EXPECT_NE(l.find("\"match\":" + std::to_string(match) + ","), std::string::npos) << l;
+    nextIsNewMatch = l.find("Won!") != std::string::npos || l.find("lost!") != std::string::npos;
+  }
+  EXPECT_GT(match, 1);
+}
+
+TEST(SimTest, BadOptionsExitWithStatus2) {
+  for (const char* arguments : {"--players 3", "--variant chess", "--seed", "--seed x1",
+                                "--seed -4", "--target 150", "--deals 0", "--human sometimes",
+                                "--frobnicate", "extra"}) {
+    const SimRun run = RunSim(arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_TRUE(run.out.empty()) << arguments;
+  }
+  EXPECT_EQ(RunSim("--help").status, 0);
+}
+
+TEST(SimTest, OptionsBecomeTheDialogsSettings) {
+  sim::SimOptions o;
+  o.Variant = "zing";
+  o.Players = 2;
+  o.Target = 500;
+  o.Slow = true;
+  const Settings s = sim::SettingsFor(o);
+  EXPECT_TRUE(s.ZingRules);
+  EXPECT_FALSE(s.PishtiRules);
+  EXPECT_EQ(s.HandSize, 4);
+  EXPECT_EQ(s.TargetScore, 500);
+  EXPECT_TRUE(s.TwoPlayers);
+  EXPECT_EQ(s.PlayerCount, 2);
+  EXPECT_TRUE(s.SlowAnimation);
+  o.Variant = "pishti";
+  o.Players = 4;
+  const Settings p = sim::SettingsFor(o);
+  EXPECT_TRUE(p.PishtiRules);
+  EXPECT_EQ(p.HandSize, 6);
+  EXPECT_EQ(p.PlayerCount, 4);
+  EXPECT_EQ(p.Resolution, "800x600");
+}
+
+}  // namespace
+}  // namespace vuzla
