@@ -87,22 +87,21 @@ std::vector<PakFileEntry> GameShapedEntries(const fs::path& scratch) {
 }
 
 struct BenchArchive {
-  fs::path Scratch;
   fs::path Pak;
   std::int64_t Files = 0;
-  std::int64_t Bytes = 0;
 };
+
+fs::path ScratchFolder() { return fs::temp_directory_path() / "vuzla-bench-archive"; }
 
 const BenchArchive& SyntheticArchive() {
   static const BenchArchive archive = [] {
     BenchArchive made;
-    made.Scratch = fs::temp_directory_path() / "vuzla-bench-archive";
-    fs::create_directories(made.Scratch);
-    made.Pak = made.Scratch / "res106.pak";
-    const std::vector<PakFileEntry> entries = GameShapedEntries(made.Scratch);
+    const fs::path scratch = ScratchFolder();
+    fs::create_directories(scratch);
+    made.Pak = scratch / "res106.pak";
+    const std::vector<PakFileEntry> entries = GameShapedEntries(scratch);
     WritePak(made.Pak, entries);
     made.Files = std::ssize(entries);
-    made.Bytes = static_cast<std::int64_t>(fs::file_size(made.Pak));
     return made;
   }();
   return archive;
@@ -157,4 +156,12 @@ BENCHMARK(BM_OpenQ2Pak)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code ec;
+  fs::remove_all(ScratchFolder(), ec);
+  return 0;
+}

@@ -1,7 +1,7 @@
-// Feeds arbitrary bytes to the reader as an archive file and reads back
-// everything it accepts: no input may make it read or allocate out of bounds.
-
-#include <unistd.h>
+// Feeds arbitrary bytes to the reader as an archive file, reads back
+// everything it accepts, and unpacks it: no input may make the reader read or
+// allocate out of bounds, or make the unpacking write outside its folder or
+// leave anything behind.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,42 +10,80 @@
 #include <filesystem>
 #include <string>
 
+#include "archive/Unpack.h"
 #include "archive/zorPAK.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
-// One scratch file per fuzzing process, removed when the process ends.
-const std::string& ScratchArchive() {
-  static const std::string path = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vuzla-fuzz-XXXXXX").string();
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) std::abort();
-    close(fd);
-    std::atexit([] { std::remove(ScratchArchive().c_str()); });
-    return pattern;
+// The scratch folder, in the working folder: the archive file and the folder
+// the unpacking makes its private folders in. libFuzzer ends the process
+// without running exit handlers, so what is left of an earlier run is
+// cleared at the start instead.
+struct Scratch {
+  fs::path Root;
+  fs::path Archive;
+  fs::path Parent;
+};
+
+const Scratch& TheScratch() {
+  static const Scratch scratch = [] {
+    const fs::path root = fs::absolute("reader-fuzz-scratch");
+    fs::remove_all(root);
+    Scratch made{root, root / "fuzz.pak", root / "parent"};
+    fs::create_directories(made.Parent);
+    return made;
   }();
-  return path;
+  return scratch;
+}
+
+void CopyConvert(const fs::path& jpeg, const fs::path& bmp) { fs::copy_file(jpeg, bmp); }
+
+// The scratch folder holds the archive and the parent folder, nothing else.
+bool OnlyArchiveAndParent(const Scratch& scratch) {
+  int items = 0;
+  for (const auto& item : fs::directory_iterator(scratch.Root)) {
+    if (item.path() != scratch.Archive && item.path() != scratch.Parent) return false;
+    ++items;
+  }
+  return items == 2;
+}
+
+void ReadEverything(const vuzla::zorPAK& reader) {
+  for (std::int32_t i = 0; i <= reader.NumEntrys(); ++i) {
+    if (reader.EntryName(i).size() != vuzla::PackNameSize) std::abort();
+    if (reader.EntryData(i).size() != static_cast<std::size_t>(reader.EntrySize(i))) std::abort();
+  }
+}
+
+void UnpackAndRemove(const Scratch& scratch) {
+  try {
+    vuzla::UnpackedResources resources = vuzla::UnpackedResources::Unpack(scratch.Archive, CopyConvert, scratch.Parent);
+    if (!OnlyArchiveAndParent(scratch)) std::abort();
+    if (!resources.Remove()) std::abort();
+  } catch (const vuzla::ArchiveError&) {
+    // Refused: the private folder must be gone all the same.
+  }
+  if (!OnlyArchiveAndParent(scratch) || !fs::is_empty(scratch.Parent)) std::abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string& path = ScratchArchive();
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  const Scratch& scratch = TheScratch();
+  std::FILE* file = std::fopen(scratch.Archive.c_str(), "wb");
   if (file == nullptr) std::abort();
   if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
   std::fclose(file);
 
   vuzla::zorPAK reader;
-  reader.OpenQ2Pak(path);
+  reader.OpenQ2Pak(scratch.Archive);
   if (reader.FileLoaded().empty()) {
     if (reader.LastError().empty() || reader.NumEntrys() != 0) std::abort();
     return 0;
   }
-  for (std::int32_t i = 0; i <= reader.NumEntrys(); ++i) {
-    if (reader.EntryName(i).size() != vuzla::PackNameSize) std::abort();
-    if (vuzla::CleanEntryName(reader.EntryName(i)).size() > vuzla::PackNameSize) std::abort();
-    if (reader.EntryData(i).size() != static_cast<std::size_t>(reader.EntrySize(i))) std::abort();
-  }
+  ReadEverything(reader);
+  UnpackAndRemove(scratch);
   return 0;
 }
