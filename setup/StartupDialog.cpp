@@ -153,29 +153,27 @@ void frmStartup::BuildDeckPage(QFrame* page) {
     const char* Caption;
     int DescriptionIndex;
     const char* Description;
+    void (frmStartup::*Click)();
   };
   const std::array<DeckRow, 3> rows{{
       {&Option4, "Classic English cards [800x600 resolution]", 1,
-       "French suited deck (English pattern)."},
+       "French suited deck (English pattern).", &frmStartup::Option4_Click},
       {&Option2, "Classic French cards [800x600 resolution]", 2,
-       "French suited deck (Paris pattern)."},
+       "French suited deck (Paris pattern).", &frmStartup::Option2_Click},
       {&Option3, "Classic German cards [800x600 resolution]", 3,
-       "French suited deck (19th-century German pattern)."},
+       "French suited deck (19th-century German pattern).", &frmStartup::Option3_Click},
   }};
   int top = 12;
   for (const DeckRow& row : rows) {
     *row.Button = Place(new QRadioButton(row.Caption, page), {8, top, 350, 17});
     Label9[row.DescriptionIndex] = Place(new QLabel(row.Description, page), {28, top + 18, 330, 17});
+    OnSelected(*row.Button, row.Click);
     top += 56;
   }
   // The previews lie on top of each other at the right of the page, centred on one spot.
   Image2[0] = PictureBox("preview-Royal.png", {371, 12, 122, 157}, page);
   Image2[1] = PictureBox("preview-Roya2.png", {375, 12, 114, 157}, page);
   Image2[2] = PictureBox("preview-Roya3.png", {376, 10, 112, 162}, page);
-
-  connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });
-  connect(Option3, &QRadioButton::toggled, this, [this](bool on) { if (on) Option3_Click(); });
-  connect(Option4, &QRadioButton::toggled, this, [this](bool on) { if (on) Option4_Click(); });
 }
 
 void frmStartup::BuildKeysPage(QFrame* page) {
@@ -227,38 +225,52 @@ void frmStartup::BuildOptionsPage(QFrame* page) {
   };
   const auto text = [&](int top, int height) { return QRect(TextX, top, TextWidth, height); };
 
-  Option5 = Place(new QRadioButton("Vuzla", page), control(4));
-  Label12[0] = Place(WrappedLabel("As played in Greece, 1 point for picture cards (J-Q-K), all tens "
-                                  "and aces, 2 points for 10 diamonds, 1 for 2 of clubs, and 3 "
-                                  "points for most of cards.",
-                                  page),
-                     text(4, 32));
-  Option6 = Place(new QRadioButton("Pishti", page), control(40));
-  Label12[1] = Place(WrappedLabel("As played in Turkey, 1 point for all jacks and aces, 3 points "
-                                  "for 10 of diamonds, 2 for 2 of clubs, and 3 points for most of "
-                                  "cards.",
-                                  page),
-                     text(40, 32));
-  Option7 = Place(new QRadioButton("Zing", page), control(76));
-  Label12[2] = Place(WrappedLabel("As played in Montenegro and Albania. Same point system as the "
-                                  "Greek variant but with 4 cards on hand.",
-                                  page),
-                     text(76, 32));
+  struct VariantRow {
+    QRadioButton** Button;
+    const char* Caption;
+    const char* Description;
+    void (frmStartup::*Click)();
+  };
+  const std::array<VariantRow, 3> variants{{
+      {&Option5, "Vuzla",
+       "As played in Greece, 1 point for picture cards (J-Q-K), all tens and aces, 2 points "
+       "for 10 diamonds, 1 for 2 of clubs, and 3 points for most of cards.",
+       &frmStartup::Option5_Click},
+      {&Option6, "Pishti",
+       "As played in Turkey, 1 point for all jacks and aces, 3 points for 10 of diamonds, 2 "
+       "for 2 of clubs, and 3 points for most of cards.",
+       &frmStartup::Option6_Click},
+      {&Option7, "Zing",
+       "As played in Montenegro and Albania. Same point system as the Greek variant but with 4 "
+       "cards on hand.",
+       &frmStartup::Option7_Click},
+  }};
+  int top = 4;
+  for (std::size_t i = 0; i < variants.size(); ++i) {
+    const VariantRow& row = variants[i];
+    *row.Button = Place(new QRadioButton(row.Caption, page), control(top));
+    Label12[i] = Place(WrappedLabel(row.Description, page), text(top, 32));
+    OnSelected(*row.Button, row.Click);
+    top += 36;
+  }
+
   Combo1 = Place(new QComboBox(page), control(112, 20));
   for (const TargetChoice& choice : TargetChoices) Combo1->addItem(choice.Caption);
   Label12[3] = Place(WrappedLabel("Target score (Zing only).", page), text(114, 17));
   Check4 = Place(new QCheckBox("Two-players", page), control(138));
-  Label13[1] = Place(WrappedLabel("Check to play with one opponent only. Default is game of 4 "
-                                  "players.",
-                                  page),
-                     text(138, 17));
+  Label13[1] = Place(
+      WrappedLabel("Check to play with one opponent only. Default is game of 4 players.", page),
+      text(138, 17));
   Check3 = Place(new QCheckBox("Slow animation", page), control(160));
   Label13[0] = Place(WrappedLabel("Check for slower and finer card animation. ", page),
                      text(160, 17));
+}
 
-  connect(Option5, &QRadioButton::toggled, this, [this](bool on) { if (on) Option5_Click(); });
-  connect(Option6, &QRadioButton::toggled, this, [this](bool on) { if (on) Option6_Click(); });
-  connect(Option7, &QRadioButton::toggled, this, [this](bool on) { if (on) Option7_Click(); });
+// A choice's handler runs however the choice is made: a click, the keyboard, or code.
+void frmStartup::OnSelected(QRadioButton* button, void (frmStartup::*handler)()) {
+  connect(button, &QRadioButton::toggled, this, [this, handler](bool on) {
+    if (on) (this->*handler)();
+  });
 }
 
 void frmStartup::Form_Load() {

@@ -31,7 +31,9 @@ class QTabWidget;
 
 namespace vuzla {
 
-// The rest of the start-up, called once with the settings the player chose.
+// The rest of the start-up, called once with the settings the player chose. It runs
+// inside the start button's Qt handler, so it must not let an exception escape: it ends
+// the program itself on a fatal error, or returns when the game is over.
 using StartHandler = std::function<void(const Settings&)>;
 
 // Shows the options dialog modally. Returns the program's exit status: 0 both after
@@ -107,6 +109,7 @@ class frmStartup : public QDialog {
   void BuildLicencePage(QFrame* page);
   void BuildOptionsPage(QFrame* page);
   QFrame* AddPage(int index, const QString& caption);
+  void OnSelected(QRadioButton* button, void (frmStartup::*handler)());
 
   void Form_Load();
   void show_tabs();
