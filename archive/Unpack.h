@@ -14,7 +14,7 @@
 
 namespace vuzla {
 
-// Decodes the JPEG file `jpeg` and saves the picture as a Windows bitmap
+// Decodes the JPEG file `jpeg` and saves the picture as a BMP bitmap
 // `bmp`; throws on failure.
 using JpegToBmp = std::function<void(const std::filesystem::path& jpeg, const std::filesystem::path& bmp)>;
 
