@@ -5,8 +5,10 @@
 
 #include "media/Surface.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+// On x86 the keyed copy works on eight or sixteen pixels at once; elsewhere pixel by pixel.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define VUZLA_KEYED_COPY_SIMD 1
+#include <immintrin.h>
 #endif
 
 namespace vuzla {
@@ -63,33 +65,71 @@ bool WhollyInside(const Placement& p, const Surface& source, const Surface& dest
          p.x + w <= destination.Width() && p.y + h <= destination.Height();
 }
 
-void CopyRowKeyed(const std::uint16_t* from, std::uint16_t* to, int count, std::uint16_t key) {
-  int i = 0;
-#if defined(__SSE2__)
-  // Eight pixels at a time: where the source shows the key, the destination stays.
-  if (count >= 8) {
-    const __m128i keys = _mm_set1_epi16(static_cast<short>(key));
-    auto copyEight = [&](int at) {
-      const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
-      const __m128i keyed = _mm_cmpeq_epi16(src, keys);
-      __m128i* out = reinterpret_cast<__m128i*>(to + at);
-      if (_mm_movemask_epi8(keyed) == 0) {
-        _mm_storeu_si128(out, src);  // the common case inside a picture: no key at all
-      } else {
-        const __m128i dst = _mm_loadu_si128(out);
-        _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(keyed, dst), _mm_andnot_si128(keyed, src)));
-      }
-    };
-    for (; i + 8 <= count; i += 8) copyEight(i);
-    // The last few pixels as one more group of eight, overlapping the previous one: a
-    // keyed copy gives the same result when repeated.
-    if (i < count) copyEight(count - 8);
-    return;
-  }
-#endif
-  for (; i < count; ++i) {
+using KeyedRowCopy = void (*)(const std::uint16_t* from, std::uint16_t* to, int count,
+                              std::uint16_t key);
+
+void CopyRowKeyedScalar(const std::uint16_t* from, std::uint16_t* to, int count, std::uint16_t key) {
+  for (int i = 0; i < count; ++i) {
     if (from[i] != key) to[i] = from[i];
   }
+}
+
+#if defined(VUZLA_KEYED_COPY_SIMD)
+// Each group of pixels: where the source shows the key, the destination stays. Most
+// groups inside a picture hold no key at all and are simply stored. A row's last few
+// pixels are done as one more whole group overlapping the previous one, which is safe
+// because a keyed copy gives the same result when repeated.
+
+inline void CopyEightKeyed(const std::uint16_t* from, std::uint16_t* to, __m128i keys) {
+  const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+  const __m128i keyed = _mm_cmpeq_epi16(src, keys);
+  __m128i* out = reinterpret_cast<__m128i*>(to);
+  if (_mm_movemask_epi8(keyed) == 0) {
+    _mm_storeu_si128(out, src);
+  } else {
+    const __m128i dst = _mm_loadu_si128(out);
+    _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(keyed, dst), _mm_andnot_si128(keyed, src)));
+  }
+}
+
+void CopyRowKeyedSse2(const std::uint16_t* from, std::uint16_t* to, int count, std::uint16_t key) {
+  if (count < 8) return CopyRowKeyedScalar(from, to, count, key);
+  const __m128i keys = _mm_set1_epi16(static_cast<short>(key));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) CopyEightKeyed(from + i, to + i, keys);
+  if (i < count) CopyEightKeyed(from + count - 8, to + count - 8, keys);
+}
+
+__attribute__((target("avx2"))) inline void CopySixteenKeyed(const std::uint16_t* from,
+                                                             std::uint16_t* to, __m256i keys) {
+  const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+  const __m256i keyed = _mm256_cmpeq_epi16(src, keys);
+  __m256i* out = reinterpret_cast<__m256i*>(to);
+  if (_mm256_testz_si256(keyed, keyed)) {
+    _mm256_storeu_si256(out, src);
+  } else {
+    _mm256_storeu_si256(out, _mm256_blendv_epi8(src, _mm256_loadu_si256(out), keyed));
+  }
+}
+
+__attribute__((target("avx2"))) void CopyRowKeyedAvx2(const std::uint16_t* from, std::uint16_t* to,
+                                                      int count, std::uint16_t key) {
+  if (count < 16) return CopyRowKeyedSse2(from, to, count, key);
+  const __m256i keys = _mm256_set1_epi16(static_cast<short>(key));
+  int i = 0;
+  for (; i + 16 <= count; i += 16) CopySixteenKeyed(from + i, to + i, keys);
+  if (i < count) CopySixteenKeyed(from + count - 16, to + count - 16, keys);
+}
+#endif
+
+// The widest keyed copy this processor runs.
+KeyedRowCopy ChooseKeyedRowCopy() {
+#if defined(VUZLA_KEYED_COPY_SIMD)
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") ? CopyRowKeyedAvx2 : CopyRowKeyedSse2;
+#else
+  return CopyRowKeyedScalar;
+#endif
 }
 
 }  // namespace
@@ -112,11 +152,12 @@ void DrawSurface(const Surface& source, Surface& destination, const Rect& source
   const int dstX = static_cast<int>(p.x);
   const int dstY = static_cast<int>(p.y);
   const auto& key = source.ColorKey();
+  static const KeyedRowCopy copyRowKeyed = ChooseKeyedRowCopy();
   for (int row = 0; row < rows; ++row) {
     const std::uint16_t* from = source.Row(srcY + row) + srcX;
     std::uint16_t* to = destination.Row(dstY + row) + dstX;
     if (useColorKey && key) {
-      CopyRowKeyed(from, to, width, *key);
+      copyRowKeyed(from, to, width, *key);
     } else {
       std::memcpy(to, from, static_cast<std::size_t>(width) * sizeof(std::uint16_t));
     }

@@ -6,6 +6,13 @@
 // checked without a window; DirectX opens the window that shows it. Full screen uses
 // the desktop's own mode with the picture letterboxed; windowed shows the same picture
 // scaled into a resizable window.
+//
+// One pass of the main loop, with Input (Input.h):
+//   if (PumpEvents(display)) ...the player closed the window...
+//   input.CheckWindow();
+//   if (!input.Minimized()) { ...read input, compose on BackBuffer()...; display.ShowFrame(); }
+//   else display.PaceFrame();
+// (a paused pass that presents nothing also calls PaceFrame).
 
 #include <chrono>
 #include <functional>
