@@ -1,0 +1,94 @@
+// Speed of the match engine: one frame, the computer players' choice, the deal
+// scoring, and whole deals through the frame loop.
+#include <benchmark/benchmark.h>
+
+#include "rules/Players.h"
+#include "rules/Random.h"
+#include "rules/Scoring.h"
+#include "tools/sim/Simulator.h"
+
+namespace vuzla {
+namespace {
+
+sim::SimOptions Options(const char* variant, int players) {
+  sim::SimOptions o;
+  o.Seed = 12345;
+  o.Variant = variant;
+  o.Players = players;
+  return o;
+}
+
+// One frame as the game runs it (button, MatchStep, launch), averaged over whole
+// deals: most frames wait, some move cards, a few choose and score.
+void BM_Frame(benchmark::State& state) {
+  sim::Simulator simulator(Options("vuzla", 4));
+  for (auto _ : state) simulator.RunFrame();
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Frame);
+
+// Whole deals, every frame through the frame calls; items per second = deals per second.
+void BM_WholeDeal(benchmark::State& state, const char* variant, int players) {
+  sim::Simulator simulator(Options(variant, players));
+  for (auto _ : state) {
+    auto record = simulator.PlayDeal();
+    benchmark::DoNotOptimize(record);
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["frames_per_deal"] =
+      benchmark::Counter(static_cast<double>(simulator.TotalFrames()) /
+                         static_cast<double>(state.iterations()));
+}
+BENCHMARK_CAPTURE(BM_WholeDeal, vuzla4, "vuzla", 4);
+BENCHMARK_CAPTURE(BM_WholeDeal, pishti2, "pishti", 2);
+BENCHMARK_CAPTURE(BM_WholeDeal, zing4, "zing", 4);
+
+// A six-card hand with no match on the pile and no jack: every scoring step runs.
+void BM_ChooseCard(benchmark::State& state, bool wholeScores) {
+  CardTables cards;
+  LoadCardNames(cards);
+  const int hand[] = {8, 13, 14, 26, 37, 48};
+  const int table[] = {0, 20, 33};
+  std::array<int, 15> rankSeen{};
+  rankSeen[3] = 2;
+  rankSeen[4] = 1;
+  rankSeen[13] = 3;
+  ChoiceInputs in;
+  in.Hand = hand;
+  in.Table = table;
+  in.RankSeen = &rankSeen;
+  in.BottomCard = 9;
+  in.WholeScores = wholeScores;
+  Random random(7);
+  auto draw = [&random] { return random.Unit(); };
+  for (auto _ : state) benchmark::DoNotOptimize(ChooseCard(cards, in, draw));
+}
+BENCHMARK_CAPTURE(BM_ChooseCard, whole_scores, true);
+BENCHMARK_CAPTURE(BM_ChooseCard, fractional_scores, false);
+
+// The deal scoring with the whole pack captured.
+void BM_ScoreDeal(benchmark::State& state) {
+  CardTables cards;
+  LoadCardNames(cards);
+  RuleState rules;
+  for (int id = 0; id < CardCount; ++id) {
+    if (id % 3 == 0) {
+      rules.WeCaptured[rules.WeCapturedCount++] = id;
+    } else {
+      rules.TheyCaptured[rules.TheyCapturedCount++] = id;
+    }
+  }
+  rules.WeVuzlaCount = 2;
+  const Settings settings = DefaultDialogSettings();
+  ScoreState score;
+  for (auto _ : state) {
+    ScoreDeal(score, rules, cards, settings);
+    benchmark::DoNotOptimize(score.WeDealPoints);
+  }
+}
+BENCHMARK(BM_ScoreDeal);
+
+}  // namespace
+}  // namespace vuzla
+
+BENCHMARK_MAIN();
