@@ -89,7 +89,8 @@ QImage TitlePicture(const DeckSheet& deck, const Sources& sources)
         CentredTextPath(subtitleFace, "Vuzla  \u00b7  Pishti  \u00b7  Zing", TitleSize.width() / 2.0, 112);
     painter.fillPath(games.translated(1, 1), QColor(0, 0, 0, 140));
     painter.fillPath(games, QColor(240, 236, 220));
-    return title;
+    painter.end();
+    return title.convertToFormat(QImage::Format_RGB32);
 }
 
 QImage DeckPreview(const DeckSheet& deck, QSize size)

@@ -143,11 +143,18 @@ StereoSound Chime(std::initializer_list<int> notes, double spacing, double secon
 
 void Finish(StereoSound& sound)
 {
-    float peak = 0;
+    double peak = 0, energy = 0;
     for (const auto* channel : {&sound.left, &sound.right})
-        for (float sample : *channel)
-            peak = std::max(peak, std::abs(sample));
-    const double gain = peak > 0 ? 0.7079 / peak : 0;  // -3 dBFS
+        for (float sample : *channel) {
+            peak = std::max(peak, static_cast<double>(std::abs(sample)));
+            energy += static_cast<double>(sample) * sample;
+        }
+    if (peak == 0)
+        return;
+    // The peak at -3 dBFS, unless the sound is dense enough to be louder than the others:
+    // then its average level is held at -16 dBFS.
+    const double rms = std::sqrt(energy / (2.0 * static_cast<double>(sound.left.size())));
+    const double gain = std::min(0.7079 / peak, 0.1585 / rms);
     const double fadeIn = 0.003 * SampleRate, fadeOut = 0.02 * SampleRate;
     const std::size_t length = sound.left.size();
     for (auto* channel : {&sound.left, &sound.right})

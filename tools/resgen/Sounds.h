@@ -44,8 +44,9 @@ inline constexpr std::array<SoundRecipe, 10> SoundRecipes = {{
     {"LOSE_GAME.WAV", LoseGame},
 }};
 
-// Brings the loudest sample to -3 dBFS and fades both ends in and out, so that no sound
-// clips or starts and stops with a click.
+// Sets the level (the loudest sample at -3 dBFS at most, so nothing clips, and dense sounds
+// no louder on average than sparse ones) and fades both ends, so that no sound starts or
+// stops with a click.
 void Finish(StereoSound& sound);
 
 // Writes a RIFF wave file: PCM, 2 channels, 22050 Hz, 16 bits (dithered), creating folders.

@@ -5,7 +5,6 @@
 #include "tools/resgen/Type.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -124,23 +123,17 @@ QImage ScorePage(const Sources& sources)
 
 namespace {
 
-// A pen rule: full strength in the middle row(s), tapering at the ends like real ink.
-QImage Rule(QSize size, bool horizontal)
+// A pen rule two pixels wide, with rounded ends.
+QImage Rule(QSize size)
 {
     QImage rule = TransparentPicture(size.width(), size.height());
     QPainter painter(&rule);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Ink);
-    const double length = horizontal ? size.width() : size.height();
-    const double thickness = horizontal ? size.height() : size.width();
-    QPainterPath stroke;
-    stroke.moveTo(0, thickness / 2);
-    stroke.quadTo(length / 2, -thickness * 0.1, length, thickness / 2);
-    stroke.quadTo(length / 2, thickness * 1.1, 0, thickness / 2);
-    if (!horizontal)
-        stroke = QTransform(0, 1, 1, 0, 0, 0).map(stroke);  // swap x and y
-    painter.drawPath(stroke);
+    painter.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap));
+    const bool horizontal = size.width() > size.height();
+    const QPointF middle(size.width() / 2.0, size.height() / 2.0);
+    const QPointF halfLength = horizontal ? QPointF(middle.x() - 1, 0) : QPointF(0, middle.y() - 1);
+    painter.drawLine(middle - halfLength, middle + halfLength);
     painter.end();
     return FlattenOntoKey(rule, Ink);
 }
@@ -149,12 +142,12 @@ QImage Rule(QSize size, bool horizontal)
 
 QImage HorizontalRule()
 {
-    return Rule(QSize(300, 3), true);
+    return Rule(QSize(300, 2));
 }
 
 QImage VerticalRule()
 {
-    return Rule(QSize(3, 420), false);
+    return Rule(QSize(2, 420));
 }
 
 QImage Pointer()

@@ -1,0 +1,391 @@
+// The resources the game loads: every file present under its exact name, in the size and
+// format the loaders and the table layout expect. Each check runs on the folder the build
+// made and again on the same tree unpacked from the built archive.
+
+#include "ResourceSupport.h"
+
+#include "BuiltResources.h"
+
+#ifdef VUZLA_HAVE_ARCHIVE
+#include "archive/Unpack.h"
+#endif
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace resgen_test {
+namespace {
+
+constexpr int CardHeight = 153;
+constexpr std::array<const char*, 3> DeckFolders = {"Royal", "Roya2", "Roya3"};
+constexpr std::array<const char*, 13> Ranks = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+constexpr std::array<char, 4> Suits = {'C', 'D', 'H', 'S'};
+
+enum class Origin { BuildFolder, Archive };
+
+std::string OriginName(const testing::TestParamInfo<Origin>& info)
+{
+    return info.param == Origin::BuildFolder ? "BuildFolder" : "Archive";
+}
+
+class ResourceTest : public testing::TestWithParam<Origin> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == Origin::BuildFolder) {
+            root_ = fs::path(BuiltResourceTree) / "res";
+            return;
+        }
+#ifdef VUZLA_HAVE_ARCHIVE
+        if (std::string(BuiltArchive).empty())
+            GTEST_SKIP() << "no archive tool in this build";
+        // Unpacked once for all tests, as the game unpacks it at start.
+        static const vuzla::UnpackedResources unpacked =
+            vuzla::UnpackedResources::Unpack(BuiltArchive, JpegToBmp, testing::TempDir());
+        root_ = unpacked.Root() / "res";
+#else
+        GTEST_SKIP() << "no archive reader in this build";
+#endif
+    }
+
+    fs::path File(const std::string& folder, const std::string& name) const { return root_ / folder / name; }
+
+    fs::path root_;
+};
+
+// Non-key pixels of one row form a single run: no hole inside the card, key only at the sides.
+bool OpaqueRunIsWhole(const SDL_Surface& card, int y)
+{
+    int x = 0;
+    while (x < card.w && IsKey(card, x, y))
+        ++x;
+    while (x < card.w && !IsKey(card, x, y))
+        ++x;
+    while (x < card.w && IsKey(card, x, y))
+        ++x;
+    return x == card.w;
+}
+
+bool IsPink(Rgb c)
+{
+    return c.r > c.g + 70 && c.b > c.g + 70;
+}
+
+bool NextToKey(const SDL_Surface& picture, int x, int y)
+{
+    for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+        const int nx = x + dx, ny = y + dy;
+        if (nx >= 0 && ny >= 0 && nx < picture.w && ny < picture.h && IsKey(picture, nx, ny))
+            return true;
+    }
+    return false;
+}
+
+struct CardLook {
+    int inkPixels = 0;  // anything clearly darker than the white card
+    int redPixels = 0;
+};
+
+CardLook Look(const SDL_Surface& card)
+{
+    CardLook look;
+    for (int y = 0; y < card.h; ++y)
+        for (int x = 0; x < card.w; ++x) {
+            if (IsKey(card, x, y))
+                continue;
+            const Rgb c = Colour(card, x, y);
+            look.inkPixels += c.Luma() < 160;
+            look.redPixels += c.r > 150 && c.g < 90 && c.b < 90;
+        }
+    return look;
+}
+
+TEST_P(ResourceTest, EveryDeckHoldsAllCardsKeyedAtTheGameHeight)
+{
+    for (const char* folder : DeckFolders) {
+        SCOPED_TRACE(folder);
+        std::optional<int> deckWidth;
+        std::set<std::vector<std::uint16_t>> distinctPictures;
+        std::map<std::string, CardLook> looks;
+        std::vector<std::string> names = {"S_cardback.bmp"};
+        for (const char* rank : Ranks)
+            for (char suit : Suits)
+                names.push_back(std::string(rank) + suit + ".BMP");
+
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name);
+            const Surface card = Load565(File(folder, name));
+            ASSERT_TRUE(card);
+            EXPECT_EQ(card->h, CardHeight);
+            EXPECT_GE(card->w, 90);
+            EXPECT_LE(card->w, 115);
+            if (!deckWidth)
+                deckWidth = card->w;
+            EXPECT_EQ(card->w, *deckWidth) << "all cards of a deck have one size";
+
+            for (auto [x, y] : {std::pair{0, 0}, {card->w - 1, 0}, {0, card->h - 1}, {card->w - 1, card->h - 1}})
+                EXPECT_TRUE(IsKey(*card, x, y)) << "corner " << x << "," << y << " is not transparent";
+            for (int y = 0; y < card->h; ++y) {
+                EXPECT_FALSE(IsKey(*card, card->w / 2, y)) << "a hole in the card at row " << y;
+                EXPECT_TRUE(OpaqueRunIsWhole(*card, y)) << "a hole in the card at row " << y;
+            }
+            int fringe = 0;
+            for (int y = 0; y < card->h; ++y)
+                for (int x = 0; x < card->w; ++x)
+                    fringe += !IsKey(*card, x, y) && NextToKey(*card, x, y) && IsPink(Colour(*card, x, y));
+            EXPECT_EQ(fringe, 0) << "pink pixels along the rounded edge";
+
+            const auto* pixels = static_cast<const std::uint16_t*>(card->pixels);
+            distinctPictures.emplace(pixels, pixels + card->pitch / 2 * card->h);
+            looks[name] = Look(*card);
+        }
+        EXPECT_EQ(distinctPictures.size(), names.size()) << "two files hold the same picture";
+
+        // The suits: red pips on diamonds and hearts only; the ranks: more pips, more ink.
+        for (char suit : Suits) {
+            SCOPED_TRACE(suit);
+            const bool red = suit == 'D' || suit == 'H';
+            for (int rank = 2; rank <= 10; ++rank) {
+                const CardLook& look = looks[std::string(Ranks[rank - 1]) + suit + ".BMP"];
+                if (red)
+                    EXPECT_GT(look.redPixels, 200) << "rank " << rank;
+                else
+                    EXPECT_LT(look.redPixels, 20) << "rank " << rank;
+                if (rank > 2) {
+                    const CardLook& fewer = looks[std::string(Ranks[rank - 2]) + suit + ".BMP"];
+                    EXPECT_GT(look.inkPixels + look.redPixels, fewer.inkPixels + fewer.redPixels)
+                        << "rank " << rank << " shows no more pips than rank " << rank - 1;
+                }
+            }
+        }
+    }
+}
+
+TEST_P(ResourceTest, BackgroundIsAGreenTableOfTheScreenSize)
+{
+    std::vector<std::string> files = {"Back_800x600.jpg"};
+    if (GetParam() == Origin::Archive)
+        files.push_back("Back_800x600.bmp");  // converted by the unpacking, as the game needs it
+    for (const std::string& name : files) {
+        SCOPED_TRACE(name);
+        const Surface table = Load565(File("bitmaps", name));
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->w, 800);
+        EXPECT_EQ(table->h, 600);
+        double sum = 0, sumOfSquares = 0;
+        int green = 0, samples = 0;
+        for (int y = 0; y < table->h; y += 7)
+            for (int x = 0; x < table->w; x += 7) {
+                const Rgb c = Colour(*table, x, y);
+                green += c.g > c.r + 20 && c.g > c.b + 20;
+                sum += c.g;
+                sumOfSquares += c.g * c.g;
+                ++samples;
+            }
+        EXPECT_GT(green, samples * 95 / 100);
+        const double mean = sum / samples;
+        EXPECT_GT(std::sqrt(sumOfSquares / samples - mean * mean), 3.0) << "a flat colour, no cloth";
+    }
+}
+
+// The score card drawn at (156, 4), its rules where the game draws them, and the texts on it.
+TEST_P(ResourceTest, ScorePageCarriesTheRulesAndTexts)
+{
+    constexpr int PageX = 156, PageY = 4;
+    const Surface page = Load565(File("bitmaps", "Scorepage_800x600.bmp"));
+    const Surface horizontal = Load565(File("bitmaps", "line_horz.bmp"));
+    const Surface vertical = Load565(File("bitmaps", "line_vert.bmp"));
+    const Surface hand = Load565(File("fntFonts", "fntHandParker.bmp"));
+    ASSERT_TRUE(page && horizontal && vertical && hand);
+    EXPECT_LE(PageX + page->w, 800);
+    EXPECT_LE(PageY + page->h, 600);
+    EXPECT_TRUE(IsKey(*page, 0, 0)) << "transparent around the card";
+    EXPECT_TRUE(IsKey(*page, page->w - 1, page->h - 1));
+
+    auto onCard = [&](int x, int y) {
+        const int px = x - PageX, py = y - PageY;
+        return px >= 0 && py >= 0 && px < page->w && py < page->h && !IsKey(*page, px, py);
+    };
+    // Text lines from (213, 94) to the result line at 469, up to 18 characters 17 pixels apart.
+    for (int y = 94; y < 469 + 27; ++y)
+        for (int x = 213; x < 213 + 18 * 17; ++x)
+            ASSERT_TRUE(onCard(x, y)) << "text at " << x << "," << y << " would fall off the card";
+
+    struct Rule {
+        const SDL_Surface* picture;
+        int x, y;
+    };
+    for (const Rule rule : {Rule{horizontal.get(), 223, 117}, Rule{horizontal.get(), 223, 430},
+                            Rule{horizontal.get(), 223, 273}, Rule{vertical.get(), 366, 64}}) {
+        SCOPED_TRACE(std::to_string(rule.x) + "," + std::to_string(rule.y));
+        int ink = 0;
+        for (int y = 0; y < rule.picture->h; ++y)
+            for (int x = 0; x < rule.picture->w; ++x) {
+                if (IsKey(*rule.picture, x, y))
+                    continue;
+                ++ink;
+                EXPECT_TRUE(onCard(rule.x + x, rule.y + y)) << "the rule runs off the card";
+            }
+        EXPECT_GT(ink, 250) << "a rule that draws next to nothing";
+    }
+    EXPECT_GE(horizontal->w, 250);
+    EXPECT_LE(horizontal->h, 4);
+    EXPECT_GE(vertical->h, 380);
+    EXPECT_LE(vertical->w, 4);
+
+    // The hand's ink stands out from the paper it is written on.
+    const Rgb paper = Colour(*page, 300 - PageX, 300 - PageY);
+    std::optional<Rgb> ink;
+    for (int y = 0; y < hand->h && !ink; ++y)
+        for (int x = 0; x < hand->w && !ink; ++x)
+            if (!IsKey(*hand, x, y))
+                ink = Colour(*hand, x, y);
+    ASSERT_TRUE(ink);
+    EXPECT_GT(paper.Luma() - ink->Luma(), 120);
+}
+
+TEST_P(ResourceTest, PointerIsCentredOnItsHotSpot)
+{
+    const Surface pointer = Load565(File("bitmaps", "mouse.bmp"));
+    ASSERT_TRUE(pointer);
+    EXPECT_EQ(pointer->w, 32);
+    EXPECT_EQ(pointer->h, 32);
+    EXPECT_FALSE(IsKey(*pointer, 16, 16)) << "nothing marks the hot spot";
+    for (auto [x, y] : {std::pair{0, 0}, {31, 0}, {0, 31}, {31, 31}})
+        EXPECT_TRUE(IsKey(*pointer, x, y));
+}
+
+constexpr int CellWidth = 19, CellHeight = 27, Columns = 20, Advance = 17;
+
+TEST_P(ResourceTest, FontSheetsHoldHardEdgedGlyphsThatKeepApart)
+{
+    for (const char* name : {"fntHandParker.bmp", "fntDigit.bmp", "fntDeluxe.bmp"}) {
+        SCOPED_TRACE(name);
+        const Surface sheet = Load565(File("fntFonts", name));
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->w, CellWidth * Columns);
+        EXPECT_GE(sheet->h, 5 * CellHeight) << "codes 32 to 126 need five rows";
+
+        // Drawn keyed without blending: key and ink, at most a rim colour, no shades between.
+        std::set<std::uint16_t> colours;
+        for (int y = 0; y < sheet->h; ++y)
+            for (int x = 0; x < sheet->w; ++x)
+                colours.insert(Pixel(*sheet, x, y));
+        EXPECT_TRUE(colours.count(Key565));
+        EXPECT_LE(colours.size(), 3u);
+
+        // The leftmost and rightmost ink over all glyphs: set 17 pixels apart, two
+        // neighbours still keep an empty column between them.
+        int leftmost = CellWidth, rightmost = -1;
+        for (int code = 33; code <= 126; ++code) {
+            const int cell = code - 32;
+            const int left = CellWidth * (cell % Columns), top = CellHeight * (cell / Columns);
+            bool inked = false;
+            for (int y = 0; y < CellHeight; ++y)
+                for (int x = 0; x < CellWidth; ++x)
+                    if (!IsKey(*sheet, left + x, top + y)) {
+                        inked = true;
+                        leftmost = std::min(leftmost, x);
+                        rightmost = std::max(rightmost, x);
+                    }
+            if (std::isalnum(code) != 0) {
+                EXPECT_TRUE(inked) << "no glyph for '" << static_cast<char>(code) << "'";
+            }
+        }
+        EXPECT_LT(rightmost + 1, Advance + leftmost) << "neighbouring glyphs touch";
+    }
+}
+
+TEST_P(ResourceTest, ClockReadsOnTheTable)
+{
+    const Surface digits = Load565(File("fntFonts", "fntDigit.bmp"));
+    const Surface table = Load565(File("bitmaps", "Back_800x600.jpg"));
+    ASSERT_TRUE(digits && table);
+    // The brightest colour of the sheet is the segments' light; it must stand off the cloth
+    // under the clock at (700, 570).
+    int brightest = 0;
+    for (int y = 0; y < digits->h; ++y)
+        for (int x = 0; x < digits->w; ++x)
+            if (!IsKey(*digits, x, y))
+                brightest = std::max(brightest, Colour(*digits, x, y).Luma());
+    EXPECT_GT(brightest - Colour(*table, 740, 583).Luma(), 100);
+}
+
+struct WaveFree {
+    void operator()(Uint8* samples) const { SDL_FreeWAV(samples); }
+};
+
+struct SoundCase {
+    const char* name;
+    double shortest, longest;  // seconds
+};
+
+TEST_P(ResourceTest, SoundsAreCleanStereoAt22050)
+{
+    const SoundCase sounds[] = {
+        {"CARD_FLIP.WAV", 0.03, 0.3},  {"CARD_FLIP2.WAV", 0.03, 0.3}, {"CARD_FLIP3.WAV", 0.03, 0.3},
+        {"SIGN1.WAV", 0.2, 1.5},       {"SIGN2.WAV", 0.2, 1.5},       {"SIGN3.WAV", 0.2, 1.5},
+        {"SHUFFLE.WAV", 0.6, 1.6},     {"INTRO.WAV", 0.5, 3.0},       {"WIN_GAME.WAV", 0.8, 4.0},
+        {"LOSE_GAME.WAV", 0.8, 4.0},
+    };
+    for (const SoundCase& sound : sounds) {
+        SCOPED_TRACE(sound.name);
+        SDL_AudioSpec spec{};
+        Uint8* buffer = nullptr;
+        Uint32 bytes = 0;
+        ASSERT_TRUE(SDL_LoadWAV(File("sounds", sound.name).c_str(), &spec, &buffer, &bytes)) << SDL_GetError();
+        const std::unique_ptr<Uint8, WaveFree> owned(buffer);
+        EXPECT_EQ(spec.freq, 22050);
+        EXPECT_EQ(spec.format, AUDIO_S16LSB);
+        EXPECT_EQ(spec.channels, 2);
+
+        const auto* samples = reinterpret_cast<const std::int16_t*>(buffer);
+        const std::size_t count = bytes / 2;
+        const double seconds = static_cast<double>(count) / 2 / 22050;
+        EXPECT_GE(seconds, sound.shortest);
+        EXPECT_LE(seconds, sound.longest);
+        int peak = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+        EXPECT_LT(peak, 29205) << "peak above -1 dBFS";
+        EXPECT_GT(peak, 3277) << "too quiet to hear over the game";
+        for (std::size_t i : {std::size_t{0}, std::size_t{1}, count - 2, count - 1})
+            EXPECT_LE(std::abs(static_cast<int>(samples[i])), 64) << "starts or stops with a click";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, ResourceTest, testing::Values(Origin::BuildFolder, Origin::Archive), OriginName);
+
+// The options dialog's pictures: exact sizes, the previews and icons with transparency.
+TEST(DialogPictures, HaveTheirSizes)
+{
+    struct Case {
+        const char* name;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"title.png", 464, 263},         {"preview-Royal.png", 122, 157}, {"preview-Roya2.png", 114, 157},
+        {"preview-Roya3.png", 112, 162}, {"icon-256.png", 256, 256},      {"icon-128.png", 128, 128},
+        {"icon-64.png", 64, 64},         {"icon-48.png", 48, 48},
+    };
+    for (const Case& picture : cases) {
+        SCOPED_TRACE(picture.name);
+        const Surface decoded(IMG_Load((fs::path(BuiltPictures) / picture.name).c_str()));
+        ASSERT_TRUE(decoded) << SDL_GetError();
+        EXPECT_EQ(decoded->w, picture.width);
+        EXPECT_EQ(decoded->h, picture.height);
+        const bool title = picture.name == std::string("title.png");
+        EXPECT_EQ(SDL_ISPIXELFORMAT_ALPHA(decoded->format->format), !title)
+            << "previews and icons stand on the dialog's own background";
+    }
+}
+
+}  // namespace
+}  // namespace resgen_test
