@@ -165,15 +165,12 @@ void DrawSurface(const Surface& source, Surface& destination, const Rect& source
 }
 
 void SetSurfaceTransColor(Surface& surface, int mode) {
-  // The masks of the 5-6-5 format: red 0xF800, green 0x07E0, blue 0x001F.
-  constexpr std::uint16_t RedMask = 0xF800;
-  constexpr std::uint16_t BlueMask = 0x001F;
   switch (mode) {
     case 1:
       surface.SetColorKey(0);
       break;
     case 2:
-      surface.SetColorKey(RedMask | BlueMask);
+      surface.SetColorKey(MagentaKey);
       break;
     default:
       break;

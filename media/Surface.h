@@ -26,12 +26,18 @@ struct Rect {
 // As a source rectangle: the whole source surface.
 inline constexpr Rect EmptyRect{};
 
+// The masks of the 5-6-5 pixel format of every surface.
+inline constexpr std::uint16_t Rgb565RedMask = 0xF800;
+inline constexpr std::uint16_t Rgb565GreenMask = 0x07E0;
+inline constexpr std::uint16_t Rgb565BlueMask = 0x001F;
+
 constexpr std::uint16_t Rgb565(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   return static_cast<std::uint16_t>(((red >> 3) << 11) | ((green >> 2) << 5) | (blue >> 3));
 }
 
-// Pure magenta, the transparent colour of every keyed picture.
-inline constexpr std::uint16_t MagentaKey = 0xF81F;
+// Pure magenta (full red, no green, full blue), the transparent colour of every keyed
+// picture: 0xF81F.
+inline constexpr std::uint16_t MagentaKey = Rgb565RedMask | Rgb565BlueMask;
 
 // An owned RGB565 picture. Move-only: a picture has one owner, and is released by
 // assigning an empty Surface to it.
@@ -91,8 +97,8 @@ bool SamePixels(const Surface& a, const Surface& b);
 void DrawSurface(const Surface& source, Surface& destination, const Rect& sourceRect, int x,
                  int y, bool useColorKey);
 
-// Key colour by mode: 1 black, 2 pure magenta (the red and blue masks of RGB565,
-// 0xF81F); any other mode leaves the surface as it is.
+// Key colour by mode: 1 black, 2 pure magenta (MagentaKey); any other mode leaves the
+// surface as it is.
 void SetSurfaceTransColor(Surface& surface, int mode);
 
 // A picture file could not be read, decoded or written.
