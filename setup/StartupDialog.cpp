@@ -25,6 +25,7 @@ constexpr QSize InnerArea{538, 540};
 constexpr QRect PageFrame{6, 6, 501, 181};
 
 const QColor DialogGrey{0xC0, 0xC0, 0xC0};
+const QColor DisabledText{0x6A, 0x6A, 0x6A};
 const QColor RulesYellow{0xFF, 0xFF, 0xE1};
 
 template <typename Widget>
@@ -95,6 +96,10 @@ frmStartup::frmStartup(StartHandler start, QWidget* parent)
   QPalette grey = palette();
   grey.setColor(QPalette::Window, DialogGrey);
   grey.setColor(QPalette::Button, DialogGrey);
+  // Greyed-out text must stay readable on the grey: the target list shows its choice
+  // while it is disabled.
+  for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+    grey.setColor(QPalette::Disabled, role, DisabledText);
   setPalette(grey);
   setAutoFillBackground(true);
 
