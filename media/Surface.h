@@ -122,11 +122,11 @@ Surface LoadPicture(const std::string& path);
 // useVidMem has no effect: every picture lives in memory.
 void CreateSurfaceFromFile(Surface& surface, const std::string& path, bool useVidMem);
 
-// Write a surface as a Windows bitmap or a PNG picture. Throw MediaFailure.
+// Write a surface as a BMP or a PNG picture. Throw MediaFailure.
 void SaveSurfaceBmp(const Surface& surface, const std::string& path);
 void SaveSurfacePng(const Surface& surface, const std::string& path);
 
-// Decodes a JPEG file and saves it as a Windows bitmap. Throws std::runtime_error, with
+// Decodes a JPEG file and saves it as a BMP picture. Throws std::runtime_error, with
 // the file and the decoder's reason, when either step fails.
 void ConvertJpegToBmp(const std::string& jpegPath, const std::string& bmpPath);
 
