@@ -290,7 +290,8 @@ void frmStartup::Form_Load() {
   show_tabs();
   SSTab1->setCurrentIndex(0);
   EndOnUnload = true;
-  Label3->setText(QString("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision));
+  Label3->setText(
+      QString("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision));
 }
 
 void frmStartup::show_tabs() {
@@ -319,16 +320,11 @@ Settings frmStartup::StoreSettings() const {
   Settings s = Record;
   s.UseVidMem = Check1->isChecked();
   s.FullScreen = !Check2->isChecked();
-  if (Option2->isChecked()) {
-    s.DeckFolder = "Roya3";
-    s.Resolution = "800x600";
-  }
-  if (Option3->isChecked()) {
-    s.DeckFolder = "Roya2";
-    s.Resolution = "800x600";
-  }
-  if (Option4->isChecked()) {
-    s.DeckFolder = "Royal";
+  const std::pair<const QRadioButton*, const char*> decks[] = {
+      {Option2, "Roya3"}, {Option3, "Roya2"}, {Option4, "Royal"}};
+  for (const auto& [button, folder] : decks) {
+    if (!button->isChecked()) continue;
+    s.DeckFolder = folder;
     s.Resolution = "800x600";
   }
   if (Check3->isChecked()) s.SlowAnimation = true;
