@@ -1,0 +1,103 @@
+#pragma once
+// A game on an in-memory back buffer: the real frame, scripted input, a manual clock and
+// the real pictures from the built archive, unpacked once per test program.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Frame.h"
+#include "app/GameMedia.h"
+#include "match/Game.h"
+#include "media/Input.h"
+#include "rules/Random.h"
+#include "rules/Services.h"
+#include "setup/Settings.h"
+
+namespace vuzla::test {
+
+// The resource tree of the built archive; unpacked on first use, removed at exit.
+const std::filesystem::path& TestResourceRoot();
+
+// A seeded generator, a clock that the test moves, and a record of what was played.
+class ManualServices : public Services {
+ public:
+  explicit ManualServices(std::uint64_t seed) : random_(seed) {}
+  double RandomUnit() override { return random_.Unit(); }
+  std::uint32_t TickCount() override { return now; }
+  void PlayWave(SoundSlot slot) override { played.push_back(slot); }
+  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+
+  std::uint32_t now = 0;
+  std::vector<SoundSlot> played;
+  std::vector<std::string> messages;
+
+ private:
+  Random random_;
+};
+
+// Input as the test sets it; the pointer is drawn as the real one is.
+class ScriptedHost : public FrameHost {
+ public:
+  explicit ScriptedHost(Surface& backBuffer) : backBuffer_(backBuffer) {}
+
+  void ReadKeyBoard() override { ++keyboardReads; }
+  void ReadMouse() override {}
+  bool KeyDown(int code) const override { return code >= 0 && code < 256 && keys[code] != 0; }
+  bool MouseButtonDown(int button) const override { return button == LeftButton && leftButton; }
+  int MouseX() const override { return pointer.x; }
+  int MouseY() const override { return pointer.y; }
+  bool Paused() const override { return paused; }
+  void TogglePause() override { paused = !paused; }
+  void RestoreLostSurfaces() override { ++restores; }
+  void DrawAtMouse(const Surface& surface, int hotX, int hotY, int width, int height,
+                   bool useColorKey) override {
+    DrawSurface(surface, backBuffer_, {0, 0, width, height}, pointer.x - hotX,
+                pointer.y - hotY, useColorKey);
+  }
+
+  KeyStates keys{};
+  bool leftButton = false;
+  Point pointer{400, 300};
+  bool paused = false;
+  int keyboardReads = 0;
+  int restores = 0;
+
+ private:
+  Surface& backBuffer_;
+};
+
+// The clock of every test frame, so that frames do not depend on the time of day.
+inline constexpr ClockTime TestClock{21, 5};
+
+// Everything a frame of play needs, wired as the game wires it.
+struct TestTable {
+  explicit TestTable(std::uint64_t seed, const Settings& chosen = DefaultDialogSettings());
+
+  // One frame, the clock of the timed waits moved on by a sixtieth of a second.
+  FrameResult Step();
+  // Plays as the human does: presses on a hand card when the flow waits for one, and on
+  // a finished deal to go on; releases the button in between.
+  FrameResult StepAsPlayer();
+
+  Settings settings;
+  ManualServices services;
+  GameMedia media;
+  Surface backBuffer{800, 600};
+  Game game;
+  ScriptedHost host{backBuffer};
+  Frame frame{game, media, backBuffer, host};
+  long frames = 0;
+};
+
+// Where to press to pick a slot of the human's hand: inside its hit box, left of the
+// slot above it.
+Point PressPointOfSlot(const Game& game, int slot);
+
+// FNV-1a over the pixels, a short fingerprint of a whole picture.
+std::uint64_t Fingerprint(const Surface& picture);
+
+}  // namespace vuzla::test

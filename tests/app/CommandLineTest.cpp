@@ -1,0 +1,72 @@
+// The command line and the program's folder.
+
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+#include "app/ProgramFolder.h"
+
+namespace vuzla {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+TEST(CommandLine, NoArgumentsPlaysAsTheSettingsSay) {
+  const ParsedCommandLine parsed = ParseCommandLine({});
+  EXPECT_TRUE(parsed.Error.empty());
+  EXPECT_FALSE(parsed.ShowHelp);
+  EXPECT_FALSE(parsed.Options.Seed || parsed.Options.FrameLimit);
+  EXPECT_FALSE(parsed.Options.Windowed || parsed.Options.SkipDialog);
+  EXPECT_EQ(parsed.Options.ScreenshotFrame, 0);
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+  const ParsedCommandLine parsed =
+      ParseCommandLine({"--seed", "18446744073709551615", "--windowed", "--no-dialog", "--frames",
+                        "600", "--screenshot-at", "12", "shot.png"});
+  ASSERT_TRUE(parsed.Error.empty()) << parsed.Error;
+  EXPECT_EQ(parsed.Options.Seed, 18446744073709551615ULL);
+  EXPECT_TRUE(parsed.Options.Windowed);
+  EXPECT_TRUE(parsed.Options.SkipDialog);
+  EXPECT_EQ(parsed.Options.FrameLimit, 600);
+  EXPECT_EQ(parsed.Options.ScreenshotFrame, 12);
+  EXPECT_EQ(parsed.Options.ScreenshotFile, "shot.png");
+  EXPECT_TRUE(ParseCommandLine({"--help"}).ShowHelp);
+}
+
+struct BadCase {
+  Arguments Args;
+  const char* Mentions;
+};
+
+TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
+  const BadCase cases[] = {
+      {{"--fullscreen"}, "unknown option \"--fullscreen\""},
+      {{"--seed"}, "--seed needs a value"},
+      {{"--seed", "-1"}, "--seed needs a whole number"},
+      {{"--seed", "12x"}, "not \"12x\""},
+      {{"--frames", "0"}, "at least 1"},
+      {{"--frames", "1.5"}, "--frames needs a whole number"},
+      {{"--screenshot-at", "5"}, "--screenshot-at needs a value"},
+      {{"--screenshot-at", "frame", "x.png"}, "--screenshot-at needs a whole number"},
+  };
+  for (const BadCase& bad : cases) {
+    const std::string error = ParseCommandLine(bad.Args).Error;
+    EXPECT_NE(error.find(bad.Mentions), std::string::npos)
+        << "for " << ::testing::PrintToString(bad.Args) << " the error was: " << error;
+  }
+}
+
+TEST(CommandLine, UsageNamesEveryOption) {
+  for (const char* option : {"--no-dialog", "--windowed", "--seed", "--frames", "--screenshot-at", "--help"}) {
+    EXPECT_NE(UsageText().find(option), std::string::npos) << option;
+  }
+}
+
+TEST(ProgramFolder, EndsInExactlyOneSeparator) {
+  EXPECT_EQ(WithTrailingSeparator("/usr/games"), "/usr/games/");
+  EXPECT_EQ(WithTrailingSeparator("/usr/games/"), "/usr/games/");
+  EXPECT_EQ(WithTrailingSeparator("/"), "/");
+}
+
+}  // namespace
+}  // namespace vuzla

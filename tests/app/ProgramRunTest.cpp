@@ -1,0 +1,211 @@
+// Whole runs of the built program on the dummy drivers: its exit status, its messages,
+// and that it leaves nothing on disk on any way out.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/ResourceCleanup.h"
+#include "archive/Unpack.h"
+#include "media/Surface.h"
+
+namespace vuzla::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder, removed at the end of the test.
+class Folder {
+ public:
+  explicit Folder(const std::string& what) {
+    std::string pattern = (fs::temp_directory_path() / ("vuzla-app-" + what + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder");
+    path = pattern;
+  }
+  ~Folder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+
+  bool IsEmpty() const { return fs::is_empty(path); }
+  // What is left in the folder, for the failure message.
+  std::string Listing() const {
+    std::string names;
+    for (const auto& entry : fs::recursive_directory_iterator(path)) names += entry.path().string() + " ";
+    return names;
+  }
+
+  fs::path path;
+};
+
+struct Outcome {
+  int ExitCode = -1;  // -1 when ended by a signal
+  int Signal = 0;
+  std::string Errors;  // standard error
+};
+
+// A started program, its private folders pointed at `scratch`.
+class ProgramProcess {
+ public:
+  ProgramProcess(const fs::path& program, const std::vector<std::string>& args, const Folder& scratch)
+      : errorsFile_(scratch.path.string() + ".stderr") {
+    pid_ = fork();
+    if (pid_ == 0) {
+      const int errors = open(errorsFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      dup2(errors, STDERR_FILENO);
+      setenv("TMPDIR", scratch.path.c_str(), 1);
+      setenv("XDG_RUNTIME_DIR", scratch.path.c_str(), 1);
+      std::vector<char*> argv{const_cast<char*>(program.c_str())};
+      for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+      argv.push_back(nullptr);
+      execv(program.c_str(), argv.data());
+      _exit(127);
+    }
+  }
+  ~ProgramProcess() { std::remove(errorsFile_.c_str()); }
+  ProgramProcess(const ProgramProcess&) = delete;
+  ProgramProcess& operator=(const ProgramProcess&) = delete;
+
+  void Signal(int signal) const { kill(pid_, signal); }
+
+  Outcome Wait() const {
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    Outcome outcome;
+    if (WIFEXITED(status)) outcome.ExitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) outcome.Signal = WTERMSIG(status);
+    std::ifstream errors(errorsFile_);
+    outcome.Errors.assign(std::istreambuf_iterator<char>(errors), {});
+    return outcome;
+  }
+
+ private:
+  std::string errorsFile_;
+  pid_t pid_ = -1;
+};
+
+Outcome RunToEnd(const fs::path& program, const std::vector<std::string>& args, const Folder& scratch) {
+  return ProgramProcess(program, args, scratch).Wait();
+}
+
+// The program alone in a folder of its own, with `archive` beside it when given.
+fs::path InstallCopy(const Folder& folder, const std::string& archive) {
+  const fs::path program = folder.path / "vuzla";
+  fs::copy_file(VUZLA_GAME, program);
+  if (!archive.empty()) std::ofstream(folder.path / "res106.pak", std::ios::binary) << archive;
+  return program;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST(ProgramRun, PlaysTheFramesAskedForAndLeavesNothingBehind) {
+  Folder scratch("scratch");
+  Folder shots("shots");
+  const fs::path shot = shots.path / "frame.png";
+  const Outcome outcome = RunToEnd(
+      VUZLA_GAME, {"--no-dialog", "--seed", "11", "--frames", "30", "--screenshot-at", "20", shot.string()},
+      scratch);
+  EXPECT_EQ(outcome.ExitCode, 0) << outcome.Errors;
+  EXPECT_TRUE(scratch.IsEmpty()) << scratch.Listing();
+  const Surface picture = LoadPicture(shot.string());
+  EXPECT_EQ(picture.Width(), 800);
+  EXPECT_EQ(picture.Height(), 600);
+}
+
+TEST(ProgramRun, FindsItsArchiveWhenStartedThroughALink) {
+  Folder scratch("scratch");
+  Folder elsewhere("link");
+  const fs::path link = elsewhere.path / "vuzla";
+  fs::create_symlink(VUZLA_GAME, link);
+  const Outcome outcome = RunToEnd(link, {"--no-dialog", "--frames", "2"}, scratch);
+  EXPECT_EQ(outcome.ExitCode, 0) << outcome.Errors;
+  EXPECT_TRUE(scratch.IsEmpty()) << scratch.Listing();
+}
+
+struct BadArchive {
+  const char* Name;
+  std::string Archive;  // empty: no archive at all
+  const char* Says;
+};
+
+class ProgramWithBadArchive : public ::testing::TestWithParam<BadArchive> {};
+
+TEST_P(ProgramWithBadArchive, StopsWithAMessageAndStatusOne) {
+  Folder install("install");
+  Folder scratch("scratch");
+  const fs::path program = InstallCopy(install, GetParam().Archive);
+  const Outcome outcome = RunToEnd(program, {"--no-dialog", "--frames", "2"}, scratch);
+  EXPECT_EQ(outcome.ExitCode, 1);
+  EXPECT_NE(outcome.Errors.find("res106.pak"), std::string::npos) << outcome.Errors;
+  EXPECT_NE(outcome.Errors.find(GetParam().Says), std::string::npos) << outcome.Errors;
+  EXPECT_TRUE(scratch.IsEmpty()) << scratch.Listing();
+}
+
+std::string HalfOfTheRealArchive() {
+  const std::string archive = ReadFile(VUZLA_TEST_ARCHIVE);
+  return archive.substr(0, archive.size() / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, ProgramWithBadArchive,
+    ::testing::Values(BadArchive{"Missing", "", "is missing"},
+                      BadArchive{"NotAnArchive", "this is not a pack archive at all", "cannot be unpacked"},
+                      BadArchive{"CutShort", HalfOfTheRealArchive(), "cannot be unpacked"}),
+    [](const auto& param) { return std::string(param.param.Name); });
+
+TEST(ProgramRun, RefusesAnUnknownOptionWithTheUsage) {
+  Folder scratch("scratch");
+  const Outcome outcome = RunToEnd(VUZLA_GAME, {"--frames", "zero"}, scratch);
+  EXPECT_EQ(outcome.ExitCode, 2);
+  EXPECT_NE(outcome.Errors.find("Usage: vuzla"), std::string::npos);
+}
+
+class ProgramSignalled : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProgramSignalled, EndsTheGameAsEscapeDoes) {
+  Folder scratch("scratch");
+  const ProgramProcess game(VUZLA_GAME, {"--no-dialog"}, scratch);
+  // Well into the main loop: the unpacked tree is gone by then.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  game.Signal(GetParam());
+  const Outcome outcome = game.Wait();
+  EXPECT_EQ(outcome.ExitCode, 0) << "signal " << outcome.Signal << "; " << outcome.Errors;
+  EXPECT_TRUE(scratch.IsEmpty()) << scratch.Listing();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ProgramSignalled, ::testing::Values(SIGINT, SIGTERM),
+                         [](const auto& param) { return std::string(sigabbrev_np(param.param)); });
+
+TEST(ResourceCleanupDeathTest, ASignalWhileLoadingRemovesTheTreeBeforeTheEnd) {
+  Folder scratch("scratch");
+  EXPECT_EXIT(
+      {
+        ResourceCleanup cleanup;
+        cleanup.WatchSignals();
+        cleanup.Hold(UnpackedResources::Unpack(VUZLA_TEST_ARCHIVE, ConvertJpegToBmp, scratch.path));
+        kill(getpid(), SIGTERM);
+        for (;;) pause();
+      },
+      ::testing::KilledBySignal(SIGTERM), "");
+  EXPECT_TRUE(scratch.IsEmpty()) << scratch.Listing();
+}
+
+}  // namespace
+}  // namespace vuzla::test
