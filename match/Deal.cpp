@@ -143,19 +143,20 @@ void Game::DealToTable(CardSprite& card) {
 }
 
 void Game::ShowManaCard(CardSprite& card) {
-  card.FaceUp = true;
-  card.Visible = true;
-  card.X = static_cast<float>(layout_.ManaFromX);
-  card.Y = static_cast<float>(layout_.ManaFromY);
-  SendIfIdle(card, layout_.ManaX, layout_.ManaY);
+  TurnAndSend(card, true, layout_.ManaFromX, layout_.ManaFromY, layout_.ManaX, layout_.ManaY);
 }
 
 void Game::PutBackManaCard(CardSprite& card) {
-  card.FaceUp = false;
+  TurnAndSend(card, false, layout_.ManaX, layout_.ManaY, layout_.ManaBackX, layout_.ManaBackY);
+}
+
+// Shows the bottom card at (fromX, fromY) with the given face and sends it on.
+void Game::TurnAndSend(CardSprite& card, bool faceUp, int fromX, int fromY, int toX, int toY) {
+  card.FaceUp = faceUp;
   card.Visible = true;
-  card.X = static_cast<float>(layout_.ManaX);
-  card.Y = static_cast<float>(layout_.ManaY);
-  SendIfIdle(card, layout_.ManaBackX, layout_.ManaBackY);
+  card.X = static_cast<float>(fromX);
+  card.Y = static_cast<float>(fromY);
+  SendIfIdle(card, toX, toY);
 }
 
 void Game::SwapManaCard() {

@@ -4,9 +4,20 @@
 
 namespace vuzla {
 
+// While a card moves, one step of it; when nothing moves, the state's next move.
+template <typename Step, typename Launch>
+void Game::StepOrLaunch(Step step, Launch launch) {
+  if (AnyCardMoving()) {
+    step();
+  } else {
+    launch();
+  }
+}
+
 void Game::MatchStep() {
   TableModel& t = table_;
   auto& deck = t.DeckSprites;
+  const auto stepPile = [this] { StepTableCards(); };
   switch (t.GameState) {
     case GameState::Paused:
       // Wrap-safe form of "now > PauseStart + PauseLength".
@@ -16,67 +27,40 @@ void Game::MatchStep() {
       StepPlay();
       return;
     case GameState::DealingCards:
-      if (AnyCardMoving()) {
-        StepCard(deck[t.DeckPos - 1]);
-      } else {
-        StepDeal();
-      }
+      StepOrLaunch([&] { StepCard(deck[t.DeckPos - 1]); }, [this] { StepDeal(); });
       return;
     case GameState::Deal4:
-      if (AnyCardMoving()) {
-        StepCard(deck[t.DeckPos - 1]);
-      } else {
-        DealToTable(deck[t.DeckPos]);
+      StepOrLaunch([&] { StepCard(deck[t.DeckPos - 1]); }, [&] {
+        DealToTable(t.DeckSprites[t.DeckPos]);
         ++t.DeckPos;
         ++t.DealPass;
-      }
+      });
       return;
     case GameState::GetJackBack:
-      if (AnyCardMoving()) {
-        StepCard(t.TableSprites[3]);
-      } else {
-        ReturnJack(t.TableSprites[3]);
-      }
+      StepOrLaunch([&] { StepCard(t.TableSprites[3]); }, [&] { ReturnJack(t.TableSprites[3]); });
       return;
     case GameState::ManaCard:
-      if (AnyCardMoving()) {
-        StepCard(deck[51]);
-      } else {
-        ShowManaCard(deck[51]);
-      }
+      StepOrLaunch([&] { StepCard(deck[51]); }, [&] { ShowManaCard(deck[51]); });
       return;
     case GameState::PutBackManaCard:
-      if (AnyCardMoving()) {
-        StepCard(deck[51]);
-      } else {
-        PutBackManaCard(deck[51]);
-      }
+      StepOrLaunch([&] { StepCard(deck[51]); }, [&] { PutBackManaCard(deck[51]); });
       return;
     case GameState::WeAreGettingCards:
     case GameState::OurRemainders:
-      StepCapture([this] { MoveTableToPile(layout_.PileX, layout_.WePileY); });
+      StepOrLaunch(stepPile, [this] { MoveTableToPile(layout_.PileX, layout_.WePileY); });
       return;
     case GameState::TheyAreGettingCards:
     case GameState::TheirRemainders:
-      StepCapture([this] { MoveTableToPile(layout_.PileX, layout_.TheyPileY); });
+      StepOrLaunch(stepPile, [this] { MoveTableToPile(layout_.PileX, layout_.TheyPileY); });
       return;
     case GameState::WeAreGettingVuzla:
-      StepCapture([this] { VuzlaMove(Team::We); });
+      StepOrLaunch(stepPile, [this] { VuzlaMove(Team::We); });
       return;
     case GameState::TheyAreGettingVuzla:
-      StepCapture([this] { VuzlaMove(Team::They); });
+      StepOrLaunch(stepPile, [this] { VuzlaMove(Team::They); });
       return;
     case GameState::EndOfMatch:
       return;
-  }
-}
-
-template <typename Launch>
-void Game::StepCapture(Launch launch) {
-  if (AnyCardMoving()) {
-    StepTableCards();
-  } else {
-    launch();
   }
 }
 

@@ -129,8 +129,9 @@ class Game {
   void ArriveIfClose(CardSprite& card);
   bool IsWatched(const CardSprite& card) const;
   void SwapTableRecords(int a, int b);
-  template <typename Launch>
-  void StepCapture(Launch launch);
+  void TurnAndSend(CardSprite& card, bool faceUp, int fromX, int fromY, int toX, int toY);
+  template <typename Step, typename Launch>
+  void StepOrLaunch(Step step, Launch launch);
   void StepDeal();
   void StepPlay();
   void PlayNextSeat();

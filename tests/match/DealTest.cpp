@@ -8,9 +8,7 @@
 namespace vuzla {
 namespace {
 
-using testing::Card;
-using testing::MatchFixture;
-using testing::SetUpFor;
+using namespace vuzla::testing;
 
 // Moves card id to stock position pos, keeping DeckOrder a permutation.
 void PutCardAt(Game& game, int pos, int id) {

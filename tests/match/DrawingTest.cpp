@@ -8,7 +8,7 @@
 namespace vuzla {
 namespace {
 
-using testing::MatchFixture;
+using namespace vuzla::testing;
 
 // A table with nothing on it, so that each test lays exactly what it draws.
 class DrawingTest : public ::testing::Test {

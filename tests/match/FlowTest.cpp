@@ -7,9 +7,7 @@
 namespace vuzla {
 namespace {
 
-using testing::Card;
-using testing::MatchFixture;
-using testing::SetUpFor;
+using namespace vuzla::testing;
 
 // The point in the middle of the visible strip of seat 0's slot 0 when slot 1 is empty.
 constexpr int SlotZeroX = 100, SlotZeroY = 500;

@@ -5,7 +5,7 @@
 namespace vuzla {
 namespace {
 
-using testing::MatchFixture;
+using namespace vuzla::testing;
 
 class HumanTurnTest : public ::testing::Test {
  protected:

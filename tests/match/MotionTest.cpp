@@ -5,9 +5,7 @@
 namespace vuzla {
 namespace {
 
-using testing::Card;
-using testing::MatchFixture;
-using testing::SetUpFor;
+using namespace vuzla::testing;
 
 // A game in "END OF MATCH", where an arrival changes nothing, so that moves can be
 // watched on their own.

@@ -5,8 +5,7 @@
 namespace vuzla {
 namespace {
 
-using testing::Card;
-using testing::MatchFixture;
+using namespace vuzla::testing;
 
 TEST(TableTest, AddToTableKeepsBothListsAndCountsTheRank) {
   MatchFixture f;

@@ -8,11 +8,7 @@
 namespace vuzla {
 namespace {
 
-using testing::Card;
-using testing::Clubs;
-using testing::Diamonds;
-using testing::Hearts;
-using testing::Spades;
+using namespace vuzla::testing;
 
 class CaptureTest : public ::testing::Test {
  protected:

@@ -6,7 +6,7 @@
 namespace vuzla {
 namespace {
 
-using testing::Card;
+using namespace vuzla::testing;
 
 class CardsTest : public ::testing::Test {
  protected:

@@ -8,12 +8,7 @@
 namespace vuzla {
 namespace {
 
-using testing::Card;
-using testing::Clubs;
-using testing::Diamonds;
-using testing::Hearts;
-using testing::ScriptedDraws;
-using testing::Spades;
+using namespace vuzla::testing;
 
 constexpr int Jack = 11, Queen = 12, King = 13;
 

@@ -9,12 +9,7 @@
 namespace vuzla {
 namespace {
 
-using testing::Card;
-using testing::Clubs;
-using testing::Diamonds;
-using testing::Hearts;
-using testing::Spades;
-using testing::TestServices;
+using namespace vuzla::testing;
 
 constexpr int We = 0, They = 1;
 
