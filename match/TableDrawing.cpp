@@ -13,7 +13,7 @@ class PictureList {
   explicit PictureList(TableDrawing& out) : out_(out) { out_.CardCount = 0; }
 
   void Add(int cardId, float x, float y) {
-    if (out_.CardCount == MaxTablePictures) return;  // cannot happen: at most 146 cards
+    if (out_.CardCount == MaxTablePictures) return;  // cannot happen: at most 140 pictures
     out_.Cards[out_.CardCount++] = {cardId, static_cast<int>(std::lrint(x)),
                                     static_cast<int>(std::lrint(y))};
   }

@@ -39,9 +39,11 @@ std::string Usage() {
          "  --deals N                   deals to play, matches following one another (default 1)\n"
          "  --human ai|random           how the human's seat chooses its card (default ai)\n"
          "  --help                      this text\n"
-         "Keys: match and deal (within its match) count from 1; target is the target\n"
-         "the deal was played against. The human's random or ai choices draw from a\n"
-         "generator of their own, seeded from the seed, so the engine's draws are its own.\n";
+         "Keys: match and deal (within its match) count from 1; frames runs from the\n"
+         "click that starts the deal (for the first deal, the first frame) to the frame\n"
+         "that ends it; target is the target the deal was played against. The human's\n"
+         "choices (ai or random) draw from a generator of their own, seeded from the\n"
+         "seed, so that the engine's sequence of draws is its own.\n";
 }
 
 namespace {
