@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -29,8 +28,6 @@ int RunProgram(std::vector<std::string> arguments)
     argv.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        // Leak reports from the font libraries are not the builder's.
-        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         execv(argv[0], argv.data());
         _exit(127);
     }

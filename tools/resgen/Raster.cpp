@@ -1,11 +1,11 @@
 #include "tools/resgen/Raster.h"
 
+#include "tools/resgen/Bytes.h"
+
 #include <QImageWriter>
 
 #include <cstdint>
-#include <fstream>
 #include <stdexcept>
-#include <vector>
 
 namespace vuzla::resgen {
 
@@ -44,12 +44,6 @@ QImage FlattenOntoKey(const QImage& premultiplied, QColor edgeColour)
 
 namespace {
 
-void PutLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size)
-{
-    for (int i = 0; i < size; ++i)
-        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
 void MakeParent(const std::filesystem::path& file)
 {
     if (file.has_parent_path())
@@ -66,24 +60,23 @@ void WriteBmp(const QImage& picture, const std::filesystem::path& file)
     const std::uint32_t rowBytes = (width * 3 + 3) & ~3u;
     constexpr std::uint32_t headerBytes = 14 + 40;
 
-    std::vector<std::uint8_t> bytes;
+    Bytes bytes;
     bytes.reserve(headerBytes + rowBytes * height);
-    bytes.push_back('B');
-    bytes.push_back('M');
-    PutLittleEndian(bytes, headerBytes + rowBytes * height, 4);
-    PutLittleEndian(bytes, 0, 4);
-    PutLittleEndian(bytes, headerBytes, 4);
-    PutLittleEndian(bytes, 40, 4);  // BITMAPINFOHEADER
-    PutLittleEndian(bytes, width, 4);
-    PutLittleEndian(bytes, height, 4);  // positive: rows stored bottom-up
-    PutLittleEndian(bytes, 1, 2);
-    PutLittleEndian(bytes, 24, 2);
-    PutLittleEndian(bytes, 0, 4);  // no compression
-    PutLittleEndian(bytes, rowBytes * height, 4);
-    PutLittleEndian(bytes, 2835, 4);  // 72 dots per inch
-    PutLittleEndian(bytes, 2835, 4);
-    PutLittleEndian(bytes, 0, 4);
-    PutLittleEndian(bytes, 0, 4);
+    AppendText(bytes, "BM");
+    AppendLittleEndian(bytes, headerBytes + rowBytes * height, 4);
+    AppendLittleEndian(bytes, 0, 4);
+    AppendLittleEndian(bytes, headerBytes, 4);
+    AppendLittleEndian(bytes, 40, 4);  // BITMAPINFOHEADER
+    AppendLittleEndian(bytes, width, 4);
+    AppendLittleEndian(bytes, height, 4);  // positive: rows stored bottom-up
+    AppendLittleEndian(bytes, 1, 2);
+    AppendLittleEndian(bytes, 24, 2);
+    AppendLittleEndian(bytes, 0, 4);  // no compression
+    AppendLittleEndian(bytes, rowBytes * height, 4);
+    AppendLittleEndian(bytes, 2835, 4);  // 72 dots per inch
+    AppendLittleEndian(bytes, 2835, 4);
+    AppendLittleEndian(bytes, 0, 4);
+    AppendLittleEndian(bytes, 0, 4);
     for (int y = rgb.height() - 1; y >= 0; --y) {
         const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < rgb.width(); ++x) {
@@ -93,12 +86,7 @@ void WriteBmp(const QImage& picture, const std::filesystem::path& file)
         }
         bytes.resize(bytes.size() + (rowBytes - width * 3), 0);
     }
-
-    MakeParent(file);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
+    WriteFileBytes(bytes, file);
 }
 
 void WritePicture(const QImage& picture, const std::filesystem::path& file, int quality)

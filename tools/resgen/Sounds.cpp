@@ -1,13 +1,12 @@
 #include "tools/resgen/Sounds.h"
 
+#include "tools/resgen/Bytes.h"
 #include "tools/resgen/Noise.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <numbers>
-#include <stdexcept>
 
 namespace vuzla::resgen {
 
@@ -262,39 +261,26 @@ StereoSound LoseGame()
     return Finished(std::move(sound));
 }
 
-namespace {
-
-void Put(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size)
-{
-    for (int i = 0; i < size; ++i)
-        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-}  // namespace
-
 void WriteWave(const StereoSound& sound, const std::filesystem::path& file)
 {
     constexpr int Channels = 2, BytesPerSample = 2;
     const auto frames = static_cast<std::uint32_t>(sound.left.size());
     const std::uint32_t dataBytes = frames * Channels * BytesPerSample;
 
-    std::vector<std::uint8_t> bytes;
+    Bytes bytes;
     bytes.reserve(44 + dataBytes);
-    for (char c : std::string_view("RIFF"))
-        bytes.push_back(static_cast<std::uint8_t>(c));
-    Put(bytes, 36 + dataBytes, 4);
-    for (char c : std::string_view("WAVEfmt "))
-        bytes.push_back(static_cast<std::uint8_t>(c));
-    Put(bytes, 16, 4);
-    Put(bytes, 1, 2);  // PCM
-    Put(bytes, Channels, 2);
-    Put(bytes, SampleRate, 4);
-    Put(bytes, SampleRate * Channels * BytesPerSample, 4);
-    Put(bytes, Channels * BytesPerSample, 2);
-    Put(bytes, 8 * BytesPerSample, 2);
-    for (char c : std::string_view("data"))
-        bytes.push_back(static_cast<std::uint8_t>(c));
-    Put(bytes, dataBytes, 4);
+    AppendText(bytes, "RIFF");
+    AppendLittleEndian(bytes, 36 + dataBytes, 4);
+    AppendText(bytes, "WAVEfmt ");
+    AppendLittleEndian(bytes, 16, 4);
+    AppendLittleEndian(bytes, 1, 2);  // PCM
+    AppendLittleEndian(bytes, Channels, 2);
+    AppendLittleEndian(bytes, SampleRate, 4);
+    AppendLittleEndian(bytes, SampleRate * Channels * BytesPerSample, 4);
+    AppendLittleEndian(bytes, Channels * BytesPerSample, 2);
+    AppendLittleEndian(bytes, 8 * BytesPerSample, 2);
+    AppendText(bytes, "data");
+    AppendLittleEndian(bytes, dataBytes, 4);
 
     Random dither(0xd1e7);
     auto quantise = [&](float sample) {
@@ -305,13 +291,8 @@ void WriteWave(const StereoSound& sound, const std::filesystem::path& file)
     };
     for (std::uint32_t i = 0; i < frames; ++i)
         for (float sample : {sound.left[i], sound.right[i]})
-            Put(bytes, static_cast<std::uint16_t>(quantise(sample)), 2);
-
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
+            AppendLittleEndian(bytes, static_cast<std::uint16_t>(quantise(sample)), 2);
+    WriteFileBytes(bytes, file);
 }
 
 }  // namespace vuzla::resgen

@@ -61,8 +61,7 @@ std::optional<Options> Parse(int argc, char** argv)
 int main(int argc, char** argv)
 {
     // Fonts and painting need a GUI application, never a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
 
     try {
