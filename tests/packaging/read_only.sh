@@ -18,6 +18,8 @@ if [[ $(id -u) -eq 0 ]] && command -v setpriv >/dev/null && id nobody >/dev/null
   chmod 755 "$scratch"
   chown nobody "$scratch"/{runtime,tmp,home,out}
   as_player=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+  # A temporary folder below one that only root may enter leaves the listing check alone.
+  "${as_player[@]}" test -r "$programs/res106.pak" || as_player=()
 fi
 
 listing() { find "$programs" -printf '%P %y %s %m %T@ %C@\n' | sort; }
