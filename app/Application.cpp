@@ -158,7 +158,11 @@ void Application::ProcessPendingEvents() {
 
 void Application::SaveScreenshot() {
   try {
-    SaveSurfacePng(display_.BackBuffer(), options_.ScreenshotFile);
+    if (fs::path(options_.ScreenshotFile).extension() == ".bmp") {
+      SaveSurfaceBmp(display_.BackBuffer(), options_.ScreenshotFile);
+    } else {
+      SaveSurfacePng(display_.BackBuffer(), options_.ScreenshotFile);
+    }
   } catch (const MediaFailure& failure) {
     std::cerr << "The screenshot was not saved: " << failure.what() << std::endl;
   }

@@ -91,7 +91,8 @@ std::string UsageText() {
          "  --windowed               play in a window instead of full screen\n"
          "  --seed N                 shuffle from the number N instead of the time of day\n"
          "  --frames N               end after N frames, as if Escape was pressed\n"
-         "  --screenshot-at N FILE   save frame N (1 is the first) as a PNG picture\n"
+         "  --screenshot-at N FILE   save frame N (1 is the first) as a PNG picture, or as\n"
+         "                           a Windows bitmap when FILE ends in .bmp\n"
          "  --help                   show this text\n";
 }
 

@@ -15,7 +15,7 @@ struct LaunchOptions {
   bool SkipDialog = false;            // start at once with the dialog's first choices
   std::optional<long> FrameLimit;     // end, as after Escape, once this many frames showed
   long ScreenshotFrame = 0;           // save this frame (1 is the first) ...
-  std::string ScreenshotFile;         // ... as a PNG picture here
+  std::string ScreenshotFile;         // ... here: a PNG picture, or a bitmap for ".bmp"
 };
 
 struct ParsedCommandLine {

@@ -1,8 +1,7 @@
 #pragma once
 // A game on an in-memory back buffer: the real frame, scripted input, a manual clock and
-// the real pictures from the built archive, unpacked once per test program.
-
-#include <gtest/gtest.h>
+// the real pictures from the built archive, unpacked once per program. Shared by the
+// tests and the benchmarks.
 
 #include <cstdint>
 #include <filesystem>

@@ -1,0 +1,174 @@
+// vuzla-bench-app: the cost of one composed frame, and whole runs of the game on the
+// dummy drivers: the time to the first presented frame, the processor time of play at
+// 60 frames per second, and the peak memory.
+
+#include <benchmark/benchmark.h>
+
+#include <poll.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/TableDraw.h"
+#include "match/TableDrawing.h"
+#include "tests/app/AppTestSupport.h"
+
+extern char** environ;
+
+namespace vuzla {
+namespace {
+
+// A table in the middle of the first deal with the most pictures on it: hands, stock,
+// table pile and captured cards.
+struct BusyTable {
+  BusyTable() {
+    const long busiest = BusiestFrame();
+    while (table.frames < busiest) table.StepAsPlayer();
+  }
+
+  static long BusiestFrame() {
+    test::TestTable probe(Seed);
+    long frame = 0;
+    int most = 0;
+    TableDrawing drawing;
+    while (probe.game.table().GameState != GameState::EndOfMatch && probe.frames < 20000) {
+      probe.StepAsPlayer();
+      ComposeTableDrawing(probe.game, drawing);
+      if (drawing.CardCount > most) {
+        most = drawing.CardCount;
+        frame = probe.frames;
+      }
+    }
+    return frame;
+  }
+
+  static constexpr std::uint64_t Seed = 2026;
+  test::TestTable table{Seed};
+};
+
+void BM_ComposeFrame(benchmark::State& state) {
+  BusyTable busy;
+  test::TestTable& t = busy.table;
+  TableDrawing drawing;
+  ComposeTableDrawing(t.game, drawing);
+  const Surface& cursor = t.media.CursorSurface;
+  for (auto _ : state) {
+    DrawSurface(t.media.BackgroundSurface, t.backBuffer, EmptyRect, 0, 0, false);
+    DrawTable(t.game, t.media, t.backBuffer, test::TestClock);
+    DrawSurface(cursor, t.backBuffer, {0, 0, PointerSize, PointerSize}, 400 - PointerHotSpot,
+                300 - PointerHotSpot, true);
+    benchmark::DoNotOptimize(t.backBuffer.Row(0));
+    benchmark::ClobberMemory();
+  }
+  state.counters["cards"] = drawing.CardCount;
+}
+BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMillisecond);
+
+struct RunMeasure {
+  double Seconds = 0;  // from the start to the end of the process
+  double CpuSeconds = 0;
+  double MaxRssMb = 0;
+  int Status = -1;
+  std::optional<double> FirstFrameSeconds;  // from the start until the first frame was out
+};
+
+// Runs the game to its end on the dummy drivers and measures it from outside. When
+// firstFrameFile is given, the game saves its first frame there, and the moment that
+// file is closed marks the first frame (saved right before it is presented).
+RunMeasure RunGame(std::vector<std::string> args, const std::string& firstFrameFile = {}) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  int watch = -1;
+  if (!firstFrameFile.empty()) {
+    args.insert(args.end(), {"--screenshot-at", "1", firstFrameFile});
+    watch = inotify_init1(IN_CLOEXEC);
+    inotify_add_watch(watch, std::filesystem::path(firstFrameFile).parent_path().c_str(), IN_CLOSE_WRITE);
+  }
+  std::vector<char*> argv{const_cast<char*>(VUZLA_GAME)};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+
+  RunMeasure measure;
+  const auto start = std::chrono::steady_clock::now();
+  const auto since = [start] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  pid_t pid = 0;
+  if (posix_spawn(&pid, VUZLA_GAME, nullptr, nullptr, argv.data(), environ) != 0) return measure;
+  if (watch >= 0) {
+    pollfd ready{watch, POLLIN, 0};
+    if (poll(&ready, 1, 5000) == 1) measure.FirstFrameSeconds = since();
+    close(watch);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  measure.Seconds = since();
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  measure.CpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  measure.MaxRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  measure.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return measure;
+}
+
+// From the start of the process to its first frame: starting the program, unpacking,
+// loading, the first deal's first frame. The time of the whole run, the exit included,
+// is shown beside it.
+void BM_StartToFirstFrame(benchmark::State& state) {
+  std::string folder = (std::filesystem::temp_directory_path() / "vuzla-bench-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) {
+    state.SkipWithError("cannot make a folder");
+    return;
+  }
+  const std::string frameFile = folder + "/first.bmp";  // written far faster than a PNG
+  double wholeRuns = 0;
+  for (auto _ : state) {
+    const RunMeasure run = RunGame({"--no-dialog", "--seed", "1", "--frames", "1"}, frameFile);
+    if (run.Status != 0 || !run.FirstFrameSeconds) {
+      state.SkipWithError("the game did not show its first frame and end cleanly");
+      break;
+    }
+    state.SetIterationTime(*run.FirstFrameSeconds);
+    wholeRuns += run.Seconds;
+    state.counters["max_rss_MB"] = run.MaxRssMb;
+  }
+  state.counters["whole_run_ms"] = 1000.0 * wholeRuns / static_cast<double>(state.iterations());
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// Ten seconds of play: processor time as a share of one core, and the peak memory.
+// Arg 1: windowed (the picture shown as it is); 0: full screen (the dummy display is
+// 1024 x 768, so the picture is scaled on the processor).
+void BM_PlayTenSeconds(benchmark::State& state) {
+  const bool windowed = state.range(0) == 1;
+  for (auto _ : state) {
+    std::vector<std::string> args{"--no-dialog", "--seed", "1", "--frames", "600"};
+    if (windowed) args.push_back("--windowed");
+    const RunMeasure run = RunGame(args);
+    if (run.Status != 0) state.SkipWithError("the game did not end cleanly");
+    state.SetIterationTime(run.Seconds);
+    state.counters["cpu_percent_of_core"] = 100.0 * run.CpuSeconds / run.Seconds;
+    state.counters["max_rss_MB"] = run.MaxRssMb;
+    state.counters["frames_per_second"] = 600.0 / run.Seconds;
+  }
+}
+BENCHMARK(BM_PlayTenSeconds)->Arg(1)->Arg(0)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace vuzla
+
+BENCHMARK_MAIN();
