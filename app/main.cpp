@@ -1,4 +1,6 @@
-// The program's entry: the options, the settings, then the game.
+// The program's entry: the options dialog, then the game inside its start button.
+
+#include <QApplication>
 
 #include <iostream>
 #include <string>
@@ -7,8 +9,11 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/ProgramFolder.h"
+#include "setup/MessageBox.h"
+#include "setup/StartupDialog.h"
 
 int main(int argc, char** argv) {
+  // Before anything makes a thread: the signals must reach the cleanup's own thread.
   vuzla::ResourceCleanup cleanup;
   cleanup.WatchSignals();
 
@@ -23,6 +28,12 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  vuzla::Application game(vuzla::ProgramFolder(argv[0]), command.Options, cleanup, nullptr);
-  game.Launch(vuzla::DefaultDialogSettings());
+  vuzla::Application game(vuzla::ProgramFolder(argv[0]), command.Options, cleanup,
+                          vuzla::ShowFatalMessage);
+  if (command.Options.SkipDialog) game.Launch(vuzla::DefaultDialogSettings());
+
+  QApplication toolkit(argc, argv);
+  return vuzla::RunOptionsDialog(toolkit, [&game](const vuzla::Settings& settings) {
+    game.Launch(settings);
+  });
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The game in a real window on a virtual X display: it opens, deals, takes the human's
-# card from a mouse press, ends on Escape with status 0, and leaves no file behind.
+# The game in a real window on a virtual X display: the options dialog starts it, it
+# deals, takes the human's card from a mouse press, ends on Escape with status 0, and
+# leaves no file behind.
 #   window_smoke.sh GAME OUTPUT_FOLDER
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is not installed.
 set -euo pipefail
@@ -34,13 +35,33 @@ read -r -t 10 display <&3 || fail "Xvfb did not start: $(cat "$scratch/xvfb.log"
 export DISPLAY=":$display"
 
 # The game's private folder goes where this test can see it.
-mkdir "$scratch/run"
+mkdir -m 700 "$scratch/run"
 export TMPDIR="$scratch/run" XDG_RUNTIME_DIR="$scratch/run"
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen
-"$game" --no-dialog --windowed --seed 5 >"$scratch/game.out" 2>"$scratch/game.err" &
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+unset QT_QPA_PLATFORM
+"$game" --windowed --seed 5 >"$scratch/game.out" 2>"$scratch/game.err" &
 game_pid=$!
 
-window=$(timeout 10 xdotool search --sync --name '^Vuzla$' | head -n 1) || fail "no game window appeared"
+# The options dialog first; its controls sit at fixed places, the start button at the
+# bottom right.
+dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Vuzla \(' | head -n 1) ||
+  fail "the options dialog did not appear: $(cat "$scratch/game.err")"
+sleep 0.5
+import -window root "$out/window-dialog.png"
+xdotool mousemove --window "$dialog" 392 529 mousedown 1
+sleep 0.1
+xdotool mouseup 1
+
+# The game's window: the program's visible window once the dialog has gone.
+window=
+for _ in $(seq 1 50); do
+  for candidate in $(xdotool search --onlyvisible --class vuzla 2>/dev/null); do
+    [[ $candidate != "$dialog" ]] && window=$candidate
+  done
+  [[ -n $window ]] && break
+  sleep 0.2
+done
+[[ -n $window ]] || fail "no game window appeared: $(cat "$scratch/game.err")"
 xdotool windowfocus "$window" 2>/dev/null || true
 
 # Picture coordinates to the screen: the 800 x 600 picture is scaled into the window,
