@@ -143,6 +143,13 @@ TEST(DealTest, FourthOpeningJackGoesUnderTheStockOnAStaircase) {
     EXPECT_TRUE(t.DeckSprites[51].Visible);
     EXPECT_TRUE(t.DeckSprites[51].FaceUp);
     EXPECT_NEAR(t.DeckSprites[51].X, landings[k].first, 8.0f);
+    // The turned-up bottom card moved up one stock position but stays where it lay.
+    const CardSprite& bottom = t.DeckSprites[50 - k];
+    EXPECT_EQ(bottom.CardId, bottomCard);
+    EXPECT_TRUE(bottom.Visible);
+    EXPECT_TRUE(bottom.FaceUp);
+    EXPECT_NEAR(bottom.X, 625.0f, 8.0f);
+    EXPECT_NEAR(bottom.Y, 211.0f, 8.0f);
     EXPECT_TRUE(IsPermutation(t));
   }
   ASSERT_TRUE(f.RunUntil([&] { return t.OpeningDone; }));

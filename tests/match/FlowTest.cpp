@@ -96,6 +96,8 @@ TEST(FlowTest, EndOfRoundDealsAgainOrSendsTheRemaindersToTheLastCapturer) {
       {"hands not empty", 4, 23, false, 28, 2, 0, GameState::NormalPlay, false},
       {"more hands to deal", 2, 12, false, 16, 2, 0, GameState::DealingCards, false},
       {"the last hands to deal", 2, 12, false, 40, 2, 0, GameState::DealingCards, true},
+      {"one set of hands and one card left", 2, 12, false, 39, 2, 0, GameState::DealingCards, true},
+      {"two sets and one card left", 2, 12, false, 38, 2, 0, GameState::DealingCards, false},
       {"nobody captured", 4, 24, true, 52, 2, 0, GameState::OurRemainders, true},
       {"they captured last", 4, 24, true, 52, 1, 3, GameState::TheirRemainders, true},
       {"we captured last", 2, 12, true, 52, 3, 2, GameState::OurRemainders, true},

@@ -57,6 +57,7 @@ TEST_F(MotionTest, ArrivalWithinTheTolerance) {
     float shortBy;  // how far before the target the card stays
   };
   const Case cases[] = {{100.0f, false, 10, 0.0f}, {100.0f, true, 19, 5.0f}, {5.0f, false, 1, 4.5f},
+                        {80.0f, false, 9, 8.0f},  // exactly the tolerance left: arrived
                         {8.0f, true, 1, 7.6f},     {0.0f, false, 1, 0.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.distance << (c.slow ? " slow" : ""));

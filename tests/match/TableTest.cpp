@@ -80,7 +80,7 @@ TEST(TableTest, LayOutStockStaysClearOfTheBottomCards) {
     int jacksReturned;
     int first, last;  // positions placed, from last (top, x 649) to first
   };
-  const Case cases[] = {{0, 0, 0, 6}, {10, 0, 10, 16}, {44, 0, 44, 50}, {48, 1, 48, 49},
+  const Case cases[] = {{0, 0, 0, 6}, {10, 0, 10, 16}, {44, 0, 44, 50}, {45, 0, 45, 50}, {48, 1, 48, 49},
                         {50, 1, 50, 49}, {52, 0, 52, 51}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.deckPos);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,10 +41,14 @@ class TestServices final : public Services {
 };
 
 // A scripted source of uniform values for the rules' own routines; counts draws.
+// A routine that wants more values than the script holds fails the test.
 class ScriptedDraws {
  public:
   explicit ScriptedDraws(std::vector<double> values) : values_(std::move(values)) {}
-  double operator()() { return used_ < values_.size() ? values_[used_++] : 0.0; }
+  double operator()() {
+    if (used_ == values_.size()) throw std::out_of_range("more random draws than scripted");
+    return values_[used_++];
+  }
   std::size_t used() const { return used_; }
 
  private:
