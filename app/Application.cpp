@@ -82,11 +82,8 @@ void Application::Launch(const Settings& settings) {
 void Application::StartGame() {
   const std::uint64_t seed = options_.Seed.value_or(SeedFromTimeOfDay());
   services_ = std::make_unique<GameServices>(seed, media_.Sounds, [this](const std::string& text) {
-    if (messageBox_) {
-      messageBox_(text);
-    } else {
-      std::cerr << text << std::endl;
-    }
+    std::cerr << text << std::endl;
+    if (messageBox_) messageBox_(text);
   });
   game_ = std::make_unique<Game>(settings_, *services_);
 

@@ -24,8 +24,8 @@ class Application {
  public:
   // appPath: the program's folder, ending in a separator; the archive lies there.
   // cleanup removes the unpacked resources on every way out.
-  // messageBox shows fatal messages and the engine's guard message; without it they
-  // go to standard error only.
+  // messageBox shows fatal messages and the engine's guard message to the player; they
+  // go to standard error in any case.
   Application(std::string appPath, LaunchOptions options, ResourceCleanup& cleanup,
               MessageSink messageBox);
   ~Application();

@@ -12,6 +12,18 @@
 #include "setup/MessageBox.h"
 #include "setup/StartupDialog.h"
 
+namespace {
+
+// The message box alone: whoever calls it has written the text to standard error already
+// (ExitProgram does for every fatal message), and once is enough.
+void ShowMessageBox(const std::string& text) {
+  std::streambuf* const errors = std::cerr.rdbuf(nullptr);
+  vuzla::ShowFatalMessage(text);
+  std::cerr.rdbuf(errors);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // Before anything makes a thread: the signals must reach the cleanup's own thread.
   vuzla::ResourceCleanup cleanup;
@@ -29,7 +41,7 @@ int main(int argc, char** argv) {
   }
 
   vuzla::Application game(vuzla::ProgramFolder(argv[0]), command.Options, cleanup,
-                          vuzla::ShowFatalMessage);
+                          ShowMessageBox);
   if (command.Options.SkipDialog) game.Launch(vuzla::DefaultDialogSettings());
 
   QApplication toolkit(argc, argv);
