@@ -76,7 +76,14 @@ class ProgramProcess {
       _exit(127);
     }
   }
-  ~ProgramProcess() { std::remove(errorsFile_.c_str()); }
+  // A program the test gave up on is ended, so that no run outlives its test.
+  ~ProgramProcess() {
+    if (!reaped_ && pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    std::remove(errorsFile_.c_str());
+  }
   ProgramProcess(const ProgramProcess&) = delete;
   ProgramProcess& operator=(const ProgramProcess&) = delete;
 
@@ -85,6 +92,7 @@ class ProgramProcess {
   Outcome Wait() const {
     int status = 0;
     waitpid(pid_, &status, 0);
+    reaped_ = true;
     Outcome outcome;
     if (WIFEXITED(status)) outcome.ExitCode = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) outcome.Signal = WTERMSIG(status);
@@ -96,6 +104,7 @@ class ProgramProcess {
  private:
   std::string errorsFile_;
   pid_t pid_ = -1;
+  mutable bool reaped_ = false;
 };
 
 Outcome RunToEnd(const fs::path& program, const std::vector<std::string>& args, const Folder& scratch) {
@@ -181,9 +190,15 @@ class ProgramSignalled : public ::testing::TestWithParam<int> {};
 
 TEST_P(ProgramSignalled, EndsTheGameAsEscapeDoes) {
   Folder scratch("scratch");
-  const ProgramProcess game(VUZLA_GAME, {"--no-dialog"}, scratch);
-  // Well into the main loop: the unpacked tree is gone by then.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  Folder shots("shots");
+  const fs::path firstFrame = shots.path / "first.bmp";
+  const ProgramProcess game(VUZLA_GAME, {"--no-dialog", "--screenshot-at", "1", firstFrame.string()},
+                            scratch);
+  // Once the first frame is out the main loop runs, and the unpacked tree is gone.
+  for (int i = 0; i < 400 && !fs::exists(firstFrame); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_TRUE(fs::exists(firstFrame)) << "the game showed no frame";
   game.Signal(GetParam());
   const Outcome outcome = game.Wait();
   EXPECT_EQ(outcome.ExitCode, 0) << "signal " << outcome.Signal << "; " << outcome.Errors;
