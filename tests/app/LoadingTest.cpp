@@ -106,6 +106,40 @@ TEST(LoadImagesDeathTest, AMissingPictureEndsTheProgramWithItsMessage) {
   fs::remove_all(empty);
 }
 
+bool AudioAvailable() {
+  Sound probe(1);
+  probe.InitSound();
+  const bool available = probe.SoundAvailable();
+  probe.Close();
+  return available;
+}
+
+TEST(LoadSounds, FillsEverySlotFromItsWaveFile) {
+  if (!AudioAvailable()) GTEST_SKIP() << "no audio driver, not even the dummy one";
+  Sound sounds(SoundSlotCount);
+  sounds.InitSound();
+  LoadSounds(sounds, TestResourceRoot());
+  for (const SoundFile& sound : SoundFiles) {
+    sounds.PlayWave(SlotNumber(sound.Slot), false);
+    EXPECT_TRUE(sounds.SlotPlaying(SlotNumber(sound.Slot))) << sound.File << " was not loaded";
+  }
+  sounds.Close();
+}
+
+TEST(LoadSoundsDeathTest, AMissingWaveEndsTheProgramWithItsMessage) {
+  if (!AudioAvailable()) GTEST_SKIP() << "no audio driver: without sound nothing is loaded";
+  const fs::path empty = fs::temp_directory_path() / "vuzla-app-no-sounds";
+  EXPECT_EXIT(
+      {
+        fs::create_directories(empty / "res/sounds");
+        Sound sounds(SoundSlotCount);
+        sounds.InitSound();
+        LoadSounds(sounds, empty);
+      },
+      ::testing::ExitedWithCode(1), "Error in function LoadWave\\(\\)(.|\n)*CARD_FLIP.WAV");
+  fs::remove_all(empty);
+}
+
 TEST(ReleaseInShutdownOrder, EmptiesEverySlotTheGameLetsGoOf) {
   TestTable table(1);
   GameMedia& media = table.media;
