@@ -1,11 +1,9 @@
 #include "app/ResourceCleanup.h"
 
 #include <pthread.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <csignal>
-
 #include <thread>
 
 namespace vuzla {
