@@ -92,6 +92,24 @@ TEST(SimTest, BadOptionsExitWithStatus2) {
   EXPECT_EQ(RunSim("--help").status, 0);
 }
 
+TEST(SimTest, BadOptionsAreNamedInTheMessage) {
+  struct Case {
+    std::vector<const char*> arguments;
+    std::string message;
+  };
+  for (const Case& c : {Case{{"--frobnicate"}, "unknown option: --frobnicate"},
+                        Case{{"--frobnicate", "3"}, "unknown option: --frobnicate"},
+                        Case{{"--seed"}, "--seed needs a value"},
+                        Case{{"--players", "3"}, "bad number of players: 3"}}) {
+    std::string error;
+    bool help = false;
+    const auto options =
+        sim::ParseOptions(static_cast<int>(c.arguments.size()), c.arguments.data(), error, help);
+    EXPECT_FALSE(options.has_value()) << c.message;
+    EXPECT_EQ(error, c.message);
+  }
+}
+
 TEST(SimTest, OptionsBecomeTheDialogsSettings) {
   sim::SimOptions o;
   o.Variant = "zing";

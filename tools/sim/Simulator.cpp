@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "rules/Players.h"
 
@@ -80,6 +81,12 @@ std::optional<SimOptions> ParseOptions(int argc, const char* const* argv, std::s
       options.Slow = true;
       continue;
     }
+    static constexpr std::string_view ValuedOptions[] = {"--seed",  "--variant", "--players",
+                                                         "--target", "--deals",  "--human"};
+    if (std::find(std::begin(ValuedOptions), std::end(ValuedOptions), option) ==
+        std::end(ValuedOptions)) {
+      return bad("unknown option: " + option);
+    }
     if (value == nullptr) return bad(option + " needs a value");
     ++i;
     const std::string text = value;
@@ -101,8 +108,6 @@ std::optional<SimOptions> ParseOptions(int argc, const char* const* argv, std::s
     } else if (option == "--human") {
       if (text != "ai" && text != "random") return bad("bad human policy: " + text);
       options.Human = text == "ai" ? HumanPolicy::Ai : HumanPolicy::Random;
-    } else {
-      return bad("unknown option: " + option);
     }
   }
   return options;
