@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/Loading.h"
+#include "match/TableDrawing.h"
 #include "media/Exit.h"
 
 namespace vuzla {
@@ -134,6 +135,12 @@ void Application::RunFrame() {
   if (framesShown_ == options_.ScreenshotFrame) SaveScreenshot();
   display_.ShowFrame();
   FramesPerSecond = display_.FrameRate();
+  if (display_.Windowed()) UpdateCaption();
+}
+
+// The pointer and the frame rate in the window's caption (full screen has none).
+void Application::UpdateCaption() {
+  display_.SetCaption(CaptionText(input_.MouseX(), input_.MouseY(), FramesPerSecond));
 }
 
 void Application::RestoreLostSurfaces() {

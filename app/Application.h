@@ -42,6 +42,7 @@ class Application {
   [[noreturn]] void StartGame();
   [[noreturn]] void MainLoop();
   void RunFrame();
+  void UpdateCaption();
   void RestoreLostSurfaces();
   void ProcessPendingEvents();
   void SaveScreenshot();

@@ -86,7 +86,7 @@ void Display::DirectX(bool fullScreen, bool /*useVidMem*/) {
   Close();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) DisplayFailure();
   const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
-  window_ = SDL_CreateWindow("Vuzla", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              BackBufferWidth, BackBufferHeight, flags);
   if (window_ == nullptr) DisplayFailure();
 
@@ -149,6 +149,12 @@ void Display::ShowFrame() {
 }
 
 float Display::FrameRate() { return frameRate_.Next(TimeOfDaySeconds); }
+
+void Display::SetCaption(const std::string& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  if (window_ != nullptr) SDL_SetWindowTitle(window_, caption_.c_str());
+}
 
 void Display::SetWindowOffset(int x, int y) {
   windowOffsetX_ = x;

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 
 #include "media/Surface.h"
 
@@ -100,6 +101,12 @@ class Display {
   // FramesPerSecond for this frame (see FrameRateMeter).
   float FrameRate();
 
+  // The window's caption. The window system is only told when the text changes, which
+  // is rare next to the frames (the pointer moves now and then, the frame rate is
+  // renewed every 30 frames). Kept while no window is open and given to the next one.
+  void SetCaption(const std::string& caption);
+  const std::string& Caption() const { return caption_; }
+
   // Pictures live in memory and the texture is recreated on a device reset, so the
   // display is always ready; a hidden or minimised window is reported by
   // WindowMinimized instead, and the main loop skips frames then.
@@ -136,6 +143,7 @@ class Display {
   int windowOffsetX_ = 0;
   int windowOffsetY_ = 0;
   bool scaleMouse_ = false;
+  std::string caption_ = "Vuzla";
   FramePacer pacer_;
   FrameRateMeter frameRate_;
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game in a real window on a virtual X display: the options dialog starts it, it
-# deals, takes the human's card from a mouse press, ends on Escape with status 0, and
-# leaves no file behind.
+# deals, takes the human's card from a mouse press, shows the pointer in its caption,
+# ends on Escape with status 0, and leaves no file behind.
 #   window_smoke.sh GAME OUTPUT_FOLDER
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is not installed.
 set -euo pipefail
@@ -117,6 +117,13 @@ cp "$scratch/now.png" "$out/window-after-play.png"
 ((played)) || fail "the human's card was never played"
 
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended early: $(cat "$scratch/game.err")"
+
+# In a window the caption shows the pointer, where the press left it, and the frame rate.
+caption=$(xdotool getwindowname "$window")
+caption_form='^   ([0-9]+)   ([0-9]+)    Frames per Second =[0-9]*\.[0-9]$'
+[[ $caption =~ $caption_form ]] || fail "the caption is \"$caption\""
+((BASH_REMATCH[1] >= 79 && BASH_REMATCH[1] <= 81 && BASH_REMATCH[2] >= 499 && BASH_REMATCH[2] <= 501)) ||
+  fail "the caption \"$caption\" does not show the pointer at 80, 500"
 xdotool windowfocus "$window" 2>/dev/null || true
 xdotool keydown Escape
 sleep 0.2

@@ -125,6 +125,24 @@ TEST_P(DisplayOpened, ShowsFramesAndSurvivesADeviceReset) {
 INSTANTIATE_TEST_SUITE_P(Modes, DisplayOpened, ::testing::Values(true, false),
                          [](const auto& c) { return c.param ? "FullScreen" : "Windowed"; });
 
+TEST(DisplayCaption, ReachesTheWindowOnlyWhenItChanges) {
+  Display display;
+  display.SetCaption("before the window");
+  display.DirectX(false, false);
+  EXPECT_STREQ(SDL_GetWindowTitle(display.Window()), "before the window");
+
+  display.SetCaption("   1   2    Frames per Second =60.0");
+  EXPECT_STREQ(SDL_GetWindowTitle(display.Window()), "   1   2    Frames per Second =60.0");
+
+  // Someone else renames the window: an unchanged caption is not sent again.
+  SDL_SetWindowTitle(display.Window(), "elsewhere");
+  display.SetCaption("   1   2    Frames per Second =60.0");
+  EXPECT_STREQ(SDL_GetWindowTitle(display.Window()), "elsewhere");
+  display.SetCaption("   1   3    Frames per Second =60.0");
+  EXPECT_STREQ(SDL_GetWindowTitle(display.Window()), "   1   3    Frames per Second =60.0");
+  EXPECT_EQ(display.Caption(), "   1   3    Frames per Second =60.0");
+}
+
 TEST(PumpEvents, ReportsARequestToClose) {
   Display display;
   display.DirectX(false, false);
