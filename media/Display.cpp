@@ -4,8 +4,8 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <ctime>
-#include <thread>
 
 #include "media/Exit.h"
 
@@ -38,13 +38,17 @@ float TimeOfDaySeconds() {
 
 namespace {
 
-// Sleeps until shortly before the moment, then yields for the rest: a sleep alone may
-// overshoot by a fraction of a millisecond, a spin alone would hold a core.
+// Sleeps until the moment itself: an absolute deadline does not drift by the time spent
+// getting to sleep, and the kernel wakes the thread within its timer slack (50 us by
+// default), far inside a frame. steady_clock is CLOCK_MONOTONIC on Linux.
 void WaitUntil(FramePacer::Clock::time_point moment) {
-  constexpr auto YieldStretch = std::chrono::milliseconds(1);
-  const auto now = FramePacer::Clock::now();
-  if (moment - now > YieldStretch) std::this_thread::sleep_for(moment - now - YieldStretch);
-  while (FramePacer::Clock::now() < moment) std::this_thread::yield();
+  const auto sinceBoot = moment.time_since_epoch();
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceBoot);
+  const timespec deadline{
+      .tv_sec = static_cast<std::time_t>(seconds.count()),
+      .tv_nsec = static_cast<long>(std::chrono::nanoseconds(sinceBoot - seconds).count())};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+  }
 }
 
 }  // namespace

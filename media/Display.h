@@ -45,9 +45,9 @@ struct FrameRateMeter {
 // Seconds since local midnight, as the frame-rate figure reads them.
 float TimeOfDaySeconds();
 
-// Keeps presentations 1/60 s apart without spinning a core: it sleeps most of the
-// remaining time and waits out the last stretch in short yields. Behind schedule by more
-// than a frame, it starts a new schedule instead of rushing to catch up.
+// Keeps presentations 1/60 s apart without spinning a core: it sleeps until the next
+// frame's moment on the schedule. Behind schedule by more than a frame, it starts a new
+// schedule instead of rushing to catch up.
 class FramePacer {
  public:
   using Clock = std::chrono::steady_clock;

@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -158,6 +160,28 @@ void PacedShowFrame(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(PacedShowFrame)->UseRealTime()->Iterations(180)->Unit(benchmark::kMillisecond);
+
+// The pacer alone: how late each wake-up comes after its moment on the schedule (the
+// steadiness of the 60 frames per second), and the processor time it takes.
+void FramePacerLateness(benchmark::State& state) {
+  using Clock = FramePacer::Clock;
+  FramePacer pacer;
+  pacer.Wait();  // starts the schedule
+  const Clock::time_point start = Clock::now();
+  long frames = 0;
+  std::chrono::duration<double, std::micro> total{};
+  std::chrono::duration<double, std::micro> worst{};
+  for (auto _ : state) {
+    pacer.Wait();
+    ++frames;
+    const auto late = Clock::now() - (start + frames * FramePacer::FramePeriod);
+    total += late;
+    worst = std::max<std::chrono::duration<double, std::micro>>(worst, late);
+  }
+  state.counters["mean_late_us"] = total.count() / static_cast<double>(frames);
+  state.counters["worst_late_us"] = worst.count();
+}
+BENCHMARK(FramePacerLateness)->UseRealTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vuzla
