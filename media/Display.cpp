@@ -80,6 +80,21 @@ bool DisplayRunsAt60Hz(SDL_Window* window) {
   return mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
 }
 
+struct WindowExtent {
+  int width = BackBufferWidth;
+  int height = BackBufferHeight;
+};
+
+// A full-screen window is made as large as the desktop from the start. SDL counts it at
+// the desktop's size as soon as it asks the window manager for full screen; where no
+// window manager answers, the window would keep the size it was made with while the
+// picture is drawn for the desktop's, and its right and bottom parts would be cut off.
+WindowExtent DesktopExtent() {
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0) return {};
+  return {mode.w, mode.h};
+}
+
 }  // namespace
 
 Display::Display() = default;
@@ -90,8 +105,9 @@ void Display::DirectX(bool fullScreen, bool /*useVidMem*/) {
   Close();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) DisplayFailure();
   const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
+  const WindowExtent extent = fullScreen ? DesktopExtent() : WindowExtent{};
   window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             BackBufferWidth, BackBufferHeight, flags);
+                             extent.width, extent.height, flags);
   if (window_ == nullptr) DisplayFailure();
 
   const bool wantVsync = DisplayRunsAt60Hz(window_);

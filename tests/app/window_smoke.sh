@@ -9,36 +9,8 @@ game=$1
 out=$2
 mkdir -p "$out"
 
-for tool in Xvfb xdotool import convert; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (Debian packages xvfb, xdotool, imagemagick)"
-    exit 77
-  fi
-done
-
-scratch=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-fail() { echo "FAILED: $*" >&2; exit 1; }
-
-# A display number of its own: Xvfb picks a free one and writes it to the pipe.
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>"$scratch/xvfb.log")
-xvfb_pid=$!
-read -r -t 10 display <&3 || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-export DISPLAY=":$display"
-
-# The game's private folder goes where this test can see it.
-mkdir -m 700 "$scratch/run"
-export TMPDIR="$scratch/run" XDG_RUNTIME_DIR="$scratch/run"
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/xvfb_support.sh"
+start_virtual_display 1024x768
 "$game" --windowed --seed 5 >"$scratch/game.out" 2>"$scratch/game.err" &
 game_pid=$!
 
@@ -64,26 +36,9 @@ done
 [[ -n $window ]] || fail "no game window appeared: $(cat "$scratch/game.err")"
 xdotool windowfocus "$window" 2>/dev/null || true
 
-# Picture coordinates to the screen: the 800 x 600 picture is scaled into the window,
-# keeping its shape, centred.
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
-to_screen() {  # x y -> screen x y
-  awk -v x="$1" -v y="$2" -v wx="$X" -v wy="$Y" -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
-    s = (w / 800 < h / 600) ? w / 800 : h / 600
-    printf "%d %d\n", wx + (w - 800 * s) / 2 + x * s, wy + (h - 600 * s) / 2 + y * s }'
-}
-# The mean colour of a rectangle of the picture, as "red green blue" from 0 to 255.
-mean_colour() {  # file x y width height
-  local sx sy ex ey
-  read -r sx sy < <(to_screen "$2" "$3")
-  read -r ex ey < <(to_screen "$(($2 + $4))" "$(($3 + $5))")
-  convert "$1" -crop "$((ex - sx))x$((ey - sy))+$sx+$sy" -resize '1x1!' -depth 8 \
-    -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
-}
+measure_window "$window"
 # The left strip of the human's first card, where only that card lies.
-first_card_strip() { mean_colour "$1" 70 440 25 120; }
-# The table's cloth is green; no card is.
-is_cloth() { local r g b; read -r r g b <<<"$1"; ((g > r + 40 && g > b + 20)); }
+first_card_strip() { picture_colour "$1" 70 440 25 120; }
 shoot() { import -window root "$1"; }
 
 # The first card of the human's hand arrives with the deal.

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The game in full screen on a virtual X display with no window manager: its window
+# covers the whole screen and the whole picture is shown in it, scaled to the screen's
+# height or width and centred, with black bars where the shapes differ.
+#   fullscreen_smoke.sh GAME WIDTHxHEIGHT OUTPUT_FOLDER
+# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is not installed.
+set -euo pipefail
+game=$1
+screen=$2
+out=$3
+mkdir -p "$out"
+
+source "$(dirname "$0")/xvfb_support.sh"
+start_virtual_display "$screen"
+"$game" --no-dialog --seed 5 --frames 900 >"$scratch/game.out" 2>"$scratch/game.err" &
+game_pid=$!
+
+window=$(timeout 10 xdotool search --sync --onlyvisible --class vuzla | head -n 1) ||
+  fail "no game window appeared: $(cat "$scratch/game.err")"
+measure_window "$window"
+[[ "${WIDTH}x$HEIGHT+$X+$Y" == "$screen+0+0" ]] ||
+  fail "the window lies at ${WIDTH}x$HEIGHT+$X+$Y on a $screen screen"
+
+# The table's edges are bare cloth: its four corners and the middle of its top and
+# bottom edges, a few pixels in.
+edges=("4 4" "396 4" "788 4" "4 588" "396 588" "788 588")
+shot="$out/fullscreen-$screen.png"
+shown=0
+for _ in $(seq 1 40); do
+  import -window root "$shot"
+  shown=1
+  for spot in "${edges[@]}"; do
+    read -r x y <<<"$spot"
+    is_cloth "$(picture_colour "$shot" "$x" "$y" 8 8)" || shown=0
+  done
+  ((shown)) && break
+  sleep 0.25
+done
+for spot in "${edges[@]}"; do
+  read -r x y <<<"$spot"
+  colour=$(picture_colour "$shot" "$x" "$y" 8 8)
+  is_cloth "$colour" || fail "the picture's edge at $x, $y shows $colour, not the cloth (see $shot)"
+done
+
+# Beside a picture narrower or lower than the screen, the bars are black.
+read -r left top < <(to_screen 0 0)
+bar() {  # x y width height
+  [[ $(mean_colour "$shot" "$@") == "0 0 0" ]] || fail "the bar at $1, $2 is not black (see $shot)"
+}
+((left >= 4)) && bar 0 "$((HEIGHT / 2))" "$((left - 2))" 4 && bar "$((WIDTH - left + 2))" "$((HEIGHT / 2))" "$((left - 2))" 4
+((top >= 4)) && bar "$((WIDTH / 2))" 0 4 "$((top - 2))" && bar "$((WIDTH / 2))" "$((HEIGHT - top + 2))" 4 "$((top - 2))"
+
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended early: $(cat "$scratch/game.err")"
+echo "The whole picture filled the $screen screen; picture in $shot"
