@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 
 #include "media/Exit.h"
@@ -95,7 +96,74 @@ WindowExtent DesktopExtent() {
   return {mode.w, mode.h};
 }
 
+// The format the back buffer is uploaded in. Where a texture's format is not the
+// display's own, SDL converts it on the processor at every upload or at every copy to
+// the window, and that conversion costs more than composing the frame. So the texture
+// takes the 32-bit format displays work in, filled here by a fast widening of each row,
+// and RGB565 is kept only where the display itself works in it (or, failing both, for
+// SDL to convert).
+Uint32 TextureFormatFor(SDL_Renderer* renderer, SDL_Window* window) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  const auto supports = [&info](Uint32 format) {
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+      if (info.texture_formats[i] == format) return true;
+    return false;
+  };
+  const Uint32 windowFormat = SDL_GetWindowPixelFormat(window);
+  if (windowFormat == SDL_PIXELFORMAT_RGB565 && supports(SDL_PIXELFORMAT_RGB565)) {
+    return SDL_PIXELFORMAT_RGB565;
+  }
+  if (supports(SDL_PIXELFORMAT_RGB888)) return SDL_PIXELFORMAT_RGB888;
+  return SDL_PIXELFORMAT_RGB565;
+}
+
+// No bars beside the picture: the window has the picture's shape, so the copy covers
+// every pixel of it and the clearing can be left out.
+bool PictureCoversWindow(SDL_Renderer* renderer) {
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) return false;
+  return width * BackBufferHeight == height * BackBufferWidth;
+}
+
+// One formula for a single pixel and for a vector of them (each operation works lane by
+// lane), in place: a vector passed by value would need a calling convention of its own
+// where the processor lacks AVX.
+template <typename Pixels>
+[[gnu::always_inline]] inline void ExpandRgb565(Pixels& pixels) {
+  const Pixels red = pixels >> 11;
+  const Pixels green = (pixels >> 5) & 0x3F;
+  const Pixels blue = pixels & 0x1F;
+  pixels = 0xFF000000u | (red << 3 | red >> 2) << 16 | (green << 2 | green >> 4) << 8 |
+           (blue << 3 | blue >> 2);
+}
+
+using EightPixels = std::uint16_t __attribute__((vector_size(16)));
+using EightExpanded = std::uint32_t __attribute__((vector_size(32)));
+
 }  // namespace
+
+// Eight pixels at a time: one vector operation each where the processor has AVX2, two
+// otherwise.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void ExpandRgb565ToXrgb8888(const std::uint16_t* from, std::uint32_t* to, int count) {
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    EightPixels pixels;
+    std::memcpy(&pixels, from + i, sizeof pixels);
+    EightExpanded expanded = __builtin_convertvector(pixels, EightExpanded);
+    ExpandRgb565(expanded);
+    std::memcpy(to + i, &expanded, sizeof expanded);
+  }
+  for (; i < count; ++i) {
+    std::uint32_t pixel = from[i];
+    ExpandRgb565(pixel);
+    to[i] = pixel;
+  }
+}
 
 Display::Display() = default;
 
@@ -131,8 +199,11 @@ void Display::CreateTexture() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   // Smooth scaling: the window may have any size.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+  textureFormat_ = TextureFormatFor(renderer_, window_);
+  texture_ = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING,
                                BackBufferWidth, BackBufferHeight);
+  // The picture is opaque: copied over whatever the window held, never blended with it.
+  if (texture_ != nullptr) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
 }
 
 void Display::RecreateTexture() {
@@ -156,16 +227,34 @@ void Display::SetClipToScreen() { backBuffer_.SetClipRect(ScreenRect()); }
 void Display::ClearBackBuffer() { backBuffer_.Fill(0); }
 
 void Display::ShowFrame() {
+  PresentBackBuffer();
+  pacer_.Wait();
+}
+
+void Display::PresentBackBuffer() {
   if (renderer_ == nullptr) return;
   if (texture_ == nullptr) CreateTexture();
-  if (texture_ != nullptr) {
-    SDL_UpdateTexture(texture_, nullptr, backBuffer_.Row(0),
-                      BackBufferWidth * static_cast<int>(sizeof(std::uint16_t)));
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+  if (texture_ == nullptr) return;
+  UploadBackBuffer();
+  if (!PictureCoversWindow(renderer_)) SDL_RenderClear(renderer_);  // the bars beside it
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void Display::UploadBackBuffer() {
+  constexpr int RowBytes = BackBufferWidth * static_cast<int>(sizeof(std::uint16_t));
+  if (textureFormat_ == SDL_PIXELFORMAT_RGB565) {
+    SDL_UpdateTexture(texture_, nullptr, backBuffer_.Row(0), RowBytes);
+    return;
   }
-  pacer_.Wait();
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  for (int y = 0; y < BackBufferHeight; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+    ExpandRgb565ToXrgb8888(backBuffer_.Row(y), row, BackBufferWidth);
+  }
+  SDL_UnlockTexture(texture_);
 }
 
 float Display::FrameRate() { return frameRate_.Next(TimeOfDaySeconds); }

@@ -15,6 +15,7 @@
 // (a paused pass that presents nothing also calls PaceFrame).
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -41,6 +42,11 @@ struct FrameRateMeter {
   // the measurement is retried on every further frame, so Count never runs away.
   float Next(const std::function<float()>& timeOfDay);
 };
+
+// One row of RGB565 pixels in the 32-bit layout of most displays (blue in the lowest
+// byte, then green, red, and 0xFF): each channel widened to 8 bits by repeating its top
+// bits below it, so that black stays 0 and full intensity becomes 255.
+void ExpandRgb565ToXrgb8888(const std::uint16_t* from, std::uint32_t* to, int count);
 
 // Seconds since local midnight, as the frame-rate figure reads them.
 float TimeOfDaySeconds();
@@ -91,9 +97,11 @@ class Display {
   void SetClipToScreen();
   void ClearBackBuffer();
 
-  // Uploads the back buffer, presents it and keeps the pace. Does nothing while no
+  // Uploads the back buffer, presents it and keeps the pace. Presents nothing while no
   // window is open.
   void ShowFrame();
+  // The presentation alone, without the pace.
+  void PresentBackBuffer();
   // The pace alone: a pass of the main loop that presents nothing (paused, minimised)
   // calls this instead, so the loop never spins a core.
   void PaceFrame() { pacer_.Wait(); }
@@ -134,11 +142,13 @@ class Display {
 
  private:
   void CreateTexture();
+  void UploadBackBuffer();
 
   Surface backBuffer_{BackBufferWidth, BackBufferHeight};
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  std::uint32_t textureFormat_ = 0;  // an SDL_PixelFormatEnum value
   bool windowed_ = false;
   int windowOffsetX_ = 0;
   int windowOffsetY_ = 0;

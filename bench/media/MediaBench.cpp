@@ -161,6 +161,20 @@ void PacedShowFrame(benchmark::State& state) {
 }
 BENCHMARK(PacedShowFrame)->UseRealTime()->Iterations(180)->Unit(benchmark::kMillisecond);
 
+// Uploading the composed frame and presenting it, without the pace: what a frame costs
+// beyond its composing. Arg 1: a window of the picture's size; 0: full screen (on SDL's
+// dummy driver 1024 x 768, scaled on the processor).
+void PresentFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  Table& table = TheTable();
+  table.DrawBackground();
+  table.DrawCards();
+  table.display.DirectX(state.range(0) == 0, false);
+  for (auto _ : state) table.display.PresentBackBuffer();
+  table.display.Close();
+}
+BENCHMARK(PresentFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
 // The pacer alone: how late each wake-up comes after its moment on the schedule (the
 // steadiness of the 60 frames per second), and the processor time it takes.
 void FramePacerLateness(benchmark::State& state) {

@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "media/Display.h"
 #include "media/Exit.h"
@@ -120,6 +122,81 @@ TEST_P(DisplayOpened, ShowsFramesAndSurvivesADeviceReset) {
   EXPECT_FALSE(PumpEvents(display));
   display.ShowFrame();
   EXPECT_TRUE(display.IsOpen());
+}
+
+// The window shows the back buffer: blocks of 100 x 100 pixels in distinct colours, each
+// read back at its centre, scaled to the window's size.
+TEST_P(DisplayOpened, ShowsTheBackBufferItsColoursUnchanged) {
+  Display display;
+  display.DirectX(GetParam(), false);
+  const auto blockColour = [](int column, int row) {
+    return static_cast<std::uint16_t>(0x9E37u * static_cast<unsigned>(1 + column + 8 * row));
+  };
+  for (int y = 0; y < BackBufferHeight; ++y)
+    for (int x = 0; x < BackBufferWidth; ++x) display.BackBuffer().Set(x, y, blockColour(x / 100, y / 100));
+  display.PresentBackBuffer();
+
+  SDL_Renderer* renderer = SDL_GetRenderer(display.Window());
+  int width = 0;
+  int height = 0;
+  ASSERT_EQ(SDL_GetRendererOutputSize(renderer, &width, &height), 0);
+  std::vector<std::uint16_t> shown(static_cast<std::size_t>(width) * height);
+  SDL_RenderSetLogicalSize(renderer, 0, 0);  // read the whole window, in its own pixels
+  ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB565, shown.data(),
+                                 width * static_cast<int>(sizeof(std::uint16_t))),
+            0)
+      << SDL_GetError();
+  for (int row = 0; row < 6; ++row) {
+    for (int column = 0; column < 8; ++column) {
+      const int x = (100 * column + 50) * width / BackBufferWidth;
+      const int y = (100 * row + 50) * height / BackBufferHeight;
+      EXPECT_EQ(shown[static_cast<std::size_t>(y) * width + x], blockColour(column, row))
+          << "block " << column << ", " << row << " in a window of " << width << " x " << height;
+    }
+  }
+}
+
+// Each channel spread evenly over 0 to 255, so that full intensity stays full (white
+// stays white, the cloth's greens keep their steps), the unused byte 0xFF.
+TEST(PixelWidening, SpreadsEveryChannelEvenlyOverTheFullRange) {
+  std::vector<std::uint16_t> every(65536);
+  for (std::size_t i = 0; i < every.size(); ++i) every[i] = static_cast<std::uint16_t>(i);
+  std::vector<std::uint32_t> widened(every.size());
+  ExpandRgb565ToXrgb8888(every.data(), widened.data(), static_cast<int>(every.size()));
+  struct Channel {
+    int shift565, max, shift8;
+  };
+  for (std::size_t i = 0; i < every.size(); ++i) {
+    ASSERT_EQ(widened[i] >> 24, 0xFFu) << "pixel value " << i;
+    for (const Channel c : {Channel{11, 31, 16}, Channel{5, 63, 8}, Channel{0, 31, 0}}) {
+      const double exact = static_cast<double>((i >> c.shift565) & c.max) * 255.0 / c.max;
+      ASSERT_NEAR((widened[i] >> c.shift8) & 0xFF, exact, 0.75) << "pixel value " << i;
+    }
+  }
+  for (const auto& [pixel, expected] : {std::pair<std::uint16_t, std::uint32_t>{0x0000, 0xFF000000},
+                                        {0xFFFF, 0xFFFFFFFF},
+                                        {Rgb565RedMask, 0xFFFF0000},
+                                        {Rgb565GreenMask, 0xFF00FF00},
+                                        {Rgb565BlueMask, 0xFF0000FF},
+                                        {MagentaKey, 0xFFFF00FF}}) {
+    EXPECT_EQ(widened[pixel], expected) << "pixel value " << pixel;
+  }
+}
+
+// Rows of any length from any start: the blocks of eight and the pixels after them.
+TEST(PixelWidening, WritesExactlyTheRow) {
+  std::vector<std::uint16_t> pixels(64);
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint16_t>(0x0841 * i);
+  for (const auto& [start, count] : {std::pair{0, 64}, {3, 13}, {1, 7}, {5, 8}, {9, 0}}) {
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(count) + 1, 0xDEADBEEF);
+    ExpandRgb565ToXrgb8888(pixels.data() + start, row.data(), count);
+    for (int i = 0; i < count; ++i) {
+      std::uint32_t alone = 0;
+      ExpandRgb565ToXrgb8888(&pixels[start + i], &alone, 1);
+      EXPECT_EQ(row[i], alone) << "pixel " << i << " of a row of " << count;
+    }
+    EXPECT_EQ(row[count], 0xDEADBEEF) << "written past a row of " << count;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DisplayOpened, ::testing::Values(true, false),
