@@ -12,18 +12,6 @@
 #include "setup/MessageBox.h"
 #include "setup/StartupDialog.h"
 
-namespace {
-
-// The message box alone: whoever calls it has written the text to standard error already
-// (ExitProgram does for every fatal message), and once is enough.
-void ShowMessageBox(const std::string& text) {
-  std::streambuf* const errors = std::cerr.rdbuf(nullptr);
-  vuzla::ShowFatalMessage(text);
-  std::cerr.rdbuf(errors);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   // Before anything makes a thread: the signals must reach the cleanup's own thread.
   vuzla::ResourceCleanup cleanup;
@@ -40,8 +28,10 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // The media layer writes every fatal message to standard error itself; the player
+  // sees it in a box as well.
   vuzla::Application game(vuzla::ProgramFolder(argv[0]), command.Options, cleanup,
-                          ShowMessageBox);
+                          vuzla::ShowMessageBox);
   if (command.Options.SkipDialog) game.Launch(vuzla::DefaultDialogSettings());
 
   QApplication toolkit(argc, argv);

@@ -4,7 +4,6 @@
 #include <QMessageBox>
 
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 
 namespace vuzla {
@@ -34,8 +33,7 @@ bool IsHeadlessPlatform(std::string_view platformName) {
   return platformName.starts_with("offscreen") || platformName.starts_with("minimal");
 }
 
-void ShowFatalMessage(const std::string& text) {
-  std::cerr << text << std::endl;
+void ShowMessageBox(const std::string& text) {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
     if (!IsHeadlessPlatform(QGuiApplication::platformName().toStdString())) ShowBox(text);
     return;

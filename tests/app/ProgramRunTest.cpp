@@ -164,6 +164,10 @@ TEST_P(ProgramWithBadArchive, StopsWithAMessageAndStatusOne) {
   EXPECT_EQ(outcome.ExitCode, 1);
   EXPECT_NE(outcome.Errors.find("res106.pak"), std::string::npos) << outcome.Errors;
   EXPECT_NE(outcome.Errors.find(GetParam().Says), std::string::npos) << outcome.Errors;
+  const std::string::size_type first = outcome.Errors.find("Error in function Form_Load() ");
+  EXPECT_NE(first, std::string::npos) << outcome.Errors;
+  EXPECT_EQ(outcome.Errors.find("Error in function", first + 1), std::string::npos)
+      << "the message is written once: " << outcome.Errors;
   EXPECT_TRUE(scratch.IsEmpty()) << scratch.Listing();
 }
 

@@ -1,4 +1,5 @@
-// Fatal messages with no Qt application running, as when the media layer fails early.
+// The fatal message box with no Qt application running, as when the media layer fails
+// early.
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -20,8 +21,9 @@ TEST(FatalMessage, HeadlessPlatformsAreTheOnesThatDrawNowhere) {
     EXPECT_EQ(IsHeadlessPlatform(platform), headless) << platform;
 }
 
-// Neither case may block on a box nobody can see, nor end the process.
-TEST(FatalMessage, GoesToStandardErrorWhenNoBoxCanBeShown) {
+// Neither case may block on a box nobody can see, nor end the process; and the box
+// leaves standard error to its caller, which has written the message there already.
+TEST(FatalMessage, ShowsNoBoxWhereNobodyCouldSeeItAndWritesNothing) {
   const std::function<void()> environments[] = {
       [] { setenv("QT_QPA_PLATFORM", "offscreen", 1); },
       [] {
@@ -33,9 +35,8 @@ TEST(FatalMessage, GoesToStandardErrorWhenNoBoxCanBeShown) {
   for (const auto& prepare : environments) {
     prepare();
     testing::internal::CaptureStderr();
-    ShowFatalMessage("Error in function DirectX() \nError Number: 5\nno display");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Error in function DirectX() \nError Number: 5\nno display\n");
+    ShowMessageBox("Error in function DirectX() \nError Number: 5\nno display");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(QCoreApplication::instance(), nullptr);
   }
 }
