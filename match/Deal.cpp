@@ -135,10 +135,8 @@ void Game::DealToSeat(CardSprite& card, int seat) {
 
 void Game::DealToTable(CardSprite& card) {
   card.FaceUp = true;
-  const double r1 = DrawUnit();
-  const double r2 = DrawUnit();
-  const int x = layout_.TableDealX + static_cast<int>(r1 * layout_.TableDealJitterX);
-  const int y = layout_.TableDealY + static_cast<int>(r2 * layout_.TableDealJitterY);
+  const int x = Jittered(layout_.TableDealX, layout_.TableDealJitterX);
+  const int y = Jittered(layout_.TableDealY, layout_.TableDealJitterY);
   SendIfIdle(card, x, y);
 }
 

@@ -146,6 +146,10 @@ class Game {
   void ScoreDeal();
   void CloseDeal();
   double DrawUnit() { return services_.RandomUnit(); }
+  // base plus a whole number of pixels below jitter, from one random draw.
+  int Jittered(int base, int jitter);
+  // One of the three sound slots from first on, picked by one random draw.
+  void PlayOneOfThree(SoundSlot first);
 
   Settings settings_;
   Services& services_;

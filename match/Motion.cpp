@@ -47,10 +47,8 @@ void Game::SendIfIdle(CardSprite& card, int x, int y) {
 void Game::PlayCard(CardSprite& card) {
   if (AnyCardMoving()) return;
   PlayFlipSound();
-  const double r1 = DrawUnit();
-  const double r2 = DrawUnit();
-  const int y = layout_.PlayY + static_cast<int>(r2 * layout_.PlayJitterY);
-  const int x = layout_.PlayX + static_cast<int>(r1 * layout_.PlayJitterX);
+  const int x = Jittered(layout_.PlayX, layout_.PlayJitterX);
+  const int y = Jittered(layout_.PlayY, layout_.PlayJitterY);
   SendCard(card, x, y);
 }
 
@@ -87,8 +85,8 @@ void Game::MoveTableToPile(int px, int py) {
   for (int i = 0; i < table_.TableCount; ++i) {
     CardSprite& card = table_.TableSprites[i];
     card.FaceUp = false;
-    card.TargetX = static_cast<float>(static_cast<int>(DrawUnit() * layout_.PileJitterX) + px);
-    card.TargetY = static_cast<float>(static_cast<int>(DrawUnit() * layout_.PileJitterY) + py);
+    card.TargetX = static_cast<float>(Jittered(px, layout_.PileJitterX));
+    card.TargetY = static_cast<float>(Jittered(py, layout_.PileJitterY));
     SetMoving(card, true);
     AimAtTarget(card, steps, steps);
   }
@@ -116,9 +114,9 @@ void Game::VuzlaMove(Team team) {
   const int pileY = we ? layout_.WeVuzlaPileY : layout_.TheyVuzlaPileY;
   const int pileJitterY = we ? layout_.WeVuzlaPileJitterY : layout_.TheyVuzlaPileJitterY;
 
-  capturing.TargetY = static_cast<float>(static_cast<int>(DrawUnit() * fanJitterY) + fanY);
-  captured.TargetX = static_cast<float>(static_cast<int>(DrawUnit() * pileJitterX) + pileX);
-  captured.TargetY = static_cast<float>(static_cast<int>(DrawUnit() * pileJitterY) + pileY);
+  capturing.TargetY = static_cast<float>(Jittered(fanY, fanJitterY));
+  captured.TargetX = static_cast<float>(Jittered(pileX, pileJitterX));
+  captured.TargetY = static_cast<float>(Jittered(pileY, pileJitterY));
   if (slot < ShownVuzlaSlots) {
     capturing.TargetX = static_cast<float>(teamRules.VuzlaSlots[slot].TargetX);
   } else {
@@ -178,14 +176,14 @@ int Game::CountWatchedMoving() const {
   return count + (table_.TableSprites[0].Moving ? 1 : 0) + (table_.TableSprites[3].Moving ? 1 : 0);
 }
 
-void Game::PlayFlipSound() {
+void Game::PlayFlipSound() { PlayOneOfThree(SoundSlot::CardFlip); }
+void Game::PlaySignSound() { PlayOneOfThree(SoundSlot::Sign1); }
+
+void Game::PlayOneOfThree(SoundSlot first) {
   const int k = static_cast<int>(DrawUnit() * 3);
-  services_.PlayWave(static_cast<SoundSlot>(static_cast<int>(SoundSlot::CardFlip) + k));
+  services_.PlayWave(static_cast<SoundSlot>(static_cast<int>(first) + k));
 }
 
-void Game::PlaySignSound() {
-  const int k = static_cast<int>(DrawUnit() * 3);
-  services_.PlayWave(static_cast<SoundSlot>(static_cast<int>(SoundSlot::Sign1) + k));
-}
+int Game::Jittered(int base, int jitter) { return base + static_cast<int>(DrawUnit() * jitter); }
 
 }  // namespace vuzla
