@@ -29,6 +29,15 @@ inline bool IsTwoOfClubs(const CardTables& cards, int id) {
 }
 inline bool IsJack(const CardTables& cards, int id) { return cards.CardRank[id] == JackRank; }
 
+// The extra points of the two special cards: 3 for the ten of diamonds, 2 for the
+// two of clubs under Pishti rules; 2 and 1 under the other rules; 0 for every
+// other card. The scoring counts them, the computer players hold them back.
+inline int CardValue(const CardTables& cards, bool pishtiRules, int id) {
+  if (IsTenOfDiamonds(cards, id)) return pishtiRules ? 3 : 2;
+  if (IsTwoOfClubs(cards, id)) return pishtiRules ? 2 : 1;
+  return 0;
+}
+
 // The name of the card back in every deck folder.
 inline constexpr const char* CardBackFileName = "S_cardback.bmp";
 

@@ -5,12 +5,6 @@
 
 namespace vuzla {
 
-int CardValue(const CardTables& cards, bool pishtiRules, int id) {
-  if (IsTenOfDiamonds(cards, id)) return pishtiRules ? 3 : 2;
-  if (IsTwoOfClubs(cards, id)) return pishtiRules ? 2 : 1;
-  return 0;
-}
-
 namespace {
 
 constexpr int NoCard = -1;

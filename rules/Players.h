@@ -13,10 +13,6 @@
 
 namespace vuzla {
 
-// 3 for the ten of diamonds, 2 for the two of clubs under Pishti rules; 2 and 1
-// under the other rules; 0 for every other card.
-int CardValue(const CardTables& cards, bool pishtiRules, int id);
-
 struct ChoiceInputs {
   std::span<const int> Hand;            // the seat's hand, in slot order; 1 to 6 cards
   std::span<const int> Table;           // the table pile, top card last

@@ -15,10 +15,8 @@ void ScoreCard(const CardTables& cards, bool pishti, int id, int& points,
     table[row][column] += value;
   };
   const int rank = cards.CardRank[id];
-  const bool tenOfDiamonds = IsTenOfDiamonds(cards, id);
-  if (tenOfDiamonds) add(SpecialsRow, pishti ? 3 : 2);
-  if (IsTwoOfClubs(cards, id)) add(SpecialsRow, pishti ? 2 : 1);
-  if (!pishti && rank == 10 && !tenOfDiamonds) add(HonoursRow, 1);
+  if (const int special = CardValue(cards, pishti, id); special != 0) add(SpecialsRow, special);
+  if (!pishti && rank == 10 && !IsTenOfDiamonds(cards, id)) add(HonoursRow, 1);
   if (rank == JackRank) add(HonoursRow, 1);
   if (!pishti && (rank == 12 || rank == 13)) add(HonoursRow, 1);
   if (rank == 1) add(AcesRow, 1);
