@@ -62,6 +62,9 @@ struct EscapeCase {
   bool Paused;
   bool AtEndOfDeal;
 };
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+  *os << (c.Paused ? "paused" : "running") << (c.AtEndOfDeal ? ", on the score page" : ", in a deal");
+}
 
 class EscapeFrom : public ::testing::TestWithParam<EscapeCase> {};
 

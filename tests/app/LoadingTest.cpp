@@ -15,6 +15,7 @@ struct DeckCase {
   const char* DeckFolder;
   const char* Folder;
 };
+void PrintTo(const DeckCase& c, std::ostream* os) { *os << c.DeckFolder << " from " << c.Folder; }
 
 class DeckLoading : public ::testing::TestWithParam<DeckCase> {};
 

@@ -153,6 +153,10 @@ struct BadArchive {
   std::string Archive;  // empty: no archive at all
   const char* Says;
 };
+// Not the archive's bytes: one of them is half of the real archive.
+void PrintTo(const BadArchive& c, std::ostream* os) {
+  *os << (c.Archive.empty() ? "no archive" : "a damaged archive") << ", the message says: " << c.Says;
+}
 
 class ProgramWithBadArchive : public ::testing::TestWithParam<BadArchive> {};
 
