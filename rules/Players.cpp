@@ -9,7 +9,7 @@ namespace {
 
 constexpr int NoCard = -1;
 
-// Steps 3 to 7: score every card by how well its rank is accounted for, less its
+// The discard: score every card by how well its rank is accounted for, less its
 // value, and take the best positive score (the earliest of equal ones).
 template <typename Score>
 int BestDiscard(const CardTables& cards, const ChoiceInputs& in) {

@@ -91,7 +91,7 @@ TEST_F(DrawingTest, BottomCardsFaceUpAndFaceDownWhenDealtToAComputer) {
     card.X = static_cast<float>(600 + k);
     card.Visible = true;
   }
-  t.DeckPos = 47;  // the stock of step 8 then stops at position 48
+  t.DeckPos = 47;  // the stock, drawn after the bottom cards, then stops at position 48
   t.DeckSprites[47].Visible = true;
   t.DeckSprites[47].X = 47.0f;
   for (int seat = 0; seat < 4; ++seat) {

@@ -337,14 +337,14 @@ TEST_P(ResourceTest, SoundsAreCleanStereoAt22050)
     };
     for (const SoundCase& sound : sounds) {
         SCOPED_TRACE(sound.name);
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec wave{};
         Uint8* buffer = nullptr;
         Uint32 bytes = 0;
-        ASSERT_TRUE(SDL_LoadWAV(File("sounds", sound.name).c_str(), &spec, &buffer, &bytes)) << SDL_GetError();
+        ASSERT_TRUE(SDL_LoadWAV(File("sounds", sound.name).c_str(), &wave, &buffer, &bytes)) << SDL_GetError();
         const std::unique_ptr<Uint8, WaveFree> owned(buffer);
-        EXPECT_EQ(spec.freq, 22050);
-        EXPECT_EQ(spec.format, AUDIO_S16LSB);
-        EXPECT_EQ(spec.channels, 2);
+        EXPECT_EQ(wave.freq, 22050);
+        EXPECT_EQ(wave.format, AUDIO_S16LSB);
+        EXPECT_EQ(wave.channels, 2);
 
         const auto* samples = reinterpret_cast<const std::int16_t*>(buffer);
         const std::size_t count = bytes / 2;
