@@ -16,7 +16,6 @@ void Game::NewDeal() {
   table_.SeatPartner = 2;
   table_.SeatLeft = 3;
   table_.DealPass = 0;
-  table_.LastRound = false;
   InitVuzlaSlots(rules_, settings_);
   table_.ClickedSlot = -1;
   table_.JacksReturned = 0;

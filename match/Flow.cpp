@@ -1,6 +1,5 @@
 // The match flow: one step per frame, and what follows when a moving card arrives.
 #include "match/Game.h"
-#include "rules/Players.h"
 
 namespace vuzla {
 
