@@ -7,6 +7,8 @@
 #include "tools/resgen/Sounds.h"
 #include "tools/resgen/TablePictures.h"
 
+#include "archive/ResourceTree.h"
+
 #include <future>
 #include <memory>
 #include <string>
@@ -18,14 +20,9 @@ namespace {
 
 constexpr int BackgroundJpegQuality = 92;
 
-std::string Folder(std::string_view name)
-{
-    return std::string(name);
-}
-
 void WriteTablePictures(const Sources& sources, const std::filesystem::path& bitmaps)
 {
-    WritePicture(Baize(QSize(800, 600)), bitmaps / "Back_800x600.jpg", BackgroundJpegQuality);
+    WritePicture(Baize(QSize(800, 600)), bitmaps / ResourceTree::BackgroundJpeg, BackgroundJpegQuality);
     WriteBmp(ScorePage(sources), bitmaps / "Scorepage_800x600.bmp");
     WriteBmp(HorizontalRule(), bitmaps / "line_horz.bmp");
     WriteBmp(VerticalRule(), bitmaps / "line_vert.bmp");
@@ -51,7 +48,7 @@ void WritePictures(const std::vector<std::unique_ptr<DeckSheet>>& decks, const S
     WritePicture(TitlePicture(firstDeck, sources), pictures / "title.png");
     for (std::size_t i = 0; i < Decks.size(); ++i)
         WritePicture(DeckPreview(*decks[i], DeckPreviewSizes[i].size),
-                     pictures / ("preview-" + Folder(DeckPreviewSizes[i].folder) + ".png"));
+                     pictures / ("preview-" + std::string(DeckPreviewSizes[i].folder) + ".png"));
     for (int size : IconSizes)
         WritePicture(Icon(firstDeck, size), pictures / ("icon-" + std::to_string(size) + ".png"));
 }
@@ -61,7 +58,7 @@ void WritePictures(const std::vector<std::unique_ptr<DeckSheet>>& decks, const S
 void BuildResources(const Sources& sources, const std::filesystem::path& root,
                     const std::optional<std::filesystem::path>& pictures)
 {
-    const std::filesystem::path res = root / "res";
+    const std::filesystem::path res = root / ResourceTree::RootFolder;
     std::filesystem::remove_all(res);
 
     // The card sheets are the costly part: each is rendered once, on its own thread, and
@@ -69,14 +66,14 @@ void BuildResources(const Sources& sources, const std::filesystem::path& root,
     std::vector<std::future<std::unique_ptr<DeckSheet>>> rendering;
     for (const DeckSource& deck : Decks)
         rendering.push_back(std::async(std::launch::async, [&sources, &res, deck] {
-            auto sheet = std::make_unique<DeckSheet>(sources["sheet-" + Folder(deck.folder)], deck.renderScale);
-            WriteDeck(*sheet, res / Folder(deck.folder));
+            auto sheet = std::make_unique<DeckSheet>(sources["sheet-" + std::string(deck.folder)], deck.renderScale);
+            WriteDeck(*sheet, res / deck.folder);
             return sheet;
         }));
 
-    WriteTablePictures(sources, res / "bitmaps");
-    WriteFontSheets(sources, res / "fntFonts");
-    WriteSounds(res / "sounds");
+    WriteTablePictures(sources, root / ResourceTree::BitmapFolder);
+    WriteFontSheets(sources, root / ResourceTree::FontFolder);
+    WriteSounds(root / ResourceTree::SoundFolder);
 
     std::vector<std::unique_ptr<DeckSheet>> decks;
     for (auto& deck : rendering)

@@ -5,6 +5,8 @@
 #include "tools/resgen/Raster.h"
 #include "tools/resgen/TablePictures.h"
 
+#include "archive/ResourceTree.h"
+
 #include <QPainter>
 
 #include <stdexcept>
@@ -69,16 +71,16 @@ QImage DeckOnTable(const std::filesystem::path& folder, QSize table)
 }
 
 // The frame at the end of a deal, with a sample score written on it.
-QImage ScoreFrame(const std::filesystem::path& res)
+QImage ScoreFrame(const std::filesystem::path& root)
 {
-    QImage frame = Load(res / "bitmaps" / "Back_800x600.jpg");
-    DrawKeyed(frame, Load(res / "bitmaps" / "Scorepage_800x600.bmp"), ScorePagePosition);
-    const QImage horizontal = Load(res / "bitmaps" / "line_horz.bmp");
+    QImage frame = Load(root / ResourceTree::BitmapFolder / ResourceTree::BackgroundJpeg);
+    DrawKeyed(frame, Load(root / ResourceTree::BitmapFolder / "Scorepage_800x600.bmp"), ScorePagePosition);
+    const QImage horizontal = Load(root / ResourceTree::BitmapFolder / "line_horz.bmp");
     for (QPoint at : HorizontalRulePositions)
         DrawKeyed(frame, horizontal, at);
-    DrawKeyed(frame, Load(res / "bitmaps" / "line_vert.bmp"), VerticalRulePosition);
+    DrawKeyed(frame, Load(root / ResourceTree::BitmapFolder / "line_vert.bmp"), VerticalRulePosition);
 
-    const QImage hand = Load(res / "fntFonts" / "fntHandParker.bmp");
+    const QImage hand = Load(root / ResourceTree::FontFolder / "fntHandParker.bmp");
     const char* lines[] = {"  We       They   ", "Cards 27   25", "Aces   3    1", "10JKQ  9    7",
                            "2c-10d 3    0", "Vuzla 20   10"};
     for (int line = 0; line < 6; ++line)
@@ -88,8 +90,8 @@ QImage ScoreFrame(const std::filesystem::path& res)
         DrawText(frame, hand, history[line], QPoint(ScoreTextLeft + 20, ScoreTextTops[6 + line]));
     DrawText(frame, hand, "    222  102", QPoint(ScoreTextLeft + 20, ScoreTextTops[11]));
     DrawText(frame, hand, "We Won!", QPoint(ScoreTextLeft + 10, ScoreTextTops[12]));
-    DrawText(frame, Load(res / "fntFonts" / "fntDigit.bmp"), "09:05 PM", QPoint(700, 570));
-    DrawKeyed(frame, Load(res / "bitmaps" / "mouse.bmp"), QPoint(600, 300));
+    DrawText(frame, Load(root / ResourceTree::FontFolder / "fntDigit.bmp"), "09:05 PM", QPoint(700, 570));
+    DrawKeyed(frame, Load(root / ResourceTree::BitmapFolder / "mouse.bmp"), QPoint(600, 300));
     return frame;
 }
 
@@ -122,12 +124,12 @@ QImage FontPanel(const std::filesystem::path& fonts, int width)
 
 QImage ContactSheet(const std::filesystem::path& resourceRoot)
 {
-    const std::filesystem::path res = resourceRoot / "res";
+    const std::filesystem::path res = resourceRoot / ResourceTree::RootFolder;
     std::vector<QImage> panels;
     for (const DeckSource& deck : Decks)
-        panels.push_back(DeckOnTable(res / std::string(deck.folder), QSize(13 * 104 + Gap, 5 * 159 + Gap)));
-    panels.push_back(ScoreFrame(res));
-    panels.push_back(FontPanel(res / "fntFonts", 800));
+        panels.push_back(DeckOnTable(res / deck.folder, QSize(13 * 104 + Gap, 5 * 159 + Gap)));
+    panels.push_back(ScoreFrame(resourceRoot));
+    panels.push_back(FontPanel(resourceRoot / ResourceTree::FontFolder, 800));
 
     int width = 0, height = Gap;
     for (const QImage& panel : panels) {

@@ -99,11 +99,12 @@ QPoint CellOrigin(int cardId, QSize cell)
 
 std::string CardFileName(int cardId)
 {
-    static constexpr std::array<std::string_view, 13> Ranks = {
-        "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    static constexpr std::string_view Suits = "CDHS";
-    return std::string(Ranks.at(static_cast<std::size_t>(cardId / 4))) + Suits.at(cardId % 4) +
-           ".BMP";
+    static const CardTables cards = [] {
+        CardTables loaded;
+        LoadCardNames(loaded);
+        return loaded;
+    }();
+    return cards.CardFileName.at(static_cast<std::size_t>(cardId));
 }
 
 DeckSheet::DeckSheet(const std::filesystem::path& svgFile, int renderScale)

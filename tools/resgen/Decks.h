@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "rules/Cards.h"
+
 namespace vuzla::resgen {
 
 inline constexpr int CardHeight = 153;
@@ -26,9 +28,10 @@ inline constexpr std::array<DeckSource, 3> Decks = {{
     {"Roya3", 5},
 }};
 
-// "AC.BMP" .. "KS.BMP" for card id 0..51 (id = 4 * (rank - 1) + suit, suits C D H S).
+// The file the game loads card id 0..51 from, "AC.BMP" .. "KS.BMP", taken from the
+// game's own card table so that the builder and the loader always agree. The back is
+// CardBackFileName.
 std::string CardFileName(int cardId);
-inline constexpr std::string_view CardBackFileName = "S_cardback.bmp";
 
 // One rendered sheet with the card cells cut from it. Cards come back premultiplied at the
 // sheet's resolution or scaled; the back is card id CardsPerDeck.
