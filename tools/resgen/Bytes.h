@@ -3,10 +3,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string_view>
 #include <vector>
+
+#include "archive/FileBytes.h"
 
 namespace vuzla::resgen {
 
@@ -23,15 +23,13 @@ inline void AppendText(Bytes& bytes, std::string_view text)
     bytes.insert(bytes.end(), text.begin(), text.end());
 }
 
-// Writes the whole file, creating its folder; throws when it cannot.
+// Writes the whole file, creating its folder; throws, with the system's reason, when it
+// cannot.
 inline void WriteFileBytes(const Bytes& bytes, const std::filesystem::path& file)
 {
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
+    vuzla::WriteFileBytes(file, bytes);
 }
 
 }  // namespace vuzla::resgen
