@@ -1,7 +1,6 @@
 #include "archive/zorPAK.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <span>
 
@@ -16,8 +15,6 @@ std::int32_t ReadInt32(const char* bytes) {
                               std::uint32_t{b[3]} << 24;
   return static_cast<std::int32_t>(value);
 }
-
-std::string SystemReason() { return errno != 0 ? std::strerror(errno) : "unknown error"; }
 
 // Whether [offset, offset + length) lies inside a file of fileSize bytes.
 bool InsideFile(std::int64_t offset, std::int64_t length, std::int64_t fileSize) {
