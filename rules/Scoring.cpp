@@ -128,7 +128,7 @@ ScorePageText DrawScorePage(const ScoreState& score, const Settings& settings,
                                  : settings.ZingRules ? "Zing  "
                                                       : "Vuzla ";
   const std::string lines[6] = {
-      std::string("  We ") + " " + "     " + "They " + " " + " ",
+      "  We       They   ",
       "Cards " + rowFigures(CardsRow),
       "Aces  " + rowFigures(AcesRow),
       honoursLabel + rowFigures(HonoursRow),
