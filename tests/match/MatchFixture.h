@@ -8,22 +8,17 @@
 
 #include "match/Game.h"
 #include "tests/rules/TestServices.h"
+#include "tools/sim/Simulator.h"
 
 namespace vuzla::testing {
 
+// The dialog's settings for a rule set ("vuzla", "pishti", "zing") and 2 or 4 players,
+// made as the simulator makes them.
 inline Settings SetUpFor(const char* variant, int players) {
-  Settings s = DefaultDialogSettings();
-  const std::string v = variant;
-  if (v == "pishti") s.PishtiRules = true;
-  if (v == "zing") {
-    s.ZingRules = true;
-    s.HandSize = 4;
-  }
-  if (players == 2) {
-    s.TwoPlayers = true;
-    s.PlayerCount = 2;
-  }
-  return s;
+  sim::SimOptions options;
+  options.Variant = variant;
+  options.Players = players;
+  return sim::SettingsFor(options);
 }
 
 class MatchFixture {
