@@ -26,7 +26,7 @@ qt_add_resources(vuzla_setup dialog_texts
 # The title picture, the deck previews and the icon come from the resource builder. A
 # build without it shows plain stand-ins of the same sizes (the dialog draws them).
 if(TARGET vuzla_pictures)
-  set(pictures_dir ${CMAKE_BINARY_DIR}/generated/pictures)
+  set(pictures_dir ${VUZLA_PICTURES_DIR})
   set(dialog_pictures
     ${pictures_dir}/title.png
     ${pictures_dir}/preview-Royal.png
