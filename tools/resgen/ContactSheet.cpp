@@ -74,22 +74,23 @@ QImage DeckOnTable(const std::filesystem::path& folder, QSize table)
 QImage ScoreFrame(const std::filesystem::path& root)
 {
     QImage frame = Load(root / ResourceTree::BitmapFolder / ResourceTree::BackgroundJpeg);
-    DrawKeyed(frame, Load(root / ResourceTree::BitmapFolder / "Scorepage_800x600.bmp"), ScorePagePosition);
+    const ScorePageGeometry& game = GameScorePage();
+    DrawKeyed(frame, Load(root / ResourceTree::BitmapFolder / "Scorepage_800x600.bmp"), game.page);
     const QImage horizontal = Load(root / ResourceTree::BitmapFolder / "line_horz.bmp");
-    for (QPoint at : HorizontalRulePositions)
+    for (QPoint at : game.horizontalRules)
         DrawKeyed(frame, horizontal, at);
-    DrawKeyed(frame, Load(root / ResourceTree::BitmapFolder / "line_vert.bmp"), VerticalRulePosition);
+    DrawKeyed(frame, Load(root / ResourceTree::BitmapFolder / "line_vert.bmp"), game.verticalRule);
 
     const QImage hand = Load(root / ResourceTree::FontFolder / "fntHandParker.bmp");
     const char* lines[] = {"  We       They   ", "Cards 27   25", "Aces   3    1", "10JKQ  9    7",
                            "2c-10d 3    0", "Vuzla 20   10"};
     for (int line = 0; line < 6; ++line)
-        DrawText(frame, hand, lines[line], QPoint(ScoreTextLeft, ScoreTextTops[line]));
+        DrawText(frame, hand, lines[line], QPoint(game.textLeft, game.textTops[line]));
     const char* history[] = {"     45   33", "    112   48", "     65   21"};
     for (int line = 0; line < 3; ++line)
-        DrawText(frame, hand, history[line], QPoint(ScoreTextLeft + 20, ScoreTextTops[6 + line]));
-    DrawText(frame, hand, "    222  102", QPoint(ScoreTextLeft + 20, ScoreTextTops[11]));
-    DrawText(frame, hand, "We Won!", QPoint(ScoreTextLeft + 10, ScoreTextTops[12]));
+        DrawText(frame, hand, history[line], QPoint(game.textLeft + 20, game.textTops[6 + line]));
+    DrawText(frame, hand, "    222  102", QPoint(game.textLeft + 20, game.textTops[11]));
+    DrawText(frame, hand, "We Won!", QPoint(game.textLeft + 10, game.textTops[12]));
     DrawText(frame, Load(root / ResourceTree::FontFolder / "fntDigit.bmp"), "09:05 PM", QPoint(700, 570));
     DrawKeyed(frame, Load(root / ResourceTree::BitmapFolder / "mouse.bmp"), QPoint(600, 300));
     return frame;

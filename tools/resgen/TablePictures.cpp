@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/Layout.h"
+#include "match/TableDrawing.h"
+
 namespace vuzla::resgen {
 
 namespace {
@@ -49,6 +52,39 @@ void AddGrain(QImage& picture, double amplitude, std::uint32_t seed)
 
 }  // namespace
 
+const ScorePageGeometry& GameScorePage()
+{
+    static const ScorePageGeometry geometry = [] {
+        Layout layout;
+        const Settings settings = DefaultDialogSettings();
+        SetTableLayout(layout, settings);
+        const auto pictures = ScorePagePictures(layout);
+        const auto at = [&pictures](ScorePagePicture which) {
+            const auto placed = std::ranges::find(pictures, which, &PicturePlacement::Picture);
+            return QPoint(placed->X, placed->Y);
+        };
+        ScorePageGeometry g;
+        g.page = at(ScorePagePicture::ScorePage);
+        g.horizontalRules = {at(ScorePagePicture::HorzLine1), at(ScorePagePicture::HorzLine2),
+                             at(ScorePagePicture::HorzLine3)};
+        g.verticalRule = at(ScorePagePicture::VertLine);
+
+        // A full page: every table line, the whole history, the total and the result.
+        ScoreState score;
+        score.HistoryCount = 5;
+        const ScorePagePlace place{layout.ScoreTableX, layout.ScoreTableY,  layout.ScoreRowStep,
+                                   layout.ScoreTotalX, layout.ScoreTotalY, layout.ScoreResultX,
+                                   layout.ScoreResultY};
+        const ScorePageText text = DrawScorePage(score, settings, place);
+        g.textLeft = text.Lines[0].X;
+        for (int i = 0; i < text.Count; ++i)
+            g.textTops[static_cast<std::size_t>(i)] = text.Lines[static_cast<std::size_t>(i)].Y;
+        std::ranges::sort(g.textTops);
+        return g;
+    }();
+    return geometry;
+}
+
 QImage Baize(QSize size)
 {
     constexpr double Base[3] = {30, 106, 54};
@@ -78,9 +114,10 @@ QImage Baize(QSize size)
 
 QImage ScorePage(const Sources& sources)
 {
-    const QSize pageSize(800 - ScorePagePosition.x(), 600 - ScorePagePosition.y());
+    const ScorePageGeometry& game = GameScorePage();
+    const QSize pageSize(800 - game.page.x(), 600 - game.page.y());
     QImage page = TransparentPicture(pageSize.width(), pageSize.height());
-    const QRectF card = QRectF(CardOnTable).translated(-ScorePagePosition);
+    const QRectF card = QRectF(CardOnTable).translated(-game.page);
     {
         QPainter painter(&page);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -90,12 +127,12 @@ QImage ScorePage(const Sources& sources)
 
         // Ruled like a score pad: a pale line under every text line, a red margin.
         painter.setPen(QPen(PadLine, 1));
-        for (int top : ScoreTextTops) {
-            const double y = top + 23.5 - ScorePagePosition.y();
+        for (int top : game.textTops) {
+            const double y = top + 23.5 - game.page.y();
             painter.drawLine(QPointF(card.left() + 22, y), QPointF(card.right() - 22, y));
         }
         painter.setPen(QPen(MarginLine, 1));
-        const double margin = ScoreTextLeft - 6.5 - ScorePagePosition.x();
+        const double margin = game.textLeft - 6.5 - game.page.x();
         painter.drawLine(QPointF(margin, card.top() + 62), QPointF(margin, card.bottom() - 18));
 
         // A printed trim: double rule, heading, suit marks at the foot.

@@ -7,15 +7,20 @@
 #include <QImage>
 #include <QPoint>
 
+#include <array>
+
 namespace vuzla::resgen {
 
-// Where the game puts the score card and its rules on the 800 x 600 back buffer.
-inline constexpr QPoint ScorePagePosition{156, 4};
-inline constexpr QPoint HorizontalRulePositions[] = {{223, 117}, {223, 430}, {223, 273}};
-inline constexpr QPoint VerticalRulePosition{366, 64};
-// The left edge and the tops of the text lines the game writes on the card.
-inline constexpr int ScoreTextLeft = 213;
-inline constexpr int ScoreTextTops[] = {94, 125, 156, 187, 218, 249, 280, 311, 342, 373, 404, 438, 469};
+// Where the game puts the score card, its rules and its texts on the 800 x 600 back
+// buffer, read from the game's own table layout, so that the card is drawn around them.
+struct ScorePageGeometry {
+    QPoint page;
+    std::array<QPoint, 3> horizontalRules;  // the first, second and third line pictures
+    QPoint verticalRule;
+    int textLeft = 0;               // of the table lines
+    std::array<int, 13> textTops{};  // top to bottom: table, history, total, result
+};
+const ScorePageGeometry& GameScorePage();
 
 // Green baize with a lamp's light on it; fine grain keeps gradients from banding even
 // once the game holds it in 16 bits per pixel.
