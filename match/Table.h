@@ -55,7 +55,10 @@ struct TableModel {
 
   std::array<CardSprite, TableCapacity> TableSprites{};  // the pile, oldest first
   int TableCount = 0;
-  std::array<int, TableCapacity> TableIds{};  // kept in step with TableSprites
+  // The pile's ids in the order the cards arrived, top card last, kept in step with
+  // TableSprites; only a Vuzla's move swaps two sprite records and leaves the ids as
+  // they are, so that the last id stays the capturing card.
+  std::array<int, TableCapacity> TableIds{};
   int TableIdCount = 0;
 
   std::array<CardSprite, PileEntries> WePile{};  // cards captured by We in this deal
