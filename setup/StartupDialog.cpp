@@ -15,6 +15,7 @@
 #include <QTabWidget>
 
 #include "Version.h"
+#include "setup/FixedPlaces.h"
 
 namespace vuzla {
 namespace {
@@ -27,12 +28,6 @@ constexpr QRect PageFrame{6, 6, 501, 181};
 const QColor DialogGrey{0xC0, 0xC0, 0xC0};
 const QColor DisabledText{0x6A, 0x6A, 0x6A};
 const QColor RulesYellow{0xFF, 0xFF, 0xE1};
-
-template <typename Widget>
-Widget* Place(Widget* widget, const QRect& place) {
-  widget->setGeometry(place);
-  return widget;
-}
 
 QLabel* WrappedLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -87,12 +82,7 @@ frmStartup::frmStartup(StartHandler start, QWidget* parent)
     : QDialog(parent), Start(std::move(start)) {
   setWindowTitle("Vuzla (Freeware)");
   setFixedSize(InnerArea);
-  // The places are measured for a narrow sans-serif face at 8 points; wider faces would
-  // not fit the start button's caption into its 273 pixels.
-  QFont font("Nimbus Sans");
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSize(8);
-  setFont(font);
+  setFont(FixedPlacesFont());
   QPalette grey = palette();
   grey.setColor(QPalette::Window, DialogGrey);
   grey.setColor(QPalette::Button, DialogGrey);

@@ -4,6 +4,7 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_library(vuzla_setup STATIC
   ${CMAKE_CURRENT_LIST_DIR}/StartupDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartupDialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/FixedPlaces.h
   ${CMAKE_CURRENT_LIST_DIR}/MessageBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBox.h)
 set_target_properties(vuzla_setup PROPERTIES AUTOMOC ON)

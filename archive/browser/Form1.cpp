@@ -9,15 +9,10 @@
 
 #include "archive/browser/BrowserDialogs.h"
 #include "archive/browser/FileNames.h"
+#include "setup/FixedPlaces.h"
 
 namespace vuzla {
 namespace {
-
-template <typename Widget>
-Widget* Place(Widget* widget, const QRect& place) {
-  widget->setGeometry(place);
-  return widget;
-}
 
 // A value field: a bordered label on light grey.
 QLabel* ValueLabel(QWidget* parent, const QRect& place) {
@@ -38,11 +33,7 @@ Form1::Form1(BrowserDialogs& dialogs, std::filesystem::path programFolder, QWidg
     : QWidget(parent), cdlg(dialogs), ProgramFolder(programFolder.string()) {
   setWindowTitle("Pack-file browser");
   setFixedSize(499, 387);
-  // The places are measured for a narrow sans-serif face at 8 points, as in the options dialog.
-  QFont font("Nimbus Sans");
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSize(8);
-  setFont(font);
+  setFont(FixedPlacesFont());
 
   Label1 = Place(new QLabel(this), {8, 8, 313, 17});
   Label2 = Place(new QLabel("Vuzla pack files", this), {336, 8, 153, 17});
