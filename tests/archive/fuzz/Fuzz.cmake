@@ -31,4 +31,4 @@ add_test(NAME archive.ReaderFuzz
                  ${reader_fuzz_corpus} ${CMAKE_CURRENT_SOURCE_DIR}/corpus
          WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(archive.ReaderFuzz PROPERTIES LABELS nosanitize TIMEOUT 120
-                     ENVIRONMENT "${archive_test_environment}")
+                     ENVIRONMENT "${VUZLA_HEADLESS_ENVIRONMENT}")
