@@ -20,36 +20,25 @@
 #include "app/ResourceCleanup.h"
 #include "archive/Unpack.h"
 #include "media/Surface.h"
+#include "tests/ScratchFolder.h"
 
 namespace vuzla::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder, removed at the end of the test.
-class Folder {
+// A fresh folder for one test, named after what it holds.
+class Folder : public vuzla::testing::ScratchFolder {
  public:
-  explicit Folder(const std::string& what) {
-    std::string pattern = (fs::temp_directory_path() / ("vuzla-app-" + what + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder");
-    path = pattern;
-  }
-  ~Folder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
+  explicit Folder(const std::string& what) : ScratchFolder("vuzla-app-" + what) {}
 
-  bool IsEmpty() const { return fs::is_empty(path); }
+  bool IsEmpty() const { return fs::is_empty(Path); }
   // What is left in the folder, for the failure message.
   std::string Listing() const {
     std::string names;
-    for (const auto& entry : fs::recursive_directory_iterator(path)) names += entry.path().string() + " ";
+    for (const auto& entry : fs::recursive_directory_iterator(Path)) names += entry.path().string() + " ";
     return names;
   }
-
-  fs::path path;
 };
 
 struct Outcome {
@@ -62,13 +51,13 @@ struct Outcome {
 class ProgramProcess {
  public:
   ProgramProcess(const fs::path& program, const std::vector<std::string>& args, const Folder& scratch)
-      : errorsFile_(scratch.path.string() + ".stderr") {
+      : errorsFile_(scratch.Path.string() + ".stderr") {
     pid_ = fork();
     if (pid_ == 0) {
       const int errors = open(errorsFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       dup2(errors, STDERR_FILENO);
-      setenv("TMPDIR", scratch.path.c_str(), 1);
-      setenv("XDG_RUNTIME_DIR", scratch.path.c_str(), 1);
+      setenv("TMPDIR", scratch.Path.c_str(), 1);
+      setenv("XDG_RUNTIME_DIR", scratch.Path.c_str(), 1);
       std::vector<char*> argv{const_cast<char*>(program.c_str())};
       for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
       argv.push_back(nullptr);
@@ -113,9 +102,9 @@ Outcome RunToEnd(const fs::path& program, const std::vector<std::string>& args, 
 
 // The program alone in a folder of its own, with `archive` beside it when given.
 fs::path InstallCopy(const Folder& folder, const std::string& archive) {
-  const fs::path program = folder.path / "vuzla";
+  const fs::path program = folder.Path / "vuzla";
   fs::copy_file(VUZLA_GAME, program);
-  if (!archive.empty()) std::ofstream(folder.path / "res106.pak", std::ios::binary) << archive;
+  if (!archive.empty()) std::ofstream(folder.Path / "res106.pak", std::ios::binary) << archive;
   return program;
 }
 
@@ -127,7 +116,7 @@ std::string ReadFile(const fs::path& path) {
 TEST(ProgramRun, PlaysTheFramesAskedForAndLeavesNothingBehind) {
   Folder scratch("scratch");
   Folder shots("shots");
-  const fs::path shot = shots.path / "frame.png";
+  const fs::path shot = shots.Path / "frame.png";
   const Outcome outcome = RunToEnd(
       VUZLA_GAME, {"--no-dialog", "--seed", "11", "--frames", "30", "--screenshot-at", "20", shot.string()},
       scratch);
@@ -141,7 +130,7 @@ TEST(ProgramRun, PlaysTheFramesAskedForAndLeavesNothingBehind) {
 TEST(ProgramRun, FindsItsArchiveWhenStartedThroughALink) {
   Folder scratch("scratch");
   Folder elsewhere("link");
-  const fs::path link = elsewhere.path / "vuzla";
+  const fs::path link = elsewhere.Path / "vuzla";
   fs::create_symlink(VUZLA_GAME, link);
   const Outcome outcome = RunToEnd(link, {"--no-dialog", "--frames", "2"}, scratch);
   EXPECT_EQ(outcome.ExitCode, 0) << outcome.Errors;
@@ -199,7 +188,7 @@ class ProgramSignalled : public ::testing::TestWithParam<int> {};
 TEST_P(ProgramSignalled, EndsTheGameAsEscapeDoes) {
   Folder scratch("scratch");
   Folder shots("shots");
-  const fs::path firstFrame = shots.path / "first.bmp";
+  const fs::path firstFrame = shots.Path / "first.bmp";
   const ProgramProcess game(VUZLA_GAME, {"--no-dialog", "--screenshot-at", "1", firstFrame.string()},
                             scratch);
   // Once the first frame is out the main loop runs, and the unpacked tree is gone.
@@ -222,7 +211,7 @@ TEST(ResourceCleanupDeathTest, ASignalWhileLoadingRemovesTheTreeBeforeTheEnd) {
       {
         ResourceCleanup cleanup;
         cleanup.WatchSignals();
-        cleanup.Hold(UnpackedResources::Unpack(VUZLA_TEST_ARCHIVE, ConvertJpegToBmp, scratch.path));
+        cleanup.Hold(UnpackedResources::Unpack(VUZLA_TEST_ARCHIVE, ConvertJpegToBmp, scratch.Path));
         kill(getpid(), SIGTERM);
         for (;;) pause();
       },

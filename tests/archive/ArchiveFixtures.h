@@ -15,29 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/ScratchFolder.h"
+
 namespace vuzla::testing {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// A fresh folder for one test, removed with everything in it afterwards.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vuzla-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder");
-    Path = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(Path, ec);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  std::filesystem::path operator/(const std::filesystem::path& relative) const { return Path / relative; }
-
-  std::filesystem::path Path;
-};
 
 inline void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
   std::filesystem::create_directories(path.parent_path());
