@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -38,6 +39,37 @@ std::vector<std::string> Lines(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+// The recorded runs: a line "$ ARGS" starts a run, the lines after it are what the
+// simulator printed for it.
+struct RecordedRun {
+  std::string arguments;
+  std::string out;
+};
+
+std::vector<RecordedRun> RecordedRuns() {
+  std::vector<RecordedRun> runs;
+  std::ifstream in(VUZLA_SIM_LINES);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("#")) continue;
+    if (line.starts_with("$ ")) {
+      runs.push_back({line.substr(2), ""});
+    } else if (!runs.empty()) {
+      runs.back().out += line + "\n";
+    }
+  }
+  return runs;
+}
+
+TEST(SimTest, PrintsTheRecordedLinesOfEverySetUp) {
+  const std::vector<RecordedRun> runs = RecordedRuns();
+  ASSERT_FALSE(runs.empty());
+  for (const RecordedRun& recorded : runs) {
+    const SimRun run = RunSim(recorded.arguments);
+    EXPECT_EQ(run.status, 0) << recorded.arguments;
+    EXPECT_EQ(run.out, recorded.out) << recorded.arguments;
+  }
 }
 
 TEST(SimTest, SameSeedSameBytesOtherSeedOtherDeals) {
