@@ -16,7 +16,7 @@
 #include "media/Display.h"
 #include "media/Exit.h"
 #include "media/Input.h"
-#include "setup/Settings.h"
+#include "rules/Settings.h"
 
 namespace vuzla {
 

@@ -12,7 +12,7 @@
 
 #include "app/GameMedia.h"
 #include "match/Game.h"
-#include "setup/Settings.h"
+#include "rules/Settings.h"
 
 namespace vuzla {
 

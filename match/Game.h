@@ -24,7 +24,7 @@
 #include "rules/Players.h"
 #include "rules/Scoring.h"
 #include "rules/Services.h"
-#include "setup/Settings.h"
+#include "rules/Settings.h"
 
 namespace vuzla {
 

@@ -3,7 +3,7 @@
 // Most are design values for a 1024 x 768 table scaled by 0.78125 to the 800 x 600
 // picture, taken to the nearest integer with halves going to the even neighbour.
 
-#include "setup/Settings.h"
+#include "rules/Settings.h"
 
 namespace vuzla {
 

@@ -8,7 +8,7 @@
 
 #include "rules/Cards.h"
 #include "rules/GameState.h"
-#include "setup/Settings.h"
+#include "rules/Settings.h"
 
 namespace vuzla {
 

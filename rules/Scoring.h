@@ -7,7 +7,7 @@
 
 #include "rules/Capture.h"
 #include "rules/Services.h"
-#include "setup/Settings.h"
+#include "rules/Settings.h"
 
 namespace vuzla {
 

@@ -17,7 +17,7 @@
 #include <array>
 #include <functional>
 
-#include "setup/Settings.h"
+#include "rules/Settings.h"
 
 class QApplication;
 class QCheckBox;

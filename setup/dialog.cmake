@@ -8,7 +8,7 @@ add_library(vuzla_setup STATIC
   ${CMAKE_CURRENT_LIST_DIR}/MessageBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBox.h)
 set_target_properties(vuzla_setup PROPERTIES AUTOMOC ON)
-target_link_libraries(vuzla_setup PUBLIC vuzla_settings Qt6::Widgets PRIVATE vuzla_version)
+target_link_libraries(vuzla_setup PUBLIC vuzla_rules vuzla_setup_places Qt6::Widgets PRIVATE vuzla_version)
 vuzla_warnings(vuzla_setup)
 
 # The texts of the Rules, Credits and Licence pages.

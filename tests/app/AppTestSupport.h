@@ -14,7 +14,7 @@
 #include "media/Input.h"
 #include "rules/Random.h"
 #include "rules/Services.h"
-#include "setup/Settings.h"
+#include "rules/Settings.h"
 
 namespace vuzla::test {
 
