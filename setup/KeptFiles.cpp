@@ -1,0 +1,130 @@
+#include "setup/KeptFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QtGlobal>
+
+#include <iostream>
+
+namespace vuzla {
+namespace {
+
+// The folder for state that outlives a run but is no document: $XDG_STATE_HOME, or
+// .local/state in the home folder when it is unset or not absolute.
+QString StateFolder() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+  return QStandardPaths::writableLocation(QStandardPaths::GenericStateLocation);
+#else
+  const QString set = qEnvironmentVariable("XDG_STATE_HOME");
+  if (QDir::isAbsolutePath(set)) return QDir::cleanPath(set);
+  return QDir::homePath() + "/.local/state";
+#endif
+}
+
+QString BadName(const QString& path) { return path + ".bad"; }
+
+}  // namespace
+
+void NoticeToStandardError(const std::string& line) { std::cerr << "vuzla: " << line << '\n'; }
+
+KeptFiles::KeptFiles(Notice notice) : notice_(std::move(notice)) {}
+
+QString KeptFiles::PathOf(Kept kind) {
+  switch (kind) {
+    case Kept::Options:
+      return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+             "/vuzla/vuzla.conf";
+    case Kept::Statistics:
+      return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+             "/vuzla/statistics.json";
+    case Kept::Match:
+      return StateFolder() + "/vuzla/match.json";
+  }
+  return {};
+}
+
+std::optional<QByteArray> KeptFiles::Read(Kept kind) {
+  const QString path = PathOf(kind);
+  QFile file(path);
+  if (!QFileInfo(path).isFile()) {
+    if (QFileInfo::exists(path)) SetAside(kind, "is not a file");
+    return std::nullopt;
+  }
+  if (file.size() > SizeLimit) {
+    SetAside(kind, QString("is %1 bytes long, more than the game ever writes").arg(file.size()));
+    return std::nullopt;
+  }
+  if (!file.open(QIODevice::ReadOnly)) {
+    SetAside(kind, "cannot be read (" + file.errorString() + ")");
+    return std::nullopt;
+  }
+  // Read one byte past the limit: a file that grows while it is read is still bounded.
+  QByteArray bytes = file.read(SizeLimit + 1);
+  if (file.error() != QFileDevice::NoError) {
+    SetAside(kind, "cannot be read (" + file.errorString() + ")");
+    return std::nullopt;
+  }
+  if (bytes.size() > SizeLimit) {
+    SetAside(kind, "is more than the game ever writes");
+    return std::nullopt;
+  }
+  if (bytes.isEmpty()) {
+    SetAside(kind, "is empty");
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+void KeptFiles::SetAside(Kept kind, const QString& why) {
+  const QString path = PathOf(kind);
+  const QString bad = BadName(path);
+  QFile::remove(bad);
+  if (QFile::rename(path, bad))
+    Say(path + " " + why + "; moved aside as " + QFileInfo(bad).fileName() +
+        ", the game starts without it");
+  else
+    Say(path + " " + why + " and cannot be moved aside; the game starts without it");
+}
+
+bool KeptFiles::MakeFolder(Kept kind) {
+  const QString folder = QFileInfo(PathOf(kind)).absolutePath();
+  if (QDir().mkpath(folder) && QFileInfo(folder).isWritable()) return true;
+  // One message for every folder: the cause is almost always the same read-only home.
+  if (!folderProblemSaid_) {
+    folderProblemSaid_ = true;
+    Say("cannot make or write the folder " + folder +
+        "; the game plays on but keeps nothing from this run");
+  }
+  return false;
+}
+
+bool KeptFiles::Write(Kept kind, const QByteArray& bytes) {
+  if (!MakeFolder(kind)) return false;
+  const QString path = PathOf(kind);
+  QSaveFile file(path);
+  // Unbuffered, so that a full disk shows in the write itself rather than in a flush
+  // whose failure might go unseen.
+  if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+      file.write(bytes) == bytes.size() && file.flush() && file.commit())
+    return true;
+  const QString reason = file.errorString();
+  file.cancelWriting();
+  Say("cannot write " + path + " (" + reason + "); the old file, if any, is kept");
+  return false;
+}
+
+void KeptFiles::Remove(Kept kind) {
+  const QString path = PathOf(kind);
+  if (QFileInfo::exists(path) && !QFile::remove(path)) Say("cannot remove " + path);
+}
+
+void KeptFiles::Say(const QString& line) {
+  if (said_.contains(line)) return;
+  said_.insert(line);
+  if (notice_) notice_(line.toStdString());
+}
+
+}  // namespace vuzla

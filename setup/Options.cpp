@@ -1,0 +1,135 @@
+#include "setup/Options.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace vuzla {
+namespace {
+
+constexpr std::array<int, 4> RaceTargets{100, 150, 200, 500};
+constexpr std::array<int, 3> ZingTargets{100, 200, 500};
+constexpr std::array<const char*, 3> Decks{"Royal", "Roya2", "Roya3"};
+
+// Window sizes and places the game accepts back; anything else is a damaged value.
+constexpr int SmallestWindow = 200, LargestWindow = 16384, FarthestPlace = 32768;
+
+// Each read takes the default unless the kept text is exactly a value it knows.
+struct Reader {
+  const QSettings& Kept;
+
+  QString Text(const char* key) const {
+    const QVariant value = Kept.value(key);
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+  }
+  bool Flag(const char* key, bool fallback) const {
+    const QString text = Text(key);
+    if (text == "true") return true;
+    if (text == "false") return false;
+    return fallback;
+  }
+  int Number(const char* key, int fallback, int lowest, int highest) const {
+    bool ok = false;
+    const int n = Text(key).toInt(&ok);
+    return ok && n >= lowest && n <= highest ? n : fallback;
+  }
+  template <typename List>
+  int Choice(const char* key, const List& names, int fallback) const {
+    const QString text = Text(key);
+    for (std::size_t i = 0; i < names.size(); ++i)
+      if (text == QString(names[i])) return int(i);
+    return fallback;
+  }
+};
+
+QString TargetKey(RuleSet rules) {
+  return QString("Game/Target") + RuleSetNames[std::size_t(rules)];
+}
+
+}  // namespace
+
+std::span<const int> TargetScores(RuleSet rules) {
+  if (rules == RuleSet::Zing) return ZingTargets;
+  return RaceTargets;
+}
+
+int DefaultTarget(RuleSet rules) { return rules == RuleSet::Zing ? 100 : 150; }
+
+Options LoadOptions(KeptFiles& files) {
+  Options options;
+  const std::optional<QByteArray> bytes = files.Read(Kept::Options);
+  if (!bytes) return options;
+  const QString path = KeptFiles::PathOf(Kept::Options);
+  // The game always ends the file with a line end: without one it was cut short.
+  if (!bytes->endsWith('\n')) {
+    files.SetAside(Kept::Options, "is cut short");
+    return options;
+  }
+  // A settings file is text: no zero byte, nothing that is not UTF-8.
+  const bool text = !bytes->contains('\0') && QString::fromUtf8(*bytes).toUtf8() == *bytes;
+  QSettings kept(path, QSettings::IniFormat);
+  QStringList groups = kept.childGroups();
+  groups.removeAll("Game");
+  groups.removeAll("Dialog");
+  groups.removeAll("Window");
+  if (!text || kept.status() != QSettings::NoError || !groups.isEmpty() || !kept.childKeys().isEmpty() ||
+      kept.allKeys().isEmpty()) {
+    files.SetAside(Kept::Options, "is not a settings file of this game");
+    return options;
+  }
+  const Reader read{kept};
+  options.Deck = Decks[std::size_t(read.Choice("Game/Deck", Decks, 0))];
+  options.Rules = RuleSet(read.Choice("Game/RuleSet", RuleSetNames, 0));
+  for (RuleSet rules : {RuleSet::Vuzla, RuleSet::Pishti, RuleSet::Zing}) {
+    const std::span<const int> allowed = TargetScores(rules);
+    const int fallback = DefaultTarget(rules);
+    const int target = read.Number(TargetKey(rules).toUtf8().constData(), fallback, 0, 100000);
+    options.Targets[std::size_t(rules)] =
+        std::find(allowed.begin(), allowed.end(), target) != allowed.end() ? target : fallback;
+  }
+  options.TwoPlayers = read.Number("Game/Players", 4, 2, 4) == 2;
+  options.SlowAnimation = read.Flag("Game/SlowAnimation", false);
+  options.Windowed = read.Flag("Game/Windowed", false);
+  options.DialogPage = read.Number("Dialog/Page", 0, 0, 31);
+
+  WindowPlace window;
+  window.Width = read.Number("Window/Width", -1, SmallestWindow, LargestWindow);
+  window.Height = read.Number("Window/Height", -1, SmallestWindow, LargestWindow);
+  window.X = read.Number("Window/X", FarthestPlace + 1, -FarthestPlace, FarthestPlace);
+  window.Y = read.Number("Window/Y", FarthestPlace + 1, -FarthestPlace, FarthestPlace);
+  window.Maximised = read.Flag("Window/Maximised", false);
+  // A place is used whole or not at all.
+  window.Known = window.Width > 0 && window.Height > 0 && window.X <= FarthestPlace &&
+                 window.Y <= FarthestPlace;
+  if (window.Known) options.Window = window;
+  return options;
+}
+
+bool SaveOptions(KeptFiles& files, const Options& options) {
+  // Written as the INI text the settings reader takes, through the same whole-or-nothing
+  // write as every kept file: every value is a plain word or number, so nothing needs
+  // quoting.
+  const auto flag = [](bool on) { return on ? "true" : "false"; };
+  QString text = "[Game]\n";
+  text += "Deck=" + QString::fromStdString(options.Deck) + "\n";
+  text += QString("RuleSet=") + RuleSetNames[std::size_t(options.Rules)] + "\n";
+  for (RuleSet rules : {RuleSet::Vuzla, RuleSet::Pishti, RuleSet::Zing})
+    text += TargetKey(rules).mid(5) + "=" + QString::number(options.Targets[std::size_t(rules)]) + "\n";
+  text += QString("Players=%1\n").arg(options.TwoPlayers ? 2 : 4);
+  text += QString("SlowAnimation=") + flag(options.SlowAnimation) + "\n";
+  text += QString("Windowed=") + flag(options.Windowed) + "\n";
+  text += QString("\n[Dialog]\nPage=%1\n").arg(options.DialogPage);
+  if (options.Window.Known) {
+    const WindowPlace& w = options.Window;
+    text += QString("\n[Window]\nX=%1\nY=%2\nWidth=%3\nHeight=%4\nMaximised=%5\n")
+                .arg(w.X)
+                .arg(w.Y)
+                .arg(w.Width)
+                .arg(w.Height)
+                .arg(flag(w.Maximised));
+  }
+  return files.Write(Kept::Options, text.toUtf8());
+}
+
+}  // namespace vuzla

@@ -1,0 +1,54 @@
+#pragma once
+// The options the game remembers between runs: the dialog's choices, its last page and
+// the game window's place. Kept as an INI file in the configuration folder (see
+// KeptFiles); a value that is missing, of the wrong type or out of range takes its
+// default, so a hand-edited file never stops the game.
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "setup/KeptFiles.h"
+
+namespace vuzla {
+
+enum class RuleSet { Vuzla = 0, Pishti = 1, Zing = 2 };
+inline constexpr std::array<const char*, 3> RuleSetNames{"Vuzla", "Pishti", "Zing"};
+
+// The targets a rule set offers, in the order the list shows them. A match is won by a
+// total above the target, so the list shows each as one more: 150 is "151 points".
+std::span<const int> TargetScores(RuleSet rules);
+// The target a rule set starts with: 150 under Vuzla and Pishti, 100 under Zing.
+int DefaultTarget(RuleSet rules);
+
+// The game window as it was last left.
+struct WindowPlace {
+  bool Known = false;  // false: never saved, the window opens where the system puts it
+  int X = 0;
+  int Y = 0;
+  int Width = 800;
+  int Height = 600;
+  bool Maximised = false;
+  bool operator==(const WindowPlace&) const = default;
+};
+
+struct Options {
+  std::string Deck = "Royal";  // "Royal", "Roya2" or "Roya3"
+  RuleSet Rules = RuleSet::Vuzla;
+  std::array<int, 3> Targets{150, 150, 100};  // the chosen target of each rule set
+  bool TwoPlayers = false;
+  bool SlowAnimation = false;
+  bool Windowed = false;
+  int DialogPage = 0;  // the page the dialog was left on
+  WindowPlace Window;
+
+  int Target() const { return Targets[std::size_t(Rules)]; }
+  bool operator==(const Options&) const = default;
+};
+
+// The options as kept, or the defaults where nothing usable is kept.
+Options LoadOptions(KeptFiles& files);
+// Keeps them; false when they could not be written (already said).
+bool SaveOptions(KeptFiles& files, const Options& options);
+
+}  // namespace vuzla

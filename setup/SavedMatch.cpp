@@ -1,0 +1,155 @@
+#include "setup/SavedMatch.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "Version.h"
+
+namespace vuzla {
+namespace {
+
+constexpr int Format = 1;
+
+QString ThisVersion() {
+  return QString("%1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision);
+}
+
+// A checksum over everything the engine will read back, so that a damaged file is
+// refused before the engine sees it.
+QString Check(const QByteArray& match, const QJsonArray& generator) {
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  hash.addData(match);
+  hash.addData(QJsonDocument(generator).toJson(QJsonDocument::Compact));
+  return QString::fromLatin1(hash.result().toHex());
+}
+
+std::optional<int> Whole(const QJsonValue& value, int lowest, int highest) {
+  if (!value.isDouble()) return std::nullopt;
+  const double n = value.toDouble();
+  if (n < lowest || n > highest || n != double(qint64(n))) return std::nullopt;
+  return int(n);
+}
+
+}  // namespace
+
+QString ContinueCaption(const SavedMatch& match) {
+  return QString("Continue the match (We %1 \u2013 They %2, to %3)")
+      .arg(match.WeTotal)
+      .arg(match.TheyTotal)
+      .arg(match.Target + 1);
+}
+
+bool SaveMatch(KeptFiles& files, const SavedMatch& match) {
+  const QByteArray value(match.MatchValue.data(), qsizetype(match.MatchValue.size()));
+  QJsonArray generator;
+  for (std::uint64_t word : match.Generator)
+    generator.append(QString::number(word, 16).rightJustified(16, '0'));
+  const Options& p = match.Played;
+  const QJsonObject settings{
+      {"deck", QString::fromStdString(p.Deck)},
+      {"rules", RuleSetNames[std::size_t(p.Rules)]},
+      {"players", p.TwoPlayers ? 2 : 4},
+      {"target", p.Target()},
+      {"slowAnimation", p.SlowAnimation},
+      {"windowed", p.Windowed},
+  };
+  const MatchTally& d = match.Deals;
+  const QJsonObject deals{{"deals", d.Deals},         {"pointsFor", d.PointsFor},
+                          {"pointsAgainst", d.PointsAgainst}, {"bonusFor", d.BonusFor},
+                          {"bonusAgainst", d.BonusAgainst},   {"bestDeal", d.BestDeal}};
+  const QJsonObject top{
+      {"format", Format},
+      {"version", ThisVersion()},
+      {"we", match.WeTotal},
+      {"they", match.TheyTotal},
+      {"target", match.Target},
+      {"settings", settings},
+      {"deals", deals},
+      {"generator", generator},
+      {"match", QString::fromLatin1(value.toBase64())},
+      {"check", Check(value, generator)},
+  };
+  return files.Write(Kept::Match, QJsonDocument(top).toJson());
+}
+
+std::optional<SavedMatch> LoadSavedMatch(KeptFiles& files) {
+  const std::optional<QByteArray> bytes = files.Read(Kept::Match);
+  if (!bytes) return std::nullopt;
+  const auto wrong = [&files](const QString& why) {
+    files.SetAside(Kept::Match, why);
+    return std::nullopt;
+  };
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
+  if (error.error != QJsonParseError::NoError)
+    return wrong("does not parse (" + error.errorString() + ")");
+  if (!document.isObject()) return wrong("is not a saved match");
+  const QJsonObject top = document.object();
+  if (top.value("format") != QJsonValue(Format) || top.value("version").toString() != ThisVersion()) {
+    if (!top.value("version").isString()) return wrong("is not a saved match");
+    files.Say(KeptFiles::PathOf(Kept::Match) + " holds a match of version " +
+              top.value("version").toString() + "; this version cannot continue it");
+    return std::nullopt;
+  }
+
+  SavedMatch match;
+  const QJsonArray generator = top.value("generator").toArray();
+  if (generator.size() != int(match.Generator.size())) return wrong("holds no generator state");
+  for (std::size_t i = 0; i < match.Generator.size(); ++i) {
+    bool ok = false;
+    const QString word = generator[qsizetype(i)].toString();
+    match.Generator[i] = word.toULongLong(&ok, 16);
+    if (!ok || word.size() != 16) return wrong("holds no generator state");
+  }
+  const QByteArray value = QByteArray::fromBase64(top.value("match").toString().toLatin1());
+  if (value.isEmpty() || top.value("check").toString() != Check(value, generator))
+    return wrong("is damaged (its check does not match)");
+  match.MatchValue.assign(value.constData(), std::size_t(value.size()));
+
+  const QJsonObject settings = top.value("settings").toObject();
+  Options& p = match.Played;
+  const QString deck = settings.value("deck").toString();
+  if (deck != "Royal" && deck != "Roya2" && deck != "Roya3") return wrong("names no known deck");
+  p.Deck = deck.toStdString();
+  const QString rules = settings.value("rules").toString();
+  bool knownRules = false;
+  for (std::size_t i = 0; i < RuleSetNames.size(); ++i)
+    if (rules == RuleSetNames[i]) p.Rules = RuleSet(i), knownRules = true;
+  const std::optional<int> players = Whole(settings.value("players"), 2, 4);
+  const std::optional<int> target = Whole(settings.value("target"), 0, 100000);
+  if (!knownRules || !players || *players == 3 || !target || !settings.value("slowAnimation").isBool() ||
+      !settings.value("windowed").isBool())
+    return wrong("holds wrong settings");
+  const std::span<const int> allowed = TargetScores(p.Rules);
+  if (std::find(allowed.begin(), allowed.end(), *target) == allowed.end())
+    return wrong("holds wrong settings");
+  p.TwoPlayers = *players == 2;
+  p.Targets[std::size_t(p.Rules)] = *target;
+  p.SlowAnimation = settings.value("slowAnimation").toBool();
+  p.Windowed = settings.value("windowed").toBool();
+
+  const QJsonObject deals = top.value("deals").toObject();
+  const std::pair<const char*, int MatchTally::*> dealFields[] = {
+      {"deals", &MatchTally::Deals},       {"pointsFor", &MatchTally::PointsFor},
+      {"pointsAgainst", &MatchTally::PointsAgainst}, {"bonusFor", &MatchTally::BonusFor},
+      {"bonusAgainst", &MatchTally::BonusAgainst},   {"bestDeal", &MatchTally::BestDeal}};
+  for (const auto& [name, field] : dealFields) {
+    const std::optional<int> n = Whole(deals.value(name), 0, 1 << 30);
+    if (!n) return wrong("holds wrong deal figures");
+    match.Deals.*field = *n;
+  }
+  const std::optional<int> we = Whole(top.value("we"), -100000, 100000);
+  const std::optional<int> they = Whole(top.value("they"), -100000, 100000);
+  const std::optional<int> now = Whole(top.value("target"), 0, 1 << 30);
+  if (!we || !they || !now) return wrong("holds wrong totals");
+  match.WeTotal = *we;
+  match.TheyTotal = *they;
+  match.Target = *now;
+  return match;
+}
+
+void ForgetSavedMatch(KeptFiles& files) { files.Remove(Kept::Match); }
+
+}  // namespace vuzla

@@ -1,0 +1,133 @@
+#include "setup/Statistics.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace vuzla {
+namespace {
+
+constexpr int Format = 1;
+
+// The figures of a tally under their names in the file, in the order they are written.
+struct Field {
+  const char* Name;
+  int Tally::*Count;
+  int MatchTally::*DealCount;
+};
+constexpr Field Fields[] = {
+    {"played", &Tally::Played, nullptr},
+    {"won", &Tally::Won, nullptr},
+    {"lost", &Tally::Lost, nullptr},
+    {"deals", nullptr, &MatchTally::Deals},
+    {"pointsFor", nullptr, &MatchTally::PointsFor},
+    {"pointsAgainst", nullptr, &MatchTally::PointsAgainst},
+    {"bonusFor", nullptr, &MatchTally::BonusFor},
+    {"bonusAgainst", nullptr, &MatchTally::BonusAgainst},
+    {"bestDeal", nullptr, &MatchTally::BestDeal},
+    {"streak", &Tally::Streak, nullptr},
+    {"longestStreak", &Tally::LongestStreak, nullptr},
+};
+
+int& FieldOf(Tally& tally, const Field& field) {
+  return field.Count ? tally.*field.Count : tally.Deals.*field.DealCount;
+}
+
+// A count as the file holds it: a whole number from 0 up that fits an int.
+std::optional<int> Count(const QJsonValue& value) {
+  if (!value.isDouble()) return std::nullopt;
+  const double n = value.toDouble();
+  if (n < 0 || n > std::numeric_limits<int>::max() || n != double(qint64(n))) return std::nullopt;
+  return int(n);
+}
+
+std::optional<RuleSet> RulesNamed(const QString& name) {
+  for (std::size_t i = 0; i < RuleSetNames.size(); ++i)
+    if (name == RuleSetNames[i]) return RuleSet(i);
+  return std::nullopt;
+}
+
+int Sum(int a, int b) {  // counts stop at the largest int rather than wrap
+  return a > std::numeric_limits<int>::max() - b ? std::numeric_limits<int>::max() : a + b;
+}
+
+}  // namespace
+
+void MatchTally::AddDeal(int pointsFor, int pointsAgainst, int bonusFor, int bonusAgainst) {
+  BestDeal = Deals == 0 ? pointsFor : std::max(BestDeal, pointsFor);
+  ++Deals;
+  PointsFor += pointsFor;
+  PointsAgainst += pointsAgainst;
+  BonusFor += bonusFor;
+  BonusAgainst += bonusAgainst;
+}
+
+void Statistics::RecordMatch(const TallyKey& key, const MatchTally& deals, bool won) {
+  Tally& tally = tallies_[key];
+  const bool firstDeals = tally.Deals.Deals == 0;
+  tally.Played = Sum(tally.Played, 1);
+  (won ? tally.Won : tally.Lost) = Sum(won ? tally.Won : tally.Lost, 1);
+  tally.Deals.Deals = Sum(tally.Deals.Deals, deals.Deals);
+  tally.Deals.PointsFor = Sum(tally.Deals.PointsFor, deals.PointsFor);
+  tally.Deals.PointsAgainst = Sum(tally.Deals.PointsAgainst, deals.PointsAgainst);
+  tally.Deals.BonusFor = Sum(tally.Deals.BonusFor, deals.BonusFor);
+  tally.Deals.BonusAgainst = Sum(tally.Deals.BonusAgainst, deals.BonusAgainst);
+  if (deals.Deals > 0)
+    tally.Deals.BestDeal = firstDeals ? deals.BestDeal : std::max(tally.Deals.BestDeal, deals.BestDeal);
+  tally.Streak = won ? Sum(tally.Streak, 1) : 0;
+  tally.LongestStreak = std::max(tally.LongestStreak, tally.Streak);
+}
+
+Statistics Statistics::Load(KeptFiles& files) {
+  Statistics kept;
+  const std::optional<QByteArray> bytes = files.Read(Kept::Statistics);
+  if (!bytes) return kept;
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
+  if (error.error != QJsonParseError::NoError) {
+    files.SetAside(Kept::Statistics, "does not parse (" + error.errorString() + ")");
+    return kept;
+  }
+  const auto wrong = [&files](const QString& why) {
+    files.SetAside(Kept::Statistics, why);
+    return Statistics{};
+  };
+  const QJsonObject top = document.object();
+  if (!document.isObject() || !top.value("tallies").isArray())
+    return wrong("is not a statistics file");
+  if (top.value("format") != QJsonValue(Format)) return wrong("is of another format");
+  for (const QJsonValue& entry : top.value("tallies").toArray()) {
+    const QJsonObject object = entry.toObject();
+    const std::optional<RuleSet> rules = RulesNamed(object.value("rules").toString());
+    const std::optional<int> players = Count(object.value("players"));
+    if (!entry.isObject() || !rules || !players || (*players != 2 && *players != 4))
+      return wrong("holds an entry for no known kind of match");
+    Tally tally;
+    for (const Field& field : Fields) {
+      const std::optional<int> n = Count(object.value(field.Name));
+      if (!n) return wrong(QString("holds a wrong \"%1\"").arg(field.Name));
+      FieldOf(tally, field) = *n;
+    }
+    if (tally.Won + qint64(tally.Lost) != tally.Played || tally.Streak > tally.LongestStreak)
+      return wrong("holds figures that do not add up");
+    kept.tallies_[TallyKey{*rules, *players}] = tally;
+  }
+  return kept;
+}
+
+bool Statistics::Save(KeptFiles& files) const {
+  QJsonArray tallies;
+  for (auto [key, tally] : tallies_) {
+    QJsonObject object{{"rules", RuleSetNames[std::size_t(key.Rules)]}, {"players", key.Players}};
+    for (const Field& field : Fields) object.insert(field.Name, FieldOf(tally, field));
+    tallies.append(object);
+  }
+  const QJsonObject top{{"format", Format}, {"tallies", tallies}};
+  return files.Write(Kept::Statistics, QJsonDocument(top).toJson());
+}
+
+}  // namespace vuzla

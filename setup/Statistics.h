@@ -1,0 +1,65 @@
+#pragma once
+// How the player has fared, kept per rule set and number of players as a JSON file in
+// the data folder (see KeptFiles). A match counts when it is decided: its deals are
+// gathered in a MatchTally while it is played (and kept with a saved match) and added
+// to the statistics, with the result, only then.
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "setup/KeptFiles.h"
+#include "setup/Options.h"
+
+namespace vuzla {
+
+// The deals of one match, seen from our side.
+struct MatchTally {
+  int Deals = 0;
+  int PointsFor = 0;
+  int PointsAgainst = 0;
+  int BonusFor = 0;  // bonus captures
+  int BonusAgainst = 0;
+  int BestDeal = 0;  // our most points in one deal
+
+  // Adds one closed deal: our points and theirs, our bonus captures and theirs.
+  void AddDeal(int pointsFor, int pointsAgainst, int bonusFor, int bonusAgainst);
+  bool operator==(const MatchTally&) const = default;
+};
+
+// The figures of one kind of match.
+struct Tally {
+  int Played = 0;
+  int Won = 0;
+  int Lost = 0;
+  MatchTally Deals;  // all deals of the decided matches; BestDeal the best of them
+  int Streak = 0;    // matches won in a row, up to the last one
+  int LongestStreak = 0;
+  bool operator==(const Tally&) const = default;
+};
+
+// Which kind of match a tally counts.
+struct TallyKey {
+  RuleSet Rules = RuleSet::Vuzla;
+  int Players = 4;
+  auto operator<=>(const TallyKey&) const = default;
+};
+
+class Statistics {
+ public:
+  // The kept statistics, or none where nothing usable is kept.
+  static Statistics Load(KeptFiles& files);
+  bool Save(KeptFiles& files) const;
+
+  // A decided match: its deals and whether we won.
+  void RecordMatch(const TallyKey& key, const MatchTally& deals, bool won);
+  void Reset() { tallies_.clear(); }
+
+  const std::map<TallyKey, Tally>& Tallies() const { return tallies_; }
+  bool operator==(const Statistics&) const = default;
+
+ private:
+  std::map<TallyKey, Tally> tallies_;
+};
+
+}  // namespace vuzla

@@ -1,0 +1,384 @@
+// What the game keeps between runs, on a temporary home and desktop folders: the
+// options, the statistics and a match to resume come back as they were kept, and no
+// damaged, foreign or unwritable file ever stops the game.
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "setup/KeptFiles.h"
+#include "setup/Options.h"
+#include "setup/SavedMatch.h"
+#include "setup/Statistics.h"
+#include "tests/ScratchFolder.h"
+
+namespace vuzla {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A home of its own with the desktop's folders inside it, and every notice the game gives.
+struct KeptTest : ::testing::Test {
+  testing::ScratchFolder Home{"vuzla-kept"};
+  std::vector<std::string> Notices;
+  KeptFiles Files{[this](const std::string& line) { Notices.push_back(line); }};
+
+  KeptTest() { PointFoldersAt(Home.Path); }
+
+  void PointFoldersAt(const fs::path& home) {
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
+  }
+
+  static fs::path PathOf(Kept kind) { return KeptFiles::PathOf(kind).toStdString(); }
+  static void WriteFile(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+};
+
+Options SomeOptions() {
+  Options o;
+  o.Deck = "Roya3";
+  o.Rules = RuleSet::Zing;
+  o.Targets = {200, 500, 500};
+  o.TwoPlayers = true;
+  o.SlowAnimation = true;
+  o.Windowed = true;
+  o.DialogPage = 5;
+  o.Window = {true, -40, 30, 1024, 700, true};
+  return o;
+}
+
+Statistics SomeStatistics() {
+  Statistics s;
+  MatchTally deals;
+  deals.AddDeal(40, 12, 2, 0);
+  deals.AddDeal(35, 20, 1, 1);
+  s.RecordMatch({RuleSet::Vuzla, 4}, deals, true);
+  s.RecordMatch({RuleSet::Zing, 2}, deals, false);
+  return s;
+}
+
+SavedMatch SomeMatch() {
+  SavedMatch m;
+  m.Played.Deck = "Roya2";
+  m.Played.Rules = RuleSet::Zing;
+  m.Played.Targets[2] = 500;
+  m.Played.TwoPlayers = true;
+  m.Played.Windowed = true;
+  m.Generator = {1, 0xFFFFFFFFFFFFFFFFULL, 0x0123456789ABCDEFULL, 42};
+  m.MatchValue = std::string("\x00\x01\xFF match value\x00", 17);
+  m.Deals.AddDeal(20, 5, 1, 0);
+  m.WeTotal = 34;
+  m.TheyTotal = 51;
+  m.Target = 500;
+  return m;
+}
+
+// One way to keep and to read back each kind of file, and what reading finds when
+// nothing usable is kept.
+struct Kind {
+  const char* Name;
+  Kept File;
+  std::function<bool(KeptFiles&)> Save;
+  // True when what is read back is what Save kept; false when it is the defaults.
+  std::function<bool(KeptFiles&)> LoadsKept;
+  std::function<bool(KeptFiles&)> LoadsNothing;
+};
+
+const std::vector<Kind>& Kinds() {
+  static const std::vector<Kind> kinds{
+      {"options", Kept::Options, [](KeptFiles& f) { return SaveOptions(f, SomeOptions()); },
+       [](KeptFiles& f) { return LoadOptions(f) == SomeOptions(); },
+       [](KeptFiles& f) { return LoadOptions(f) == Options{}; }},
+      {"statistics", Kept::Statistics, [](KeptFiles& f) { return SomeStatistics().Save(f); },
+       [](KeptFiles& f) { return Statistics::Load(f) == SomeStatistics(); },
+       [](KeptFiles& f) { return Statistics::Load(f).Tallies().empty(); }},
+      {"match", Kept::Match, [](KeptFiles& f) { return SaveMatch(f, SomeMatch()); },
+       [](KeptFiles& f) { return LoadSavedMatch(f) == SomeMatch(); },
+       [](KeptFiles& f) { return !LoadSavedMatch(f).has_value(); }},
+  };
+  return kinds;
+}
+
+TEST_F(KeptTest, EachKindComesBackAsKeptInTheDesktopsFolders) {
+  const std::pair<Kept, fs::path> places[] = {
+      {Kept::Options, Home / "config/vuzla/vuzla.conf"},
+      {Kept::Statistics, Home / "data/vuzla/statistics.json"},
+      {Kept::Match, Home / "state/vuzla/match.json"},
+  };
+  for (const auto& [file, place] : places) EXPECT_EQ(PathOf(file), place);
+  for (const Kind& kind : Kinds()) {
+    SCOPED_TRACE(kind.Name);
+    EXPECT_TRUE(kind.LoadsNothing(Files)) << "nothing kept yet";
+    ASSERT_TRUE(kind.Save(Files));
+    EXPECT_TRUE(kind.LoadsKept(Files));
+    EXPECT_FALSE(fs::exists(PathOf(kind.File).string() + ".bad"));
+  }
+  EXPECT_EQ(Notices, std::vector<std::string>{});
+  // Nothing but the three files: no temporary file is left beside them.
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(Home.Path)) files += entry.is_regular_file();
+  EXPECT_EQ(files, 3);
+}
+
+TEST_F(KeptTest, WithoutAStateFolderTheMatchIsKeptUnderTheHome) {
+  unsetenv("XDG_STATE_HOME");
+  EXPECT_EQ(PathOf(Kept::Match), Home / ".local/state/vuzla/match.json");
+  setenv("XDG_STATE_HOME", "relative/state", 1);  // not absolute: ignored, as the desktop says
+  EXPECT_EQ(PathOf(Kept::Match), Home / ".local/state/vuzla/match.json");
+}
+
+// Damaged files of every kind are moved aside whole, said once, and the game starts
+// with defaults; after that the file can be kept again.
+TEST_F(KeptTest, DamagedFilesAreMovedAsideAndTheDefaultsUsed) {
+  struct Damage {
+    const char* Name;
+    std::function<void(const fs::path&, const std::string& good)> Make;
+  };
+  const std::vector<Damage> damages{
+      {"empty", [](const fs::path& p, const std::string&) { WriteFile(p, ""); }},
+      {"truncated", [](const fs::path& p, const std::string& good) { WriteFile(p, good.substr(0, good.size() / 2)); }},
+      {"binary", [](const fs::path& p, const std::string&) { WriteFile(p, std::string("\x89PNG\r\n\x1a\n\0\0\xff\xfe\n", 15)); }},
+      {"json array", [](const fs::path& p, const std::string&) { WriteFile(p, "[1, 2, 3]\n"); }},
+      {"json of wrong types", [](const fs::path& p, const std::string&) {
+         WriteFile(p, R"({"format": "1", "version": 7, "tallies": {"played": "many"}})" "\n"); }},
+      {"huge", [](const fs::path& p, const std::string&) {
+         fs::create_directories(p.parent_path());
+         std::ofstream(p) << "[Game]\n";
+         fs::resize_file(p, 100u << 20);  // sparse: 100 MB written in no time
+       }},
+  };
+  for (const Kind& kind : Kinds()) {
+    ASSERT_TRUE(kind.Save(Files));
+    const std::string good = ReadFile(PathOf(kind.File));
+    for (const Damage& damage : damages) {
+      SCOPED_TRACE(std::string(kind.Name) + ", " + damage.Name);
+      const fs::path path = PathOf(kind.File);
+      damage.Make(path, good);
+      const auto damagedSize = fs::file_size(path);
+      Notices.clear();
+      KeptFiles run{[this](const std::string& line) { Notices.push_back(line); }};  // a new run
+      EXPECT_TRUE(kind.LoadsNothing(run));
+      EXPECT_FALSE(fs::exists(path));
+      ASSERT_TRUE(fs::exists(path.string() + ".bad"));
+      EXPECT_EQ(fs::file_size(path.string() + ".bad"), damagedSize) << "moved aside whole";
+      ASSERT_EQ(Notices.size(), 1u);
+      EXPECT_NE(Notices[0].find(path.string()), std::string::npos) << Notices[0];
+      EXPECT_TRUE(kind.LoadsNothing(run));
+      EXPECT_EQ(Notices.size(), 1u) << "said once";
+      ASSERT_TRUE(kind.Save(Files));
+      EXPECT_TRUE(kind.LoadsKept(Files));
+    }
+  }
+}
+
+TEST_F(KeptTest, AFolderWhereAFileBelongsIsMovedAsideToo) {
+  for (const Kind& kind : Kinds()) {
+    SCOPED_TRACE(kind.Name);
+    fs::create_directories(PathOf(kind.File));
+    EXPECT_TRUE(kind.LoadsNothing(Files));
+    EXPECT_TRUE(fs::is_directory(PathOf(kind.File).string() + ".bad"));
+    ASSERT_TRUE(kind.Save(Files));
+    EXPECT_TRUE(kind.LoadsKept(Files));
+  }
+}
+
+// A hand-edited options file: each value that is not one the game knows takes its
+// default, and the values around it still count.
+TEST_F(KeptTest, OptionValuesOutOfRangeTakeTheirDefaults) {
+  struct Case {
+    const char* Line;
+    std::function<void(Options&)> Expect;  // applied to SomeOptions(): the value back to its default
+  };
+  const Case cases[] = {
+      {"Deck=Roya9", [](Options& o) { o.Deck = "Royal"; }},
+      {"Deck=1", [](Options& o) { o.Deck = "Royal"; }},
+      {"RuleSet=Poker", [](Options& o) { o.Rules = RuleSet::Vuzla; }},
+      {"Players=3", [](Options& o) { o.TwoPlayers = false; }},
+      {"Players=two", [](Options& o) { o.TwoPlayers = false; }},
+      {"TargetZing=150", [](Options& o) { o.Targets[2] = 100; }},  // not a Zing choice
+      {"TargetVuzla=-5", [](Options& o) { o.Targets[0] = 150; }},
+      {"TargetPishti=99999999999", [](Options& o) { o.Targets[1] = 150; }},
+      {"SlowAnimation=yes", [](Options& o) { o.SlowAnimation = false; }},
+      {"Windowed=1", [](Options& o) { o.Windowed = false; }},
+  };
+  ASSERT_TRUE(SaveOptions(Files, SomeOptions()));
+  const std::string good = ReadFile(PathOf(Kept::Options));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Line);
+    const std::string key = std::string(c.Line).substr(0, std::string(c.Line).find('=') + 1);
+    const auto at = good.find("\n" + key);
+    ASSERT_NE(at, std::string::npos);
+    const auto end = good.find('\n', at + 1);
+    WriteFile(PathOf(Kept::Options), good.substr(0, at + 1) + c.Line + good.substr(end));
+    Options expected = SomeOptions();
+    c.Expect(expected);
+    EXPECT_EQ(LoadOptions(Files), expected);
+  }
+  // The window's place is taken whole or not at all.
+  WriteFile(PathOf(Kept::Options), "[Window]\nX=10\nY=10\nWidth=90000\nHeight=600\n");
+  EXPECT_FALSE(LoadOptions(Files).Window.Known);
+  WriteFile(PathOf(Kept::Options), "[Dialog]\nPage=64\n[Window]\nX=10\nY=20\nWidth=900\nHeight=700\n");
+  const Options loaded = LoadOptions(Files);
+  EXPECT_EQ(loaded.DialogPage, 0);
+  EXPECT_EQ(loaded.Window, (WindowPlace{true, 10, 20, 900, 700, false}));
+  EXPECT_EQ(Notices, std::vector<std::string>{}) << "a wrong value is no damaged file";
+}
+
+TEST_F(KeptTest, EveryRuleSetOffersItsTargets) {
+  EXPECT_EQ(std::vector<int>(TargetScores(RuleSet::Vuzla).begin(), TargetScores(RuleSet::Vuzla).end()),
+            (std::vector<int>{100, 150, 200, 500}));
+  EXPECT_EQ(std::vector<int>(TargetScores(RuleSet::Pishti).begin(), TargetScores(RuleSet::Pishti).end()),
+            (std::vector<int>{100, 150, 200, 500}));
+  EXPECT_EQ(std::vector<int>(TargetScores(RuleSet::Zing).begin(), TargetScores(RuleSet::Zing).end()),
+            (std::vector<int>{100, 200, 500}));
+  EXPECT_EQ(Options{}.Targets, (std::array<int, 3>{150, 150, 100}));
+}
+
+TEST_F(KeptTest, StatisticsAddUpMatchByMatch) {
+  Statistics s;
+  const TallyKey four{RuleSet::Pishti, 4};
+  MatchTally good, bad;
+  good.AddDeal(30, 10, 2, 1);
+  good.AddDeal(25, 40, 0, 3);
+  bad.AddDeal(5, 60, 0, 4);
+  for (bool won : {true, true, false, true, true, true}) s.RecordMatch(four, won ? good : bad, won);
+  s.RecordMatch({RuleSet::Pishti, 2}, bad, false);
+
+  const Tally& t = s.Tallies().at(four);
+  EXPECT_EQ(t.Played, 6);
+  EXPECT_EQ(t.Won, 5);
+  EXPECT_EQ(t.Lost, 1);
+  EXPECT_EQ(t.Deals, (MatchTally{11, 5 * 55 + 5, 5 * 50 + 60, 10, 5 * 4 + 4, 30}));
+  EXPECT_EQ(t.Streak, 3);
+  EXPECT_EQ(t.LongestStreak, 3);
+  const Tally& two = s.Tallies().at({RuleSet::Pishti, 2});
+  EXPECT_EQ(two.Deals.BestDeal, 5) << "the best deal of a tally is its own, even when poor";
+  EXPECT_EQ(two.Streak, 0);
+
+  ASSERT_TRUE(s.Save(Files));
+  EXPECT_EQ(Statistics::Load(Files), s);
+  s.Reset();
+  ASSERT_TRUE(s.Save(Files));
+  EXPECT_TRUE(Statistics::Load(Files).Tallies().empty());
+}
+
+TEST_F(KeptTest, StatisticsWhoseFiguresDoNotAddUpAreMovedAside) {
+  ASSERT_TRUE(SomeStatistics().Save(Files));
+  std::string text = ReadFile(PathOf(Kept::Statistics));
+  const auto at = text.find("\"won\": 1");
+  ASSERT_NE(at, std::string::npos) << text;
+  text.replace(at, 8, "\"won\": 7");
+  WriteFile(PathOf(Kept::Statistics), text);
+  EXPECT_TRUE(Statistics::Load(Files).Tallies().empty());
+  EXPECT_TRUE(fs::exists(PathOf(Kept::Statistics).string() + ".bad"));
+}
+
+TEST_F(KeptTest, AMatchOfAnotherVersionIsLeftAloneWithAMessage) {
+  ASSERT_TRUE(SaveMatch(Files, SomeMatch()));
+  std::string text = ReadFile(PathOf(Kept::Match));
+  const auto at = text.find("\"version\": \"");
+  ASSERT_NE(at, std::string::npos);
+  text.insert(at + 12, "0.");
+  WriteFile(PathOf(Kept::Match), text);
+  EXPECT_FALSE(LoadSavedMatch(Files).has_value());
+  ASSERT_EQ(Notices.size(), 1u);
+  EXPECT_NE(Notices[0].find("version 0."), std::string::npos) << Notices[0];
+  EXPECT_TRUE(fs::exists(PathOf(Kept::Match))) << "not damaged: left where it is";
+}
+
+TEST_F(KeptTest, AMatchWhoseValueWasChangedIsRefused) {
+  ASSERT_TRUE(SaveMatch(Files, SomeMatch()));
+  std::string text = ReadFile(PathOf(Kept::Match));
+  const auto at = text.find("\"match\": \"");
+  ASSERT_NE(at, std::string::npos);
+  text[at + 10] = text[at + 10] == 'A' ? 'B' : 'A';
+  WriteFile(PathOf(Kept::Match), text);
+  EXPECT_FALSE(LoadSavedMatch(Files).has_value());
+  EXPECT_TRUE(fs::exists(PathOf(Kept::Match).string() + ".bad"));
+}
+
+TEST_F(KeptTest, TheOfferShowsTheTotalsAndTheTargetAsTheListDoes) {
+  SavedMatch m = SomeMatch();
+  m.Target = 150;
+  EXPECT_EQ(ContinueCaption(m).toStdString(), "Continue the match (We 34 \u2013 They 51, to 151)");
+  ASSERT_TRUE(SaveMatch(Files, m));
+  ForgetSavedMatch(Files);
+  EXPECT_FALSE(fs::exists(PathOf(Kept::Match)));
+  EXPECT_FALSE(LoadSavedMatch(Files).has_value());
+}
+
+// A home where no folder can be made: nothing is written, every kind reads as
+// nothing kept, and the game says so once.
+TEST_F(KeptTest, AReadOnlyHomeKeepsNothingAndSaysSoOnce) {
+  WriteFile(Home / "blocked", "a file where the folders would go");
+  PointFoldersAt(Home / "blocked");
+  for (const Kind& kind : Kinds()) {
+    SCOPED_TRACE(kind.Name);
+    EXPECT_FALSE(kind.Save(Files));
+    EXPECT_TRUE(kind.LoadsNothing(Files));
+  }
+  ForgetSavedMatch(Files);
+  ASSERT_EQ(Notices.size(), 1u);
+  EXPECT_NE(Notices[0].find("keeps nothing"), std::string::npos) << Notices[0];
+  EXPECT_EQ(ReadFile(Home / "blocked"), "a file where the folders would go");
+}
+
+// A full disk: every kind of file keeps its old contents whole.
+TEST_F(KeptTest, AFullDiskLeavesTheOldFileIntact) {
+  const fs::path disk = Home / "disk";
+  fs::create_directories(disk);
+  if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a small disk here (" << std::strerror(errno)
+                 << "); needs the right to mount";
+  struct Unmount {
+    fs::path At;
+    ~Unmount() { umount2(At.c_str(), MNT_DETACH); }
+  } unmount{disk};
+  PointFoldersAt(disk);
+  for (const Kind& kind : Kinds()) ASSERT_TRUE(kind.Save(Files)) << kind.Name;
+  std::vector<std::string> before;
+  for (const Kind& kind : Kinds()) before.push_back(ReadFile(PathOf(kind.File)));
+  {  // fill every free block
+    std::ofstream filler(disk / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    for (int i = 0; i < 64 && filler.write(block.data(), block.size()); ++i) filler.flush();
+  }
+  Statistics more = SomeStatistics();
+  for (int i = 0; i < 3; ++i) more.RecordMatch({RuleSet::Vuzla, 2}, {}, true);  // a new entry
+  SavedMatch longer = SomeMatch();
+  longer.MatchValue.assign(20000, 'v');
+  Options other = SomeOptions();
+  other.Deck = "Roya2";
+  Notices.clear();
+  EXPECT_FALSE(SaveOptions(Files, other));
+  EXPECT_FALSE(more.Save(Files));
+  EXPECT_FALSE(SaveMatch(Files, longer));
+  EXPECT_EQ(Notices.size(), 3u);
+  for (std::size_t i = 0; i < Kinds().size(); ++i) {
+    SCOPED_TRACE(Kinds()[i].Name);
+    EXPECT_EQ(ReadFile(PathOf(Kinds()[i].File)), before[i]);
+    EXPECT_TRUE(Kinds()[i].LoadsKept(Files));
+  }
+}
+
+}  // namespace
+}  // namespace vuzla
