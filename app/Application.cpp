@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 // The real devices behind a frame.
 class Application::DeviceHost : public FrameHost {
  public:
-  DeviceHost(Application& app, Input& input) : app_(app), input_(input) {}
+  explicit DeviceHost(Input& input) : input_(input) {}
 
   void ReadKeyBoard() override { input_.ReadKeyBoard(); }
   void ReadMouse() override { input_.ReadMouse(); }
@@ -27,14 +27,12 @@ class Application::DeviceHost : public FrameHost {
   int MouseY() const override { return input_.MouseY(); }
   bool Paused() const override { return input_.Paused(); }
   void TogglePause() override { input_.TogglePause(); }
-  void RestoreLostSurfaces() override { app_.RestoreLostSurfaces(); }
   void DrawAtMouse(const Surface& surface, int hotX, int hotY, int width, int height,
                    bool useColorKey) override {
     input_.DrawAtMouse(surface, hotX, hotY, width, height, useColorKey);
   }
 
  private:
-  Application& app_;
   Input& input_;
 };
 
@@ -58,16 +56,13 @@ Application::Application(std::string appPath, LaunchOptions options, ResourceCle
     : AppPath(std::move(appPath)),
       options_(std::move(options)),
       cleanup_(cleanup),
-      messageBox_(std::move(messageBox)) {
-  SetMessageSink(messageBox_);
-}
+      messageBox_(std::move(messageBox)) {}
 
 Application::~Application() = default;
 
-void Application::Launch(const Settings& settings) {
+int Application::Run(const Settings& settings) {
   settings_ = settings;
   if (options_.Windowed) settings_.FullScreen = false;
-  AddExitHook([this] { cleanup_.Remove(); });
 
   const fs::path pak = fs::path(AppPath) / settings_.PakFileName;
   try {
@@ -75,9 +70,12 @@ void Application::Launch(const Settings& settings) {
     resourceRoot_ = tree.Root();
     cleanup_.Hold(std::move(tree));
   } catch (const std::exception& failure) {
-    ExitProgram(UnpackFailureText(pak, failure));
+    throw FatalError(UnpackFailureText(pak, failure));
   }
   StartGame();
+  MainLoop();
+  Shutdown();
+  return 0;
 }
 
 void Application::StartGame() {
@@ -90,52 +88,47 @@ void Application::StartGame() {
 
   display_.SetWindowOffset(23, 0);
   display_.DirectX(settings_.FullScreen, settings_.UseVidMem);
-  input_.GiveMeInput();
-  input_.KeyBoard();
   input_.Mouse();
   media_.Sounds.InitSound();
   LoadSounds(media_.Sounds, resourceRoot_);
   LoadImages(media_, resourceRoot_, settings_, *game_);
   display_.SetClipToScreen();
   game_->StartMatch();
-  Running = true;
   input_.ShowSystemCursor(false);
   DrawSurface(media_.BackgroundSurface, display_.BackBuffer(), EmptyRect, 0, 0, false);
   cleanup_.Remove();
 
-  host_ = std::make_unique<DeviceHost>(*this, input_);
+  host_ = std::make_unique<DeviceHost>(input_);
   frame_ = std::make_unique<Frame>(*game_, media_, display_.BackBuffer(), *host_);
   cleanup_.EnterMainLoop();
-  MainLoop();
 }
 
 void Application::MainLoop() {
-  while (Running) {
+  for (;;) {
     input_.CheckWindow();
     if (input_.Minimized()) {
       display_.PaceFrame();
-    } else {
-      RunFrame();
+    } else if (!RunFrame()) {
+      return;
     }
-    ProcessPendingEvents();
-    if (cleanup_.QuitRequested()) Shutdown();
+    if (!ProcessPendingEvents() || cleanup_.QuitRequested()) return;
   }
-  Shutdown();
 }
 
-void Application::RunFrame() {
-  if (options_.FrameLimit && framesShown_ >= *options_.FrameLimit) Shutdown();
+bool Application::RunFrame() {
+  if (options_.FrameLimit && framesShown_ >= *options_.FrameLimit) return false;
   const FrameResult result = frame_->Run(LocalClockTime());
-  if (result == FrameResult::Quit) Shutdown();
+  if (result == FrameResult::Quit) return false;
   if (result == FrameResult::Paused) {
     display_.PaceFrame();  // the last picture stays; the loop must not spin
-    return;
+    return true;
   }
   ++framesShown_;
   if (framesShown_ == options_.ScreenshotFrame) SaveScreenshot();
   display_.ShowFrame();
   FramesPerSecond = display_.FrameRate();
   if (display_.Windowed()) UpdateCaption();
+  return true;
 }
 
 // The pointer and the frame rate in the window's caption (full screen has none).
@@ -143,21 +136,10 @@ void Application::UpdateCaption() {
   display_.SetCaption(CaptionText(input_.MouseX(), input_.MouseY(), FramesPerSecond));
 }
 
-void Application::RestoreLostSurfaces() {
-  bool waited = false;
-  while (!display_.DisplayReady()) {
-    waited = true;
-    ProcessPendingEvents();
-  }
-  ProcessPendingEvents();
-  // The pictures never left memory, so there is nothing to load again.
-  if (waited) display_.RestoreAllSurfaces();
-}
-
-void Application::ProcessPendingEvents() {
+bool Application::ProcessPendingEvents() {
   if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents();
   // Closing the game window ends the game like Escape.
-  if (PumpEvents(display_)) Shutdown();
+  return !PumpEvents(display_);
 }
 
 void Application::SaveScreenshot() {
@@ -172,9 +154,20 @@ void Application::SaveScreenshot() {
   }
 }
 
-void Application::Shutdown() {
-  ReleaseInShutdownOrder(media_);
-  ExitProgram("");
+void Application::Shutdown() { ReleaseInShutdownOrder(media_); }
+
+int ReportFatalError(const FatalError& error, ResourceCleanup& cleanup, const MessageSink& messageBox) {
+  ReleaseMedia();
+  cleanup.Remove();
+  std::cerr << error.what() << std::endl;
+  if (messageBox) {
+    try {
+      messageBox(error.what());
+    } catch (...) {
+      // The message is on standard error already; the status matters more.
+    }
+  }
+  return error.Status();
 }
 
 }  // namespace vuzla

@@ -24,29 +24,32 @@ class Application {
  public:
   // appPath: the program's folder, ending in a separator; the archive lies there.
   // cleanup removes the unpacked resources on every way out.
-  // messageBox shows fatal messages and the engine's guard message to the player; they
-  // go to standard error in any case.
+  // messageBox shows the engine's guard message to the player; it goes to standard error
+  // in any case.
   Application(std::string appPath, LaunchOptions options, ResourceCleanup& cleanup,
               MessageSink messageBox);
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  // The rest of the start-up once the settings are chosen: unpacks the archive and
-  // runs the game. Never returns: the program ends through ExitProgram.
-  [[noreturn]] void Launch(const Settings& settings);
+  // The rest of the start-up once the settings are chosen: unpacks the archive, loads
+  // the media and plays until the player leaves (Escape, the window's close box, an
+  // ending signal or the frame limit). Returns the exit status, 0. Every fatal error
+  // leaves as FatalError, for the program's entry to report (ReportFatalError).
+  int Run(const Settings& settings);
 
  private:
   class DeviceHost;
 
-  [[noreturn]] void StartGame();
-  [[noreturn]] void MainLoop();
-  void RunFrame();
+  void StartGame();
+  void MainLoop();
+  // False when the game ends.
+  bool RunFrame();
   void UpdateCaption();
-  void RestoreLostSurfaces();
-  void ProcessPendingEvents();
+  // False when the game window was closed.
+  bool ProcessPendingEvents();
   void SaveScreenshot();
-  [[noreturn]] void Shutdown();
+  void Shutdown();
 
   std::string AppPath;
   LaunchOptions options_;
@@ -63,9 +66,13 @@ class Application {
   std::unique_ptr<DeviceHost> host_;
   std::unique_ptr<Frame> frame_;
 
-  bool Running = false;
   float FramesPerSecond = 0;
   long framesShown_ = 0;
 };
+
+// The one place a fatal error ends up: releases the media layer, removes the unpacked
+// tree, and only then writes the message to standard error and shows it in the message
+// box (which may wait for the player, or fail). Returns the error's exit status.
+int ReportFatalError(const FatalError& error, ResourceCleanup& cleanup, const MessageSink& messageBox);
 
 }  // namespace vuzla

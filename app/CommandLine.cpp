@@ -1,6 +1,11 @@
 #include "app/CommandLine.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
 #include <system_error>
 
 namespace vuzla {
@@ -94,6 +99,32 @@ std::string UsageText() {
          "  --screenshot-at N FILE   save frame N (1 is the first) as a PNG picture, or as\n"
          "                           a Windows bitmap when FILE ends in .bmp\n"
          "  --help                   show this text\n";
+}
+
+namespace {
+
+bool EnvironmentSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
+std::string MissingDisplayText(bool showsDialog) {
+  if (EnvironmentSet("DISPLAY") || EnvironmentSet("WAYLAND_DISPLAY")) return {};
+  if (EnvironmentSet("SDL_VIDEODRIVER") && (!showsDialog || EnvironmentSet("QT_QPA_PLATFORM"))) return {};
+  return "Vuzla needs a graphical display: DISPLAY and WAYLAND_DISPLAY are not set";
+}
+
+bool OutputReached(const char* program) {
+  errno = 0;
+  std::cout.flush();
+  const bool reached = std::cout.good() && std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+  if (!reached) {
+    std::cerr << program << ": cannot write the output ("
+              << (errno != 0 ? std::strerror(errno) : "the output was closed") << ")" << std::endl;
+  }
+  return reached;
 }
 
 }  // namespace vuzla

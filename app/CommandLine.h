@@ -29,4 +29,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 // The text of --help.
 std::string UsageText();
 
+// Why the game cannot start here, or empty when it can: with neither DISPLAY nor
+// WAYLAND_DISPLAY set there is no display for the dialog and the game window, unless
+// the environment itself names the drivers to use instead (SDL_VIDEODRIVER for the
+// game, and QT_QPA_PLATFORM as well when the dialog is shown), as the tests do.
+std::string MissingDisplayText(bool showsDialog);
+
+// Flushes standard output and tells whether everything written to it arrived; else
+// writes "<program>: cannot write the output (<reason>)" to standard error.
+bool OutputReached(const char* program);
+
 }  // namespace vuzla

@@ -13,12 +13,7 @@ FrameResult Frame::Run(ClockTime now) {
                     host_.Paused());
   if (host_.Paused()) return FrameResult::Paused;
 
-  host_.RestoreLostSurfaces();
   DrawSurface(media_.BackgroundSurface, backBuffer_, EmptyRect, 0, 0, false);
-  if (media_.HandFont) {
-    media_.HandFont->XPos = static_cast<float>(host_.MouseX());
-    media_.HandFont->YPos = static_cast<float>(host_.MouseY());
-  }
   game_.MatchStep();
   DrawTable(game_, media_, backBuffer_, now);
   // After the drawing, so that the chosen card's first step shows in the next frame.

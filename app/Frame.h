@@ -1,8 +1,8 @@
 #pragma once
 // One frame of play, from the reading of the keys to the pointer on top of the
 // finished picture. What it needs from its surroundings (the devices, the pause, the
-// drawing of the pointer, the wait for a usable display) comes through FrameHost: the
-// game plugs in the real input, tests a script.
+// drawing of the pointer) comes through FrameHost: the game plugs in the real input,
+// tests a script.
 
 #include "app/GameMedia.h"
 #include "app/TableDraw.h"
@@ -31,8 +31,6 @@ class FrameHost {
   virtual int MouseY() const = 0;
   virtual bool Paused() const = 0;
   virtual void TogglePause() = 0;
-  // Waits until the display can be drawn on again after it was lost.
-  virtual void RestoreLostSurfaces() = 0;
   virtual void DrawAtMouse(const Surface& surface, int hotX, int hotY, int width, int height,
                            bool useColorKey) = 0;
 };

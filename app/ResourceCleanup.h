@@ -1,8 +1,9 @@
 #pragma once
 // The unpacked resources exist only while the game loads. This keeps them, removes them
-// once loading is done, and makes sure no way out leaves them behind: ExitProgram's
-// hooks call Remove, and SIGINT and SIGTERM are taken by a thread of their own, which
-// removes the tree before the program ends.
+// once loading is done, and makes sure no way out leaves them behind: the program's
+// entry calls Remove after the game and before any fatal message is shown, and SIGINT
+// and SIGTERM are taken by a thread of their own, which removes the tree before the
+// program ends.
 
 #include <atomic>
 #include <mutex>

@@ -1,14 +1,17 @@
-// The program's entry: the options dialog, then the game inside its start button.
+// The program's entry: the options dialog, then the game with the settings it returned.
+// Every fatal error of the game ends up here, in one place.
 
-#include <QApplication>
-
+#include <exception>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/ProgramFolder.h"
+#include "media/Exit.h"
 #include "setup/MessageBox.h"
 #include "setup/StartupDialog.h"
 
@@ -21,21 +24,43 @@ int main(int argc, char** argv) {
       vuzla::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)));
   if (command.ShowHelp) {
     std::cout << vuzla::UsageText();
-    return 0;
+    return vuzla::OutputReached("vuzla") ? 0 : 1;
   }
   if (!command.Error.empty()) {
     std::cerr << "vuzla: " << command.Error << "\n\n" << vuzla::UsageText();
     return 2;
   }
+  if (const std::string missing = vuzla::MissingDisplayText(!command.Options.SkipDialog); !missing.empty()) {
+    std::cerr << missing << std::endl;
+    return 1;
+  }
 
-  // The media layer writes every fatal message to standard error itself; the player
-  // sees it in a box as well.
-  vuzla::Application game(vuzla::ProgramFolder(argv[0]), command.Options, cleanup,
-                          vuzla::ShowMessageBox);
-  if (command.Options.SkipDialog) game.Launch(vuzla::DefaultDialogSettings());
+  // The dialog's toolkit lives on while the game runs: the game keeps its events flowing.
+  std::unique_ptr<vuzla::Toolkit> toolkit;
+  std::optional<vuzla::Settings> settings;
+  if (command.Options.SkipDialog) {
+    settings = vuzla::DefaultDialogSettings();
+  } else {
+    toolkit = std::make_unique<vuzla::Toolkit>();
+    if (!toolkit->ReachedDisplay()) {
+      std::cerr << "Vuzla cannot reach the graphical display named by DISPLAY or WAYLAND_DISPLAY" << std::endl;
+      return 1;
+    }
+    settings = vuzla::RunOptionsDialog(toolkit->App());
+  }
+  if (!settings) return 0;
 
-  QApplication toolkit(argc, argv);
-  return vuzla::RunOptionsDialog(toolkit, [&game](const vuzla::Settings& settings) {
-    game.Launch(settings);
-  });
+  int status = 0;
+  try {
+    vuzla::Application game(vuzla::ProgramFolder(argv[0]), command.Options, cleanup,
+                            vuzla::ShowMessageBox);
+    status = game.Run(*settings);
+  } catch (const vuzla::FatalError& error) {
+    return vuzla::ReportFatalError(error, cleanup, vuzla::ShowMessageBox);
+  } catch (const std::exception& error) {
+    return vuzla::ReportFatalError(vuzla::FatalError(error.what()), cleanup, vuzla::ShowMessageBox);
+  }
+  vuzla::ReleaseMedia();
+  cleanup.Remove();
+  return status;
 }

@@ -31,7 +31,7 @@ void clsDXBitmapFont::CreateSpriteFromFile(const std::string& strFile, int intWi
   try {
     dds = LoadPicture(strFile);
   } catch (const MediaFailure& failure) {
-    ExitProgram(FatalErrorText("clsDXBitmapFont.CreateSpriteFromFile", failure.Number(),
+    throw FatalError(FatalErrorText("clsDXBitmapFont.CreateSpriteFromFile", failure.Number(),
                                failure.what()));
   }
 }

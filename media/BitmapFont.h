@@ -20,8 +20,8 @@ class clsDXBitmapFont {
   int TotalWidth = 0;  // width of the last text plus one character
   Surface dds;         // the glyph sheet
 
-  // Stores the cell size and columns, then loads the sheet. Any failure is fatal
-  // ("Error in function clsDXBitmapFont.CreateSpriteFromFile() "). VidMem has no effect.
+  // Stores the cell size and columns, then loads the sheet. Any failure throws
+  // FatalError ("Error in function clsDXBitmapFont.CreateSpriteFromFile() "). VidMem has no effect.
   void CreateSpriteFromFile(const std::string& strFile, int intWidth, int intHeight,
                             int Colums, bool VidMem);
   // Key colour of the sheet, as SetSurfaceTransColor: 1 black, 2 magenta.

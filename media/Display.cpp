@@ -5,8 +5,10 @@
 #include <SDL.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 
 #include "media/Exit.h"
 
@@ -72,7 +74,21 @@ void FramePacer::Wait() {
 
 namespace {
 
-[[noreturn]] void DisplayFailure() { ExitProgram(FatalErrorText("DirectX", -1, SDL_GetError())); }
+[[noreturn]] void DisplayFailure() { throw FatalError(FatalErrorText("DirectX", -1, SDL_GetError())); }
+
+// Where no display can be reached SDL falls back to drivers that show nothing; the game
+// would run unseen for ever. They are used only when the environment asks for them by
+// name, as the tests do.
+void RefuseInvisibleDriver() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && *asked != '\0') return;
+  const char* found = SDL_GetCurrentVideoDriver();
+  const std::string_view driver = found != nullptr ? found : "";
+  if (driver != "offscreen" && driver != "dummy") return;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  throw FatalError(FatalErrorText("DirectX", -1,
+                                  "Vuzla cannot reach the graphical display named by DISPLAY or WAYLAND_DISPLAY"));
+}
 
 // Vsync keeps the pace only where the display refreshes at 60 Hz (59.94 Hz included).
 bool DisplayRunsAt60Hz(SDL_Window* window) {
@@ -172,6 +188,7 @@ Display::~Display() { Close(); }
 void Display::DirectX(bool fullScreen, bool /*useVidMem*/) {
   Close();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) DisplayFailure();
+  RefuseInvisibleDriver();
   const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
   const WindowExtent extent = fullScreen ? DesktopExtent() : WindowExtent{};
   window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -83,7 +83,7 @@ class Display {
   Display& operator=(const Display&) = delete;
 
   // Opens the window, renderer and streaming texture and clears the back buffer. Any
-  // failure is fatal ("Error in function DirectX() "). useVidMem has no effect.
+  // failure throws FatalError ("Error in function DirectX() "). useVidMem has no effect.
   void DirectX(bool fullScreen, bool useVidMem);
   bool IsOpen() const { return window_ != nullptr; }
   bool Windowed() const { return windowed_; }
@@ -115,12 +115,6 @@ class Display {
   void SetCaption(const std::string& caption);
   const std::string& Caption() const { return caption_; }
 
-  // Pictures live in memory and the texture is recreated on a device reset, so the
-  // display is always ready; a hidden or minimised window is reported by
-  // WindowMinimized instead, and the main loop skips frames then.
-  bool DisplayReady() const { return true; }
-  // Nothing to restore: pictures live in memory.
-  void RestoreAllSurfaces() {}
 
   // Kept for the record; the picture is scaled into the window, so the offset does not
   // move it.

@@ -1,30 +1,33 @@
 #pragma once
-// The one way the program ends: ExitProgram.
-//
-// It may be called from anywhere, also from deep inside loading when a picture is
-// missing, so the message sink and the exit hooks it runs are kept process-wide, like
-// the handlers of std::atexit. The application installs them once at start.
+// How a fatal error ends the program: it is thrown as a FatalError from wherever it
+// happens (loading, the media layer) and caught in one place, the program's entry,
+// which releases the media layer, removes the unpacked tree, writes the message to
+// standard error, shows it to the player and returns the status.
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace vuzla {
 
-// Shows a fatal message to the player (the application shows a message box).
+// Shows a fatal message to the player (the game shows a message box).
 using MessageSink = std::function<void(const std::string& message)>;
 
-void SetMessageSink(MessageSink sink);
+// A reason the program cannot go on: the message for the player and the exit status.
+class FatalError : public std::runtime_error {
+ public:
+  explicit FatalError(const std::string& message, int status = 1)
+      : std::runtime_error(message), status_(status) {}
+  int Status() const { return status_; }
 
-// Hooks run by ExitProgram after the message, in the order they were added (for example
-// the removal of the unpacked resources).
-void AddExitHook(std::function<void()> hook);
+ private:
+  int status_;
+};
 
-// Releases the media layer in order (shows the system cursor, closes sound, the window
-// and SDL), then, when message is not empty, writes it to standard error and passes it
-// to the message sink, runs the exit hooks and ends the process: status 0 for an empty
-// message, 1 otherwise.
-[[noreturn]] void ExitProgram(const std::string& message);
+// Releases the media layer in order: shows the system cursor, closes sound, the window
+// and SDL. Safe to call at any time, any number of times.
+void ReleaseMedia();
 
 // "Error in function <routine>() " CRLF "Error Number: <number>" CRLF <description>.
 std::string FatalErrorText(std::string_view routine, int number, std::string_view description);

@@ -55,15 +55,9 @@ class Input {
  public:
   explicit Input(Display& display);
 
-  // Opening the devices: with SDL there is nothing to open but the pointer's start.
-  void GiveMeInput() {}
-  void KeyBoard() {}
-  // MouseBounds := the back buffer; the pointer starts at its centre (400, 300).
+  // MouseBounds := the back buffer; the pointer starts at its centre (400, 300). With
+  // SDL there is no device to open for the keyboard or the mouse.
   void Mouse();
-  void AcquireKeyBoard() {}
-  void AcquireMouse() {}
-  void UnAcquireKeyBoard() {}
-  void UnAcquireMouse() {}
 
   void SetMouseBounds(int minX, int minY, int maxX, int maxY);
 

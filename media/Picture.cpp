@@ -55,7 +55,7 @@ void CreateSurfaceFromFile(Surface& surface, const std::string& path, bool /*use
   try {
     surface = LoadPicture(path);
   } catch (const MediaFailure& failure) {
-    ExitProgram(FatalErrorText("CreateSurfaceFromFile", failure.Number(), failure.what()));
+    throw FatalError(FatalErrorText("CreateSurfaceFromFile", failure.Number(), failure.what()));
   }
 }
 

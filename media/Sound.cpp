@@ -37,11 +37,11 @@ void Sound::LoadWave(int slot, const std::string& fileName) {
   try {
     detail::RequireReadable(fileName);
   } catch (const MediaFailure& failure) {
-    ExitProgram(FatalErrorText("LoadWave", failure.Number(), failure.what()));
+    throw FatalError(FatalErrorText("LoadWave", failure.Number(), failure.what()));
   }
   Mix_Chunk* chunk = Mix_LoadWAV(fileName.c_str());
   if (chunk == nullptr) {
-    ExitProgram(FatalErrorText("LoadWave", -1,
+    throw FatalError(FatalErrorText("LoadWave", -1,
                                "cannot load sound " + fileName + ": " + Mix_GetError()));
   }
   slots_[static_cast<std::size_t>(slot)] = chunk;

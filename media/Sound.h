@@ -24,7 +24,7 @@ class Sound {
   int SlotCount() const { return static_cast<int>(slots_.size()); }
 
   // Loads a wave file into the slot (what it held is released). Nothing happens without
-  // sound; with sound, a file that cannot be loaded is fatal
+  // sound; with sound, a file that cannot be loaded throws FatalError
   // ("Error in function LoadWave() ").
   void LoadWave(int slot, const std::string& fileName);
   // Starts the slot unless it is still sounding; looping repeats it endlessly.

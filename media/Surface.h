@@ -117,8 +117,8 @@ class MediaFailure : public std::runtime_error {
 // Throws MediaFailure.
 Surface LoadPicture(const std::string& path);
 
-// LoadPicture into surface (what it held before is released). Any failure is fatal: it
-// ends the program through ExitProgram with "Error in function CreateSurfaceFromFile() ".
+// LoadPicture into surface (what it held before is released). Any failure throws
+// FatalError with "Error in function CreateSurfaceFromFile() ".
 // useVidMem has no effect: every picture lives in memory.
 void CreateSurfaceFromFile(Surface& surface, const std::string& path, bool useVidMem);
 

@@ -78,8 +78,7 @@ constexpr std::array<int, 8> CreditIndices{0, 1, 2, 3, 5, 6, 7, 8};
 
 }  // namespace
 
-frmStartup::frmStartup(StartHandler start, QWidget* parent)
-    : QDialog(parent), Start(std::move(start)) {
+frmStartup::frmStartup(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Vuzla (Freeware)");
   setFixedSize(InnerArea);
   setFont(FixedPlacesFont());
@@ -337,10 +336,8 @@ Settings frmStartup::StoreSettings() const {
 
 void frmStartup::Command1_Click() {
   EndOnUnload = false;
-  const Settings settings = StoreSettings();
-  // Off the screen before the game opens its window; exec() returns once the game is over.
+  chosen_ = StoreSettings();
   done(Accepted);
-  if (Start) Start(settings);
 }
 
 void frmStartup::Command2_Click() { done(Rejected); }
@@ -350,12 +347,12 @@ void frmStartup::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-int RunOptionsDialog(QApplication& app, StartHandler start) {
+std::optional<Settings> RunOptionsDialog(QApplication& app) {
   const QPixmap icon(":/pictures/icon-256.png");
   if (!icon.isNull()) app.setWindowIcon(icon);
-  frmStartup dialog(std::move(start));
+  frmStartup dialog;
   dialog.exec();
-  return 0;
+  return dialog.Chosen();
 }
 
 }  // namespace vuzla

@@ -2,20 +2,18 @@
 // The options dialog shown before play: deck, rule variant, players, target score and
 // animation speed, plus the pages with the keys, the rules, the credits and the licence.
 //
-// Its start button fills the settings record and hands it to a start routine that the
-// program supplies. That routine is the rest of the start-up: it computes the table
-// layout from the settings (the layout belongs to the engine, so the dialog leaves it to
-// the routine), unpacks the resources and runs the game. The game therefore runs inside
-// the start button's handler; the dialog hides itself before it calls the routine, so it
-// is off the screen once the game window opens.
+// Its start button fills the settings record, keeps it and closes the dialog; the
+// program then runs the game with it (the table layout belongs to the engine, so the
+// dialog leaves it to the game). The dialog is off the screen before the game window
+// opens.
 //
-// "Exit" and the window's close box end the dialog without calling the start routine;
-// exec() then returns QDialog::Rejected and the program ends with nothing unpacked.
+// "Exit" and the window's close box end the dialog with no settings; exec() then
+// returns QDialog::Rejected and the program ends with nothing unpacked.
 
 #include <QDialog>
 
 #include <array>
-#include <functional>
+#include <optional>
 
 #include "rules/Settings.h"
 
@@ -31,23 +29,20 @@ class QTabWidget;
 
 namespace vuzla {
 
-// The rest of the start-up, called once with the settings the player chose. It runs
-// inside the start button's Qt handler, so it must not let an exception escape: it ends
-// the program itself on a fatal error, or returns when the game is over.
-using StartHandler = std::function<void(const Settings&)>;
-
-// Shows the options dialog modally. Returns the program's exit status: 0 both after
-// "Exit" or the close box and after the start routine has returned.
-int RunOptionsDialog(QApplication& app, StartHandler start);
+// Shows the options dialog modally. Returns the settings the player chose with the start
+// button, or nothing after "Exit" or the close box.
+std::optional<Settings> RunOptionsDialog(QApplication& app);
 
 class frmStartup : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmStartup(StartHandler start, QWidget* parent = nullptr);
+  explicit frmStartup(QWidget* parent = nullptr);
 
   // The settings record as the start button would write it from the controls' state.
   Settings StoreSettings() const;
+  // The settings stored by the start button; nothing until it is pressed.
+  const std::optional<Settings>& Chosen() const { return chosen_; }
 
   int CurrentTab = 0;        // the page now shown
   bool EndOnUnload = false;  // while true, closing the dialog ends the program
@@ -124,7 +119,7 @@ class frmStartup : public QDialog {
   void Command1_Click();
   void Command2_Click();
 
-  StartHandler Start;
+  std::optional<Settings> chosen_;
   Settings Record;  // the record as far as it is known: PakFileName once the dialog opens
 };
 

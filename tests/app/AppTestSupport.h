@@ -51,7 +51,6 @@ class ScriptedHost : public FrameHost {
   int MouseY() const override { return pointer.y; }
   bool Paused() const override { return paused; }
   void TogglePause() override { paused = !paused; }
-  void RestoreLostSurfaces() override { ++restores; }
   void DrawAtMouse(const Surface& surface, int hotX, int hotY, int width, int height,
                    bool useColorKey) override {
     DrawSurface(surface, backBuffer_, {0, 0, width, height}, pointer.x - hotX,
@@ -63,7 +62,6 @@ class ScriptedHost : public FrameHost {
   Point pointer{400, 300};
   bool paused = false;
   int keyboardReads = 0;
-  int restores = 0;
 
  private:
   Surface& backBuffer_;

@@ -47,10 +47,8 @@ TEST(Frame, WhilePausedNothingMovesAndNothingIsDrawn) {
   table.host.paused = true;
   const std::uint64_t before = Fingerprint(table.backBuffer);
   const TableModel model = table.game.table();
-  const int restores = table.host.restores;
   for (int i = 0; i < 10; ++i) EXPECT_EQ(table.Step(), FrameResult::Paused);
   EXPECT_EQ(Fingerprint(table.backBuffer), before);
-  EXPECT_EQ(table.host.restores, restores);
   for (int k = 0; k < StockEntries; ++k) {
     EXPECT_EQ(table.game.table().DeckSprites[k].X, model.DeckSprites[k].X) << "stock position " << k;
     EXPECT_EQ(table.game.table().DeckSprites[k].Y, model.DeckSprites[k].Y) << "stock position " << k;
@@ -151,14 +149,6 @@ TEST(Frame, ThePointerLiesOnTopOfEverything) {
     }
   }
   EXPECT_GT(opaque, 0);
-}
-
-TEST(Frame, TheHandFontFollowsThePointer) {
-  TestTable table(6);
-  table.host.pointer = {123, 456};
-  table.Step();
-  EXPECT_EQ(table.media.HandFont->XPos, 123.0f);
-  EXPECT_EQ(table.media.HandFont->YPos, 456.0f);
 }
 
 }  // namespace

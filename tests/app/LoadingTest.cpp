@@ -5,6 +5,7 @@
 #include "app/Loading.h"
 #include "archive/ResourceTree.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/media/MediaTestSupport.h"
 
 namespace vuzla::test {
 namespace {
@@ -91,20 +92,17 @@ TEST(LoadImages, ASecondLoadReusesTheFontObjects) {
   EXPECT_FALSE(table.media.DigitFont->dds.Empty());
 }
 
-TEST(LoadImagesDeathTest, AMissingPictureEndsTheProgramWithItsMessage) {
+TEST(LoadImages, AMissingPictureIsAFatalErrorWithItsMessage) {
   // A tree without any picture: the background, the first one, is missing.
-  const fs::path empty = fs::temp_directory_path() / "vuzla-app-empty-tree";
-  EXPECT_EXIT(
-      {
-        fs::create_directories(empty / "res/bitmaps");
-        Settings settings = DefaultDialogSettings();
-        ManualServices services(1);
-        Game game(settings, services);
-        GameMedia media;
-        LoadImages(media, empty, settings, game);
-      },
-      ::testing::ExitedWithCode(1), "Error in function CreateSurfaceFromFile\\(\\)(.|\n)*Back_800x600.bmp");
-  fs::remove_all(empty);
+  const vuzla::testing::ScratchFolder empty("vuzla-app-empty-tree");
+  fs::create_directories(empty / "res/bitmaps");
+  Settings settings = DefaultDialogSettings();
+  ManualServices services(1);
+  Game game(settings, services);
+  GameMedia media;
+  const std::string message = test::FatalMessageOf([&] { LoadImages(media, empty.Path, settings, game); });
+  EXPECT_TRUE(message.starts_with("Error in function CreateSurfaceFromFile() ")) << message;
+  EXPECT_NE(message.find("Back_800x600.bmp"), std::string::npos) << message;
 }
 
 bool AudioAvailable() {
@@ -127,18 +125,16 @@ TEST(LoadSounds, FillsEverySlotFromItsWaveFile) {
   sounds.Close();
 }
 
-TEST(LoadSoundsDeathTest, AMissingWaveEndsTheProgramWithItsMessage) {
+TEST(LoadSounds, AMissingWaveIsAFatalErrorWithItsMessage) {
   if (!AudioAvailable()) GTEST_SKIP() << "no audio driver: without sound nothing is loaded";
-  const fs::path empty = fs::temp_directory_path() / "vuzla-app-no-sounds";
-  EXPECT_EXIT(
-      {
-        fs::create_directories(empty / "res/sounds");
-        Sound sounds(SoundSlotCount);
-        sounds.InitSound();
-        LoadSounds(sounds, empty);
-      },
-      ::testing::ExitedWithCode(1), "Error in function LoadWave\\(\\)(.|\n)*CARD_FLIP.WAV");
-  fs::remove_all(empty);
+  const vuzla::testing::ScratchFolder empty("vuzla-app-no-sounds");
+  fs::create_directories(empty / "res/sounds");
+  Sound sounds(SoundSlotCount);
+  sounds.InitSound();
+  const std::string message = test::FatalMessageOf([&] { LoadSounds(sounds, empty.Path); });
+  EXPECT_TRUE(message.starts_with("Error in function LoadWave() ")) << message;
+  EXPECT_NE(message.find("CARD_FLIP.WAV"), std::string::npos) << message;
+  sounds.Close();
 }
 
 TEST(ReleaseInShutdownOrder, EmptiesEverySlotTheGameLetsGoOf) {

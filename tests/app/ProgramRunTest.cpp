@@ -15,8 +15,10 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "app/Application.h"
 #include "app/ResourceCleanup.h"
 #include "archive/Unpack.h"
 #include "media/Surface.h"
@@ -47,10 +49,20 @@ struct Outcome {
   std::string Errors;  // standard error
 };
 
+// Changes to the environment of a started program: a variable set, or unset (nullptr).
+using Environment = std::vector<std::pair<const char*, const char*>>;
+
+// Where the game finds no display at all, and no driver named to stand in for one.
+const Environment NoDisplay{{"DISPLAY", nullptr},
+                            {"WAYLAND_DISPLAY", nullptr},
+                            {"SDL_VIDEODRIVER", nullptr},
+                            {"QT_QPA_PLATFORM", nullptr}};
+
 // A started program, its private folders pointed at `scratch`.
 class ProgramProcess {
  public:
-  ProgramProcess(const fs::path& program, const std::vector<std::string>& args, const Folder& scratch)
+  ProgramProcess(const fs::path& program, const std::vector<std::string>& args, const Folder& scratch,
+                 const Environment& environment = {})
       : errorsFile_(scratch.Path.string() + ".stderr") {
     pid_ = fork();
     if (pid_ == 0) {
@@ -58,6 +70,9 @@ class ProgramProcess {
       dup2(errors, STDERR_FILENO);
       setenv("TMPDIR", scratch.Path.c_str(), 1);
       setenv("XDG_RUNTIME_DIR", scratch.Path.c_str(), 1);
+      for (const auto& [name, value] : environment) {
+        if (value != nullptr) setenv(name, value, 1); else unsetenv(name);
+      }
       std::vector<char*> argv{const_cast<char*>(program.c_str())};
       for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
       argv.push_back(nullptr);
@@ -96,8 +111,9 @@ class ProgramProcess {
   mutable bool reaped_ = false;
 };
 
-Outcome RunToEnd(const fs::path& program, const std::vector<std::string>& args, const Folder& scratch) {
-  return ProgramProcess(program, args, scratch).Wait();
+Outcome RunToEnd(const fs::path& program, const std::vector<std::string>& args, const Folder& scratch,
+                 const Environment& environment = {}) {
+  return ProgramProcess(program, args, scratch, environment).Wait();
 }
 
 // The program alone in a folder of its own, with `archive` beside it when given.
@@ -176,6 +192,50 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArchive{"CutShort", HalfOfTheRealArchive(), "cannot be unpacked"}),
     [](const auto& param) { return std::string(param.param.Name); });
 
+// Without a display the game says so in one line, before Qt or SDL could end it or
+// fall back to a driver that shows nothing; a display that is named but cannot be
+// reached is refused as well, and a fatal error there still shows no box and removes
+// the tree.
+TEST(ProgramRun, WithoutADisplayStopsWithOneClearLine) {
+  Folder scratch("scratch");
+  for (const char* dialog : {"with the dialog", "--no-dialog"}) {
+    SCOPED_TRACE(dialog);
+    std::vector<std::string> args{"--frames", "2"};
+    if (std::string(dialog) == "--no-dialog") args.push_back(dialog);
+    const Outcome outcome = RunToEnd(VUZLA_GAME, args, scratch, NoDisplay);
+    EXPECT_EQ(outcome.ExitCode, 1) << "signal " << outcome.Signal;
+    EXPECT_EQ(outcome.Errors, "Vuzla needs a graphical display: DISPLAY and WAYLAND_DISPLAY are not set\n");
+    EXPECT_TRUE(scratch.IsEmpty()) << scratch.Listing();
+  }
+}
+
+TEST(ProgramRun, ADisplayThatCannotBeReachedIsRefusedAndNeverAborts) {
+  Folder install("install");
+  Folder scratch("scratch");
+  const fs::path damaged = InstallCopy(install, "this is not a pack archive at all");
+  Environment unreachable = NoDisplay;
+  unreachable.emplace_back("DISPLAY", ":7391");
+  const struct {
+    const char* Name;
+    fs::path Program;
+    std::vector<std::string> Args;
+    Environment Changes;
+    const char* Says;
+  } cases[] = {
+      {"dialog", VUZLA_GAME, {"--frames", "2"}, unreachable, "cannot reach the graphical display"},
+      {"game window", VUZLA_GAME, {"--no-dialog", "--frames", "2"}, unreachable, "cannot reach the graphical display"},
+      {"message box of a fatal error", damaged, {"--no-dialog", "--frames", "2"},
+       {{"DISPLAY", ":7391"}, {"SDL_VIDEODRIVER", "dummy"}, {"QT_QPA_PLATFORM", nullptr}}, "cannot be unpacked"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const Outcome outcome = RunToEnd(c.Program, c.Args, scratch, c.Changes);
+    EXPECT_EQ(outcome.ExitCode, 1) << "signal " << outcome.Signal << "; " << outcome.Errors;
+    EXPECT_NE(outcome.Errors.find(c.Says), std::string::npos) << outcome.Errors;
+    EXPECT_TRUE(scratch.IsEmpty()) << scratch.Listing();
+  }
+}
+
 TEST(ProgramRun, RefusesAnUnknownOptionWithTheUsage) {
   Folder scratch("scratch");
   const Outcome outcome = RunToEnd(VUZLA_GAME, {"--frames", "zero"}, scratch);
@@ -204,6 +264,30 @@ TEST_P(ProgramSignalled, EndsTheGameAsEscapeDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, ProgramSignalled, ::testing::Values(SIGINT, SIGTERM),
                          [](const auto& param) { return std::string(sigabbrev_np(param.param)); });
+
+// The one place a fatal error ends: the tree is gone before the box is shown (the box
+// may wait for the player, or never return when it cannot reach the display), and a
+// box that fails changes nothing.
+TEST(ReportFatalError, RemovesTheTreeBeforeTheMessageIsShown) {
+  Folder scratch("scratch");
+  for (const bool boxFails : {false, true}) {
+    ResourceCleanup cleanup;
+    cleanup.Hold(UnpackedResources::Unpack(VUZLA_TEST_ARCHIVE, ConvertJpegToBmp, scratch.Path));
+    ASSERT_FALSE(scratch.IsEmpty());
+    std::string shown;
+    bool treeLeftAtTheBox = true;
+    ::testing::internal::CaptureStderr();
+    const int status = ReportFatalError(FatalError("the reason", 3), cleanup, [&](const std::string& text) {
+      shown = text;
+      treeLeftAtTheBox = !scratch.IsEmpty();
+      if (boxFails) throw std::runtime_error("no box");
+    });
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "the reason\n");
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(shown, "the reason");
+    EXPECT_FALSE(treeLeftAtTheBox) << scratch.Listing();
+  }
+}
 
 TEST(ResourceCleanupDeathTest, ASignalWhileLoadingRemovesTheTreeBeforeTheEnd) {
   Folder scratch("scratch");

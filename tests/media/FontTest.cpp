@@ -135,16 +135,11 @@ TEST_F(BitmapFontTest, OpaqueTextCoversWithTheKeyColour) {
   EXPECT_EQ(destination.At(17, 0), MagentaKey);
 }
 
-TEST(BitmapFontDeathTest, MissingSheetIsFatal) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        SetMessageSink([](const std::string& message) { std::fprintf(stderr, "SINK[%s]", message.c_str()); });
-        clsDXBitmapFont font;
-        font.CreateSpriteFromFile("no-such-folder/fntDigit.bmp", 19, 27, 20, false);
-      },
-      ::testing::ExitedWithCode(1),
-      "SINK\\[Error in function clsDXBitmapFont\\.CreateSpriteFromFile\\(\\) \r\nError Number: 2\r\n");
+TEST(BitmapFont, AMissingSheetIsAFatalError) {
+  clsDXBitmapFont font;
+  EXPECT_TRUE(test::FatalMessageOf([&] {
+                font.CreateSpriteFromFile("no-such-folder/fntDigit.bmp", 19, 27, 20, false);
+              }).starts_with("Error in function clsDXBitmapFont.CreateSpriteFromFile() \r\nError Number: 2\r\n"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "media/Exit.h"
 #include "media/Surface.h"
 #include "tests/ScratchFolder.h"
 
@@ -19,6 +20,18 @@ inline Surface NumberedSurface(int width, int height) {
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) surface.Set(x, y, static_cast<std::uint16_t>(1 + 64 * y + x));
   return surface;
+}
+
+// The message of the FatalError that `action` throws, or "(no fatal error)".
+template <typename Action>
+std::string FatalMessageOf(Action&& action) {
+  try {
+    action();
+  } catch (const FatalError& error) {
+    EXPECT_EQ(error.Status(), 1);
+    return error.what();
+  }
+  return "(no fatal error)";
 }
 
 inline void WriteFile(const std::string& path, const std::string& bytes) {

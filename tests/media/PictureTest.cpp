@@ -106,17 +106,11 @@ TEST_F(PictureFiles, LoadFailuresCarryTheirNumber) {
   }
 }
 
-TEST(CreateSurfaceFromFileDeathTest, MissingBitmapEndsTheProgramWithTheMessage) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        SetMessageSink([](const std::string& message) { std::fprintf(stderr, "SINK[%s]", message.c_str()); });
-        Surface surface;
-        CreateSurfaceFromFile(surface, "res/bitmaps/no-such-picture.bmp", false);
-      },
-      ::testing::ExitedWithCode(1),
-      "SINK\\[Error in function CreateSurfaceFromFile\\(\\) \r\nError Number: 2\r\n"
-      "res/bitmaps/no-such-picture.bmp: No such file or directory\\]");
+TEST(CreateSurfaceFromFile, AMissingBitmapIsAFatalErrorWithTheMessage) {
+  Surface surface;
+  EXPECT_EQ(test::FatalMessageOf([&] { CreateSurfaceFromFile(surface, "res/bitmaps/no-such-picture.bmp", false); }),
+            "Error in function CreateSurfaceFromFile() \r\nError Number: 2\r\n"
+            "res/bitmaps/no-such-picture.bmp: No such file or directory");
 }
 
 }  // namespace

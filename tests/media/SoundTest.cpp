@@ -135,16 +135,13 @@ TEST(SoundWithoutDevice, PlaysSilently) {
   EXPECT_FALSE(sound.SlotPlaying(0));
 }
 
-TEST(SoundDeathTest, AMissingWaveIsFatalWhenSoundIsAvailable) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        Sound sound(1);
-        sound.InitSound();
-        if (!sound.SoundAvailable()) std::_Exit(7);
-        sound.LoadWave(0, "no-such-folder/SHUFFLE.WAV");
-      },
-      ::testing::ExitedWithCode(1), "^Error in function LoadWave\\(\\) \r\nError Number: 2\r\n");
+TEST(Sound, AMissingWaveIsAFatalErrorWhenSoundIsAvailable) {
+  Sound sound(1);
+  sound.InitSound();
+  if (!sound.SoundAvailable()) GTEST_SKIP() << "no audio driver, not even the dummy one";
+  EXPECT_TRUE(test::FatalMessageOf([&] { sound.LoadWave(0, "no-such-folder/SHUFFLE.WAV"); })
+                  .starts_with("Error in function LoadWave() \r\nError Number: 2\r\n"));
+  sound.Close();
 }
 
 }  // namespace

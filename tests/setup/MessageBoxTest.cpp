@@ -41,5 +41,21 @@ TEST(FatalMessage, ShowsNoBoxWhereNobodyCouldSeeItAndWritesNothing) {
   }
 }
 
+// A display that is named but cannot be reached: Qt would end the process inside the
+// box (status 134); the box falls back to drawing nowhere and returns.
+TEST(FatalMessage, ADisplayThatCannotBeReachedShowsNoBoxAndReturns) {
+  unsetenv("QT_QPA_PLATFORM");
+  unsetenv("WAYLAND_DISPLAY");
+  setenv("DISPLAY", ":7391", 1);
+  EXPECT_EQ(PlatformFallbackList(), "xcb;offscreen");
+  ShowMessageBox("Error in function Form_Load() \nError Number: -1\nbad archive");
+  EXPECT_EQ(QCoreApplication::instance(), nullptr);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  EXPECT_EQ(PlatformFallbackList(), "xcb;offscreen");
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  EXPECT_EQ(PlatformFallbackList(), "");
+  unsetenv("DISPLAY");
+}
+
 }  // namespace
 }  // namespace vuzla

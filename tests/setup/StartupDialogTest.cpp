@@ -38,14 +38,9 @@ std::string Describe(const Settings& s) {
   return out.str();
 }
 
-// A dialog on the screen, recording every call of its start routine.
+// A dialog on the screen.
 struct OpenDialog {
-  std::vector<Settings> Started;
-  bool VisibleWhenStarted = true;
-  frmStartup Dialog{[this](const Settings& s) {
-    VisibleWhenStarted = Dialog.isVisible();
-    Started.push_back(s);
-  }};
+  frmStartup Dialog;
 
   OpenDialog() {
     Dialog.show();
@@ -106,7 +101,7 @@ TEST(StartupDialog, OpensOnTheDeckPageWithTheFirstDeckAndTheGreekRules) {
   EXPECT_TRUE(d.Check2->isVisible());
   EXPECT_FALSE(d.Check2->isChecked());
   EXPECT_FALSE(d.Check1->isVisible());
-  EXPECT_TRUE(open.Started.empty());
+  EXPECT_FALSE(d.Chosen());
 }
 
 TEST(StartupDialog, EachTabShowsExactlyItsOwnPage) {
@@ -240,7 +235,7 @@ const StartCase StartCases[] = {
      [](Settings& s) { s.FullScreen = false; }},
 };
 
-TEST(StartupDialog, StartButtonHandsTheChosenSettingsToTheStartRoutineOnce) {
+TEST(StartupDialog, StartButtonKeepsTheChosenSettingsAndClosesTheDialog) {
   for (const StartCase& c : StartCases) {
     SCOPED_TRACE(c.Name);
     OpenDialog open;
@@ -250,9 +245,9 @@ TEST(StartupDialog, StartButtonHandsTheChosenSettingsToTheStartRoutineOnce) {
 
     OpenDialog::Click(open.Dialog.Command1);
 
-    ASSERT_EQ(open.Started.size(), 1u);
-    EXPECT_EQ(Describe(open.Started[0]), Describe(expected));
-    EXPECT_FALSE(open.VisibleWhenStarted) << "the dialog must be gone before the game starts";
+    ASSERT_TRUE(open.Dialog.Chosen());
+    EXPECT_EQ(Describe(*open.Dialog.Chosen()), Describe(expected));
+    EXPECT_FALSE(open.Dialog.isVisible()) << "the dialog must be gone before the game starts";
     EXPECT_FALSE(open.Dialog.EndOnUnload);
     EXPECT_EQ(open.Dialog.result(), QDialog::Accepted);
   }
@@ -269,23 +264,28 @@ TEST(StartupDialog, ExitAndTheCloseBoxEndTheDialogWithoutStarting) {
     leave(open.Dialog);
     EXPECT_FALSE(open.Dialog.isVisible());
     EXPECT_EQ(open.Dialog.result(), QDialog::Rejected);
-    EXPECT_TRUE(open.Started.empty());
+    EXPECT_FALSE(open.Dialog.Chosen());
   }
 }
 
-// The modal run as the program makes it: the buttons are pressed while exec() waits.
-TEST(StartupDialog, RunOptionsDialogReturnsZeroAfterExitAndAfterTheGame) {
+// The modal run as the program makes it: the buttons are pressed while exec() waits,
+// and the game runs after the dialog has returned, not inside its handler.
+TEST(StartupDialog, RunOptionsDialogReturnsTheSettingsOrNothingAfterExit) {
   for (const char* button : {"Exit", "start"}) {
     SCOPED_TRACE(button);
-    int starts = 0;
     QTimer::singleShot(0, [button] {
       auto* dialog = qobject_cast<frmStartup*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
       (std::string(button) == "Exit" ? dialog->Command2 : dialog->Command1)->click();
     });
-    const int status = RunOptionsDialog(*qApp, [&](const Settings&) { ++starts; });
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(starts, std::string(button) == "Exit" ? 0 : 1);
+    const std::optional<Settings> chosen = RunOptionsDialog(*qApp);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    if (std::string(button) == "Exit") {
+      EXPECT_FALSE(chosen);
+    } else {
+      ASSERT_TRUE(chosen);
+      EXPECT_EQ(Describe(*chosen), Describe(DefaultDialogSettings()));
+    }
   }
 }
 
