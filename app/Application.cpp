@@ -94,6 +94,7 @@ void Application::StartGame() {
   LoadImages(media_, resourceRoot_, settings_, *game_);
   display_.SetClipToScreen();
   game_->StartMatch();
+  if (!options_.SkipDialog) keeping_.emplace(kept_, settings_);
   input_.ShowSystemCursor(false);
   DrawSurface(media_.BackgroundSurface, display_.BackBuffer(), EmptyRect, 0, 0, false);
   cleanup_.Remove();
@@ -119,6 +120,7 @@ bool Application::RunFrame() {
   if (options_.FrameLimit && framesShown_ >= *options_.FrameLimit) return false;
   const FrameResult result = frame_->Run(LocalClockTime());
   if (result == FrameResult::Quit) return false;
+  if (keeping_) keeping_->AfterFrame(*game_);
   if (result == FrameResult::Paused) {
     display_.PaceFrame();  // the last picture stays; the loop must not spin
     return true;

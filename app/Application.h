@@ -11,6 +11,7 @@
 #include "app/Frame.h"
 #include "app/GameMedia.h"
 #include "app/GameServices.h"
+#include "app/Keeping.h"
 #include "app/ResourceCleanup.h"
 #include "match/Game.h"
 #include "media/Display.h"
@@ -65,6 +66,10 @@ class Application {
   std::unique_ptr<Game> game_;
   std::unique_ptr<DeviceHost> host_;
   std::unique_ptr<Frame> frame_;
+  KeptFiles kept_;
+  // The statistics of the match being played; only in a game started from the dialog,
+  // never in the runs of tests and measurements.
+  std::optional<MatchKeeping> keeping_;
 
   float FramesPerSecond = 0;
   long framesShown_ = 0;

@@ -1,0 +1,93 @@
+// The statistics of whole matches played headless through the game's frame calls: the
+// deals seen closing add up to what the simulator reports of the same deals, and a
+// match counts only once it is decided.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/Keeping.h"
+#include "tests/ScratchFolder.h"
+#include "tools/sim/Simulator.h"
+
+namespace vuzla {
+namespace {
+
+struct Setup {
+  const char* Variant;
+  int Players;
+  int Target;
+  std::uint64_t Seed;
+  TallyKey Key;
+};
+
+class KeepingTest : public ::testing::TestWithParam<Setup> {
+ protected:
+  testing::ScratchFolder Home{"vuzla-keeping"};
+  KeptFiles Files{[](const std::string& line) { ADD_FAILURE() << line; }};
+  KeepingTest() {
+    setenv("HOME", Home.Path.c_str(), 1);
+    setenv("XDG_DATA_HOME", (Home / "data").c_str(), 1);
+  }
+};
+
+TEST_P(KeepingTest, ADecidedMatchAddsUpItsDeals) {
+  sim::SimOptions options;
+  options.Seed = GetParam().Seed;
+  options.Variant = GetParam().Variant;
+  options.Players = GetParam().Players;
+  options.Target = GetParam().Target;
+
+  // What the simulator reports of the first match, deal by deal.
+  MatchTally expected;
+  bool won = false;
+  {
+    sim::Simulator reference(options);
+    for (;;) {
+      const std::optional<sim::DealRecord> deal = reference.PlayDeal();
+      ASSERT_TRUE(deal.has_value());
+      expected.AddDeal(deal->WePoints, deal->TheyPoints, deal->WeVuzlas, deal->TheyVuzlas);
+      if (deal->Result.empty()) continue;
+      won = deal->Result == "We Won!";
+      break;
+    }
+  }
+  ASSERT_GT(expected.Deals, 1) << "a match of one deal shows too little";
+
+  // The same match watched frame by frame.
+  sim::Simulator game(options);
+  MatchKeeping keeping(Files, sim::SettingsFor(options));
+  const std::filesystem::path file = KeptFiles::PathOf(Kept::Statistics).toStdString();
+  int dealsBefore = 0;  // the deals counted before the statistics were written
+  for (long frame = 0; frame < expected.Deals * sim::DealFrameLimit; ++frame) {
+    game.RunFrame();
+    keeping.AfterFrame(game.game());
+    if (std::filesystem::exists(file)) break;
+    dealsBefore = keeping.Pending().Deals;
+  }
+  // Written on the deciding deal, not before: an undecided match counts nothing.
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(dealsBefore, expected.Deals - 1);
+
+  const Statistics kept = Statistics::Load(Files);
+  ASSERT_EQ(kept.Tallies().size(), 1u);
+  const Tally& tally = kept.Tallies().at(GetParam().Key);
+  EXPECT_EQ(tally.Played, 1);
+  EXPECT_EQ(tally.Won, won ? 1 : 0);
+  EXPECT_EQ(tally.Lost, won ? 0 : 1);
+  EXPECT_EQ(tally.Deals, expected);
+  EXPECT_EQ(tally.Streak, won ? 1 : 0);
+  EXPECT_EQ(keeping.Pending(), MatchTally{}) << "the next match starts from nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RuleSets, KeepingTest,
+    ::testing::Values(Setup{"vuzla", 4, 100, 3, {RuleSet::Vuzla, 4}},
+                      Setup{"pishti", 2, 100, 11, {RuleSet::Pishti, 2}},
+                      Setup{"zing", 4, 100, 5, {RuleSet::Zing, 4}}),
+    [](const ::testing::TestParamInfo<Setup>& setup) {
+      return std::string(setup.param.Variant) + std::to_string(setup.param.Players);
+    });
+
+}  // namespace
+}  // namespace vuzla
