@@ -17,22 +17,23 @@ namespace fs = std::filesystem;
 // The real devices behind a frame.
 class Application::DeviceHost : public FrameHost {
  public:
-  explicit DeviceHost(Input& input) : input_(input) {}
+  DeviceHost(Application& app, Input& input) : app_(app), input_(input) {}
 
-  void ReadKeyBoard() override { input_.ReadKeyBoard(); }
   void ReadMouse() override { input_.ReadMouse(); }
-  bool KeyDown(int code) const override { return input_.KeyDown(code); }
-  bool MouseButtonDown(int button) const override { return input_.MouseButtonDown(button); }
+  std::vector<InputEvent> TakeInput() override { return input_.TakeInput(); }
   int MouseX() const override { return input_.MouseX(); }
   int MouseY() const override { return input_.MouseY(); }
   bool Paused() const override { return input_.Paused(); }
   void TogglePause() override { input_.TogglePause(); }
+  void ToggleFullScreen() override { app_.ToggleFullScreen(); }
+  void ToggleMute() override { app_.media_.Sounds.SetMuted(!app_.media_.Sounds.Muted()); }
   void DrawAtMouse(const Surface& surface, int hotX, int hotY, int width, int height,
                    bool useColorKey) override {
     input_.DrawAtMouse(surface, hotX, hotY, width, height, useColorKey);
   }
 
  private:
+  Application& app_;
   Input& input_;
 };
 
@@ -96,10 +97,11 @@ void Application::StartGame() {
   game_->StartMatch();
   if (!options_.SkipDialog) keeping_.emplace(kept_, settings_);
   input_.ShowSystemCursor(false);
+  UpdateCaption();
   DrawSurface(media_.BackgroundSurface, display_.BackBuffer(), EmptyRect, 0, 0, false);
   cleanup_.Remove();
 
-  host_ = std::make_unique<DeviceHost>(input_);
+  host_ = std::make_unique<DeviceHost>(*this, input_);
   frame_ = std::make_unique<Frame>(*game_, media_, display_.BackBuffer(), *host_);
   cleanup_.EnterMainLoop();
 }
@@ -122,6 +124,7 @@ bool Application::RunFrame() {
   if (result == FrameResult::Quit) return false;
   if (keeping_) keeping_->AfterFrame(*game_);
   if (result == FrameResult::Paused) {
+    UpdateCaption();
     display_.PaceFrame();  // the last picture stays; the loop must not spin
     return true;
   }
@@ -129,13 +132,22 @@ bool Application::RunFrame() {
   if (framesShown_ == options_.ScreenshotFrame) SaveScreenshot();
   display_.ShowFrame();
   FramesPerSecond = display_.FrameRate();
-  if (display_.Windowed()) UpdateCaption();
+  UpdateCaption();
   return true;
 }
 
-// The pointer and the frame rate in the window's caption (full screen has none).
 void Application::UpdateCaption() {
-  display_.SetCaption(CaptionText(input_.MouseX(), input_.MouseY(), FramesPerSecond));
+  if (options_.ShowFrameRate) {
+    display_.SetCaption(CaptionText(input_.MouseX(), input_.MouseY(), FramesPerSecond));
+  } else {
+    display_.SetCaption(WindowTitle(input_.Paused()));
+  }
+}
+
+void Application::ToggleFullScreen() {
+  display_.ToggleFullScreen();
+  // In full screen only the game's own pointer shows.
+  if (!display_.Windowed()) input_.ShowSystemCursor(false);
 }
 
 bool Application::ProcessPendingEvents() {

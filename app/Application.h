@@ -46,7 +46,10 @@ class Application {
   void MainLoop();
   // False when the game ends.
   bool RunFrame();
+  // The window's title: the game's name, and whether it is paused; with
+  // --show-frame-rate the pointer and the frame rate instead.
   void UpdateCaption();
+  void ToggleFullScreen();
   // False when the game window was closed.
   bool ProcessPendingEvents();
   void SaveScreenshot();

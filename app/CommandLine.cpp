@@ -67,6 +67,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       parsed.ShowHelp = true;
     } else if (option == "--windowed") {
       options.Windowed = true;
+    } else if (option == "--show-frame-rate") {
+      options.ShowFrameRate = true;
     } else if (option == "--no-dialog") {
       options.SkipDialog = true;
     } else if (option == "--seed") {
@@ -98,6 +100,8 @@ std::string UsageText() {
          "  --frames N               end after N frames, as if Escape was pressed\n"
          "  --screenshot-at N FILE   save frame N (1 is the first) as a PNG picture, or as\n"
          "                           a Windows bitmap when FILE ends in .bmp\n"
+         "  --show-frame-rate        the window's title shows the pointer's place and the\n"
+         "                           frame rate instead of the game's name\n"
          "  --help                   show this text\n";
 }
 

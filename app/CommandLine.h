@@ -16,6 +16,7 @@ struct LaunchOptions {
   std::optional<long> FrameLimit;     // end, as after Escape, once this many frames showed
   long ScreenshotFrame = 0;           // save this frame (1 is the first) ...
   std::string ScreenshotFile;         // ... here: a PNG picture, or a bitmap for ".bmp"
+  bool ShowFrameRate = false;         // the window's title shows the pointer and frame rate
 };
 
 struct ParsedCommandLine {

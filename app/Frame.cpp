@@ -1,16 +1,25 @@
 #include "app/Frame.h"
 
+#include <algorithm>
+
 namespace vuzla {
 
-FrameResult Frame::Run(ClockTime now) {
-  host_.ReadKeyBoard();
-  host_.ReadMouse();
-  if (host_.KeyDown(EscapeKey)) return FrameResult::Quit;
-  HandlePauseKey();
+std::string WindowTitle(bool paused) { return paused ? "Vuzla \u2014 Paused" : "Vuzla"; }
 
-  // A click on a finished deal starts the next one even while paused.
-  game_.HandleClick(host_.MouseX(), host_.MouseY(), host_.MouseButtonDown(LeftButton),
-                    host_.Paused());
+FrameResult Frame::Run(ClockTime now) {
+  host_.ReadMouse();
+  const std::vector<InputEvent> input = host_.TakeInput();
+  // Escape ends the game before any other press of the frame is looked at.
+  if (std::any_of(input.begin(), input.end(), [](const InputEvent& event) {
+        return event.kind == InputEvent::Kind::KeyPress && event.code == EscapeKey;
+      })) {
+    return FrameResult::Quit;
+  }
+
+  // No press: last frame's choice is cleared. Then every press in order; a click on a
+  // finished deal starts the next one even while paused.
+  game_.HandleClick(host_.MouseX(), host_.MouseY(), false, host_.Paused());
+  for (const InputEvent& event : input) Handle(event);
   if (host_.Paused()) return FrameResult::Paused;
 
   DrawSurface(media_.BackgroundSurface, backBuffer_, EmptyRect, 0, 0, false);
@@ -23,13 +32,26 @@ FrameResult Frame::Run(ClockTime now) {
   return FrameResult::Composed;
 }
 
-void Frame::HandlePauseKey() {
-  const bool held = host_.KeyDown(PauseKey);
-  if (held && !pauseKeyLatch_) {
-    host_.TogglePause();
-    pauseKeyLatch_ = true;
+void Frame::Handle(const InputEvent& event) {
+  if (event.kind == InputEvent::Kind::ButtonPress && event.code == LeftButton) {
+    // Once a card is chosen, later clicks of the frame must not clear the choice.
+    if (game_.table().ClickedSlot < 0) game_.HandleClick(event.at.x, event.at.y, true, host_.Paused());
+    return;
   }
-  if (!held) pauseKeyLatch_ = false;
+  if (event.kind != InputEvent::Kind::KeyPress) return;
+  switch (event.code) {
+    case PauseKey:
+      host_.TogglePause();
+      break;
+    case FullScreenKey:
+      host_.ToggleFullScreen();
+      break;
+    case MuteKey:
+      host_.ToggleMute();
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace vuzla

@@ -4,9 +4,13 @@
 // drawing of the pointer) comes through FrameHost: the game plugs in the real input,
 // tests a script.
 
+#include <string>
+#include <vector>
+
 #include "app/GameMedia.h"
 #include "app/TableDraw.h"
 #include "match/Game.h"
+#include "media/Input.h"
 #include "media/Surface.h"
 
 namespace vuzla {
@@ -14,23 +18,32 @@ namespace vuzla {
 // Set-1 key codes.
 inline constexpr int EscapeKey = 1;
 inline constexpr int PauseKey = 25;
+inline constexpr int MuteKey = 0x32;        // M
+inline constexpr int FullScreenKey = 0x57;  // F11
 inline constexpr int LeftButton = 0;
 
 // The pointer picture: 32 x 32, its hot spot in the middle.
 inline constexpr int PointerHotSpot = 16;
 inline constexpr int PointerSize = 32;
 
+// The window's title: "Vuzla", or "Vuzla — Paused" while paused.
+std::string WindowTitle(bool paused);
+
 class FrameHost {
  public:
   virtual ~FrameHost() = default;
-  virtual void ReadKeyBoard() = 0;
+  // The pointer's current place.
   virtual void ReadMouse() = 0;
-  virtual bool KeyDown(int code) const = 0;
-  virtual bool MouseButtonDown(int button) const = 0;
+  // The presses and releases since the last frame, oldest first.
+  virtual std::vector<InputEvent> TakeInput() = 0;
   virtual int MouseX() const = 0;
   virtual int MouseY() const = 0;
   virtual bool Paused() const = 0;
   virtual void TogglePause() = 0;
+  // F11: full screen to window and back.
+  virtual void ToggleFullScreen() = 0;
+  // M: the sounds off and on again.
+  virtual void ToggleMute() = 0;
   virtual void DrawAtMouse(const Surface& surface, int hotX, int hotY, int width, int height,
                            bool useColorKey) = 0;
 };
@@ -46,21 +59,18 @@ class Frame {
   Frame(Game& game, GameMedia& media, Surface& backBuffer, FrameHost& host)
       : game_(game), media_(media), backBuffer_(backBuffer), host_(host) {}
 
-  // Reads the input, advances the match and composes the picture, the clock showing
-  // `now`. Presenting it is the caller's part.
+  // Takes the presses since the last frame in order, advances the match and composes
+  // the picture, the clock showing `now`. Presenting it is the caller's part.
   FrameResult Run(ClockTime now);
 
-  bool PauseKeyLatch() const { return pauseKeyLatch_; }
-
  private:
-  // One press of P toggles the pause once, however long the key is held.
-  void HandlePauseKey();
+  // One press or release: every press of P toggles the pause, every click counts.
+  void Handle(const InputEvent& event);
 
   Game& game_;
   GameMedia& media_;
   Surface& backBuffer_;
   FrameHost& host_;
-  bool pauseKeyLatch_ = false;
 };
 
 }  // namespace vuzla

@@ -212,6 +212,33 @@ void Display::DirectX(bool fullScreen, bool /*useVidMem*/) {
   ClearBackBuffer();
 }
 
+void Display::ToggleFullScreen() {
+  if (window_ == nullptr) return;
+  // The window is placed and sized by hand as well as by the window manager's full
+  // screen: where no window manager answers, it still covers the screen, and coming
+  // back it has the place and size it had (a window opened full screen gets the usual
+  // 800 x 600, centred).
+  if (windowed_) {
+    SDL_GetWindowPosition(window_, &windowedPlace_.x, &windowedPlace_.y);
+    SDL_GetWindowSize(window_, &windowedPlace_.w, &windowedPlace_.h);
+    const WindowExtent desktop = DesktopExtent();
+    SDL_SetWindowPosition(window_, 0, 0);
+    SDL_SetWindowSize(window_, desktop.width, desktop.height);
+    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+  } else {
+    if (SDL_SetWindowFullscreen(window_, 0) != 0) return;
+    SDL_SetWindowResizable(window_, SDL_TRUE);
+    if (windowedPlace_.w > 0) {
+      SDL_SetWindowSize(window_, windowedPlace_.w, windowedPlace_.h);
+      SDL_SetWindowPosition(window_, windowedPlace_.x, windowedPlace_.y);
+    } else {
+      SDL_SetWindowSize(window_, BackBufferWidth, BackBufferHeight);
+      SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+  }
+  windowed_ = !windowed_;
+}
+
 void Display::CreateTexture() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   // Smooth scaling: the window may have any size.
@@ -314,6 +341,12 @@ bool PumpEvents(Display& display) {
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
         display.RecreateTexture();
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (display.InputListenerOf()) display.InputListenerOf()(event);
         break;
       default:
         break;

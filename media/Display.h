@@ -10,7 +10,7 @@
 // One pass of the main loop, with Input (Input.h):
 //   if (PumpEvents(display)) ...the player closed the window...
 //   input.CheckWindow();
-//   if (!input.Minimized()) { ...read input, compose on BackBuffer()...; display.ShowFrame(); }
+//   if (!input.Minimized()) { ...input.TakeInput(), compose on BackBuffer()...; display.ShowFrame(); }
 //   else display.PaceFrame();
 // (a paused pass that presents nothing also calls PaceFrame).
 
@@ -18,9 +18,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "media/Surface.h"
 
+union SDL_Event;
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -86,6 +88,9 @@ class Display {
   // failure throws FatalError ("Error in function DirectX() "). useVidMem has no effect.
   void DirectX(bool fullScreen, bool useVidMem);
   bool IsOpen() const { return window_ != nullptr; }
+  // Full screen to a window and back, keeping the same window (and nothing while none
+  // is open). The window comes back at the size it had.
+  void ToggleFullScreen();
   bool Windowed() const { return windowed_; }
 
   Surface& BackBuffer() { return backBuffer_; }
@@ -129,6 +134,12 @@ class Display {
   void WindowSize(int& width, int& height) const;
   SDL_Window* Window() const { return window_; }
 
+  // Who takes the keyboard and mouse button events PumpEvents drains (Input does);
+  // none drops them.
+  using InputListener = std::function<void(const SDL_Event&)>;
+  void SetInputListener(InputListener listener) { inputListener_ = std::move(listener); }
+  const InputListener& InputListenerOf() const { return inputListener_; }
+
   // Recreates the texture after the renderer lost it (PumpEvents calls this).
   void RecreateTexture();
   // Closes the window; the back buffer stays.
@@ -144,16 +155,21 @@ class Display {
   SDL_Texture* texture_ = nullptr;
   std::uint32_t textureFormat_ = 0;  // an SDL_PixelFormatEnum value
   bool windowed_ = false;
+  struct {
+    int x = 0, y = 0, w = 0, h = 0;
+  } windowedPlace_;  // where the window was before F11 made it full screen
   int windowOffsetX_ = 0;
   int windowOffsetY_ = 0;
   bool scaleMouse_ = false;
   std::string caption_ = "Vuzla";
   FramePacer pacer_;
   FrameRateMeter frameRate_;
+  InputListener inputListener_;
 };
 
 // Drains SDL's event queue; called once per pass of the main loop. Handles the window's
-// own events and the renderer's resets. Returns true when the window was asked to close.
+// own events and the renderer's resets and hands key and mouse button events, in order,
+// to the display's input listener. Returns true when the window was asked to close.
 bool PumpEvents(Display& display);
 
 }  // namespace vuzla

@@ -1,4 +1,4 @@
-// Keyboard and mouse state, the pointer, the system cursor and the pause flag.
+// Key and button events, the pointer, the system cursor and the pause flag.
 
 #include "media/Input.h"
 
@@ -58,6 +58,25 @@ constexpr std::array<SDL_Scancode, 256> MakeKeyCodeTable() {
 
 constexpr std::array<SDL_Scancode, 256> KeyCodeTable = MakeKeyCodeTable();
 
+constexpr std::array<std::uint8_t, SDL_NUM_SCANCODES> MakeScancodeTable() {
+  std::array<std::uint8_t, SDL_NUM_SCANCODES> table{};
+  for (const auto& [code, scancode] : KeyCodePairs) table[scancode] = static_cast<std::uint8_t>(code);
+  return table;
+}
+
+constexpr std::array<std::uint8_t, SDL_NUM_SCANCODES> ScancodeTable = MakeScancodeTable();
+
+// SDL numbers the buttons left 1, middle 2, right 3; here the right one comes second.
+int ButtonOfSdlButton(int sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    case SDL_BUTTON_X1: return 3;
+    default: return -1;
+  }
+}
+
 bool InsidePicture(Point p) {
   return p.x >= 0 && p.x <= BackBufferWidth && p.y >= 0 && p.y <= BackBufferHeight;
 }
@@ -88,17 +107,53 @@ int SdlScancodeOfKeyCode(int code) {
   return KeyCodeTable[static_cast<std::size_t>(code)];
 }
 
-KeyStates KeyStatesFromSdl(const std::uint8_t* sdlState, int sdlKeyCount) {
-  KeyStates states{};
-  if (sdlState == nullptr) return states;
-  for (std::size_t code = 0; code < states.size(); ++code) {
-    const int scancode = KeyCodeTable[code];
-    if (scancode != SDL_SCANCODE_UNKNOWN && scancode < sdlKeyCount) states[code] = sdlState[scancode];
-  }
-  return states;
+int KeyCodeOfSdlScancode(int scancode) {
+  if (scancode < 0 || scancode >= static_cast<int>(ScancodeTable.size())) return 0;
+  return ScancodeTable[static_cast<std::size_t>(scancode)];
 }
 
-Input::Input(Display& display) : display_(display) {}
+Input::Input(Display& display) : display_(display) {
+  display_.SetInputListener([this](const SDL_Event& event) { TakeEvent(event); });
+}
+
+Input::~Input() { display_.SetInputListener(nullptr); }
+
+Point Input::PointInPicture(Point window) const {
+  int width = BackBufferWidth;
+  int height = BackBufferHeight;
+  display_.WindowSize(width, height);
+  return ClampToBounds(WindowToPicture(window, width, height), mouseBounds_);
+}
+
+void Input::TakeEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      // A key held down repeats its press; only the first one is a press.
+      if (event.key.repeat != 0) break;
+      const int code = KeyCodeOfSdlScancode(event.key.keysym.scancode);
+      if (code == 0) break;
+      events_.push_back({event.type == SDL_KEYDOWN ? InputEvent::Kind::KeyPress : InputEvent::Kind::KeyRelease,
+                         code, pointer_});
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const int button = ButtonOfSdlButton(event.button.button);
+      if (button < 0) break;
+      const Point at = PointInPicture({event.button.x, event.button.y});
+      pointer_ = at;
+      events_.push_back({event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::ButtonPress
+                                                           : InputEvent::Kind::ButtonRelease,
+                         button, at});
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+std::vector<InputEvent> Input::TakeInput() { return std::exchange(events_, {}); }
 
 void Input::Mouse() {
   const Rect screen = display_.ScreenRect();
@@ -110,50 +165,27 @@ void Input::SetMouseBounds(int minX, int minY, int maxX, int maxY) {
   mouseBounds_ = {minX, minY, maxX, maxY};
 }
 
-void Input::ReadKeyBoard() {
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
-  int count = 0;
-  const std::uint8_t* state = SDL_GetKeyboardState(&count);
-  keyState_ = KeyStatesFromSdl(state, count);
-}
-
-bool Input::KeyDown(int code) const {
-  if (code < 0 || code >= static_cast<int>(keyState_.size())) return false;
-  return keyState_[static_cast<std::size_t>(code)] != 0;
-}
-
 void Input::ReadMouse() {
   CursorState cursor;
   SDL_Window* window = display_.Window();
   cursor.overWindow = window != nullptr && SDL_GetMouseFocus() == window;
   if (cursor.overWindow) {
-    const Uint32 held = SDL_GetMouseState(&cursor.position.x, &cursor.position.y);
-    // SDL numbers the buttons left 1, middle 2, right 3; here the right one comes second.
-    constexpr int SdlButtons[] = {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE, SDL_BUTTON_X1};
-    for (std::size_t i = 0; i < cursor.buttons.size(); ++i)
-      cursor.buttons[i] = (held & SDL_BUTTON(SdlButtons[i])) != 0;
+    SDL_GetMouseState(&cursor.position.x, &cursor.position.y);
     display_.WindowSize(cursor.windowWidth, cursor.windowHeight);
   }
   FollowCursor(cursor);
 }
 
 void Input::FollowCursor(const CursorState& cursor) {
-  // Only while the cursor is over our window do its place and buttons belong to the
-  // game; elsewhere the pointer stays and no button counts as held.
+  // Only while the cursor is over our window does its place belong to the game;
+  // elsewhere the pointer stays.
   if (!cursor.overWindow) {
-    buttons_ = {};
     cursorOverPicture_ = false;
     return;
   }
-  buttons_ = cursor.buttons;
   const Point inPicture = WindowToPicture(cursor.position, cursor.windowWidth, cursor.windowHeight);
   cursorOverPicture_ = InsidePicture(inPicture);
   pointer_ = ClampToBounds(inPicture, mouseBounds_);
-}
-
-bool Input::MouseButtonDown(int button) const {
-  if (button < 0 || button >= static_cast<int>(buttons_.size())) return false;
-  return buttons_[static_cast<std::size_t>(button)];
 }
 
 void Input::DrawAtMouse(const Surface& surface, int hotX, int hotY, int width, int height,

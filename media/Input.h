@@ -1,16 +1,21 @@
 #pragma once
 // Keyboard, mouse and pointer, the pause flag and the window housekeeping before each
-// frame. Devices are polled: PumpEvents (Display.h) drains the event queue, then
-// ReadKeyBoard and ReadMouse take the current state.
+// frame. Presses and releases are taken from the event queue as PumpEvents (Display.h)
+// drains it, kept in order, and handed to the frame by TakeInput: a click or a key tap
+// shorter than a frame still counts, and a press held over many frames counts once.
+// ReadMouse takes the pointer's current place.
 //
 // Key codes are set-1 keyboard scan codes (1 Escape, 25 P); keys sent with the E0
 // prefix (arrows, right Ctrl...) have the code + 0x80.
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "media/Display.h"
 #include "media/Surface.h"
+
+union SDL_Event;
 
 namespace vuzla {
 
@@ -38,7 +43,17 @@ Point ClampToBounds(Point p, const Bounds& bounds);
 // without a key and for codes outside 0..255.
 int SdlScancodeOfKeyCode(int code);
 
-using KeyStates = std::array<std::uint8_t, 256>;
+// The set-1 key code of an SDL scan code; 0 for scan codes without a code.
+int KeyCodeOfSdlScancode(int scancode);
+
+// One press or release, in the order they happened.
+struct InputEvent {
+  enum class Kind : std::uint8_t { KeyPress, KeyRelease, ButtonPress, ButtonRelease };
+  Kind kind = Kind::KeyPress;
+  int code = 0;  // a set-1 key code, or a button: 0 left, 1 right, 2 middle, 3 first extra
+  Point at;      // buttons: the pointer in the picture when it happened, clamped as the pointer
+  friend bool operator==(const InputEvent&, const InputEvent&) = default;
+};
 
 // The system cursor as one read finds it, in window coordinates.
 struct CursorState {
@@ -46,14 +61,15 @@ struct CursorState {
   Point position;
   int windowWidth = BackBufferWidth;
   int windowHeight = BackBufferHeight;
-  std::array<bool, 4> buttons{};  // left, right, middle, first extra button
 };
-// The 256 key bytes, indexed by key code, from SDL's keyboard state array.
-KeyStates KeyStatesFromSdl(const std::uint8_t* sdlState, int sdlKeyCount);
 
 class Input {
  public:
+  // Takes the presses and releases of every PumpEvents from now on.
   explicit Input(Display& display);
+  ~Input();
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
 
   // MouseBounds := the back buffer; the pointer starts at its centre (400, 300). With
   // SDL there is no device to open for the keyboard or the mouse.
@@ -61,16 +77,16 @@ class Input {
 
   void SetMouseBounds(int minX, int minY, int maxX, int maxY);
 
-  void ReadKeyBoard();
-  // Whether the key was held at the last ReadKeyBoard; false for codes outside 0..255.
-  bool KeyDown(int code) const;
+  // One event of SDL's queue: key presses (not the key repeat), key releases and mouse
+  // button presses and releases over the game window are kept; the rest is ignored.
+  void TakeEvent(const SDL_Event& event);
+  // The presses and releases kept since the last call, oldest first; the list is then empty.
+  std::vector<InputEvent> TakeInput();
 
   // The pointer from the system cursor, mapped into the picture and clamped to
-  // MouseBounds, and the buttons' state. While the cursor is not over the window the
-  // pointer stays where it was (at first the centre) and no button counts as held.
+  // MouseBounds. While the cursor is not over the window the pointer stays where it was
+  // (at first the centre).
   void ReadMouse();
-  // Held state of button 0 (left), 1 (right), 2 (middle), 3 (first extra button).
-  bool MouseButtonDown(int button) const;
   // The part of ReadMouse after the state was read.
   void FollowCursor(const CursorState& cursor);
   int MouseX() const { return pointer_.x; }
@@ -96,9 +112,10 @@ class Input {
   bool Paused() const { return paused_; }
 
  private:
+  Point PointInPicture(Point window) const;
+
   Display& display_;
-  KeyStates keyState_{};
-  std::array<bool, 4> buttons_{};
+  std::vector<InputEvent> events_;
   Point pointer_{BackBufferWidth / 2, BackBufferHeight / 2};
   bool cursorOverPicture_ = false;
   Bounds mouseBounds_;

@@ -48,7 +48,7 @@ void Sound::LoadWave(int slot, const std::string& fileName) {
 }
 
 void Sound::PlayWave(int slot, bool looping) {
-  if (!available_ || !ValidSlot(slot)) return;
+  if (!available_ || muted_ || !ValidSlot(slot)) return;
   Mix_Chunk* chunk = slots_[static_cast<std::size_t>(slot)];
   if (chunk == nullptr || Mix_Playing(slot) != 0) return;
   Mix_PlayChannel(slot, chunk, looping ? -1 : 0);
@@ -56,6 +56,11 @@ void Sound::PlayWave(int slot, bool looping) {
 
 bool Sound::SlotPlaying(int slot) const {
   return available_ && ValidSlot(slot) && Mix_Playing(slot) != 0;
+}
+
+void Sound::SetMuted(bool muted) {
+  muted_ = muted;
+  if (muted_ && available_) Mix_HaltChannel(-1);
 }
 
 void Sound::ReleaseWave(int slot) {

@@ -30,6 +30,10 @@ class Sound {
   // Starts the slot unless it is still sounding; looping repeats it endlessly.
   void PlayWave(int slot, bool looping);
   bool SlotPlaying(int slot) const;
+  // Muted, nothing starts and what sounds stops; unmuted, slots play again as before.
+  // Kept with or without sound.
+  void SetMuted(bool muted);
+  bool Muted() const { return muted_; }
   // Empties the slot, stopping it.
   void ReleaseWave(int slot);
 
@@ -41,6 +45,7 @@ class Sound {
 
   std::vector<Mix_Chunk*> slots_;
   bool available_ = false;
+  bool muted_ = false;
 };
 
 }  // namespace vuzla

@@ -29,14 +29,12 @@ FrameResult TestTable::Step() {
 
 FrameResult TestTable::StepAsPlayer() {
   const TableModel& t = game.table();
-  host.leftButton = false;
   if (t.GameState == GameState::EndOfMatch) {
-    host.leftButton = true;
+    host.Click(host.pointer);
   } else if (t.AwaitingHuman && !t.HumanChose) {
     for (int slot = 0; slot < HandSlots; ++slot) {
       if (t.SeatHand[0][slot].Visible && !t.SeatHand[0][slot].Moving) {
-        host.pointer = PressPointOfSlot(game, slot);
-        host.leftButton = true;
+        host.Click(PressPointOfSlot(game, slot));
         break;
       }
     }

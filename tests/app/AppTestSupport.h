@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Frame.h"
@@ -38,30 +39,52 @@ class ManualServices : public Services {
   Random random_;
 };
 
-// Input as the test sets it; the pointer is drawn as the real one is.
+// Input as the test queues it for the next frame; the pointer is drawn as the real one is.
 class ScriptedHost : public FrameHost {
  public:
   explicit ScriptedHost(Surface& backBuffer) : backBuffer_(backBuffer) {}
 
-  void ReadKeyBoard() override { ++keyboardReads; }
   void ReadMouse() override {}
-  bool KeyDown(int code) const override { return code >= 0 && code < 256 && keys[code] != 0; }
-  bool MouseButtonDown(int button) const override { return button == LeftButton && leftButton; }
+  std::vector<InputEvent> TakeInput() override { return std::exchange(events, {}); }
   int MouseX() const override { return pointer.x; }
   int MouseY() const override { return pointer.y; }
   bool Paused() const override { return paused; }
-  void TogglePause() override { paused = !paused; }
+  void TogglePause() override {
+    paused = !paused;
+    ++pauseToggles;
+  }
+  void ToggleFullScreen() override { ++fullScreenToggles; }
+  void ToggleMute() override { muted = !muted; }
   void DrawAtMouse(const Surface& surface, int hotX, int hotY, int width, int height,
                    bool useColorKey) override {
     DrawSurface(surface, backBuffer_, {0, 0, width, height}, pointer.x - hotX,
                 pointer.y - hotY, useColorKey);
   }
 
-  KeyStates keys{};
-  bool leftButton = false;
+  // Queue presses and releases for the next frame; a press of the left button moves the
+  // pointer to where it happens.
+  void PressKey(int code) { events.push_back({InputEvent::Kind::KeyPress, code, pointer}); }
+  void ReleaseKey(int code) { events.push_back({InputEvent::Kind::KeyRelease, code, pointer}); }
+  void TapKey(int code) {
+    PressKey(code);
+    ReleaseKey(code);
+  }
+  void PressButton(Point at) {
+    pointer = at;
+    events.push_back({InputEvent::Kind::ButtonPress, LeftButton, at});
+  }
+  void ReleaseButton() { events.push_back({InputEvent::Kind::ButtonRelease, LeftButton, pointer}); }
+  void Click(Point at) {
+    PressButton(at);
+    ReleaseButton();
+  }
+
+  std::vector<InputEvent> events;
   Point pointer{400, 300};
   bool paused = false;
-  int keyboardReads = 0;
+  bool muted = false;
+  int pauseToggles = 0;
+  int fullScreenToggles = 0;
 
  private:
   Surface& backBuffer_;
@@ -76,8 +99,8 @@ struct TestTable {
 
   // One frame, the clock of the timed waits moved on by a sixtieth of a second.
   FrameResult Step();
-  // Plays as the human does: presses on a hand card when the flow waits for one, and on
-  // a finished deal to go on; releases the button in between.
+  // Plays as the human does: clicks a hand card when the flow waits for one, and on a
+  // finished deal to go on.
   FrameResult StepAsPlayer();
 
   Settings settings;

@@ -22,7 +22,7 @@ TEST(CommandLine, NoArgumentsPlaysAsTheSettingsSay) {
 TEST(CommandLine, ReadsEveryOption) {
   const ParsedCommandLine parsed =
       ParseCommandLine({"--seed", "18446744073709551615", "--windowed", "--no-dialog", "--frames",
-                        "600", "--screenshot-at", "12", "shot.png"});
+                        "600", "--screenshot-at", "12", "shot.png", "--show-frame-rate"});
   ASSERT_TRUE(parsed.Error.empty()) << parsed.Error;
   EXPECT_EQ(parsed.Options.Seed, 18446744073709551615ULL);
   EXPECT_TRUE(parsed.Options.Windowed);
@@ -30,6 +30,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(parsed.Options.FrameLimit, 600);
   EXPECT_EQ(parsed.Options.ScreenshotFrame, 12);
   EXPECT_EQ(parsed.Options.ScreenshotFile, "shot.png");
+  EXPECT_TRUE(parsed.Options.ShowFrameRate);
+  EXPECT_FALSE(ParseCommandLine({}).Options.ShowFrameRate);
   EXPECT_TRUE(ParseCommandLine({"--help"}).ShowHelp);
 }
 
@@ -57,7 +59,8 @@ TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
 }
 
 TEST(CommandLine, UsageNamesEveryOption) {
-  for (const char* option : {"--no-dialog", "--windowed", "--seed", "--frames", "--screenshot-at", "--help"}) {
+  for (const char* option : {"--no-dialog", "--windowed", "--seed", "--frames", "--screenshot-at", "--show-frame-rate",
+                             "--help"}) {
     EXPECT_NE(UsageText().find(option), std::string::npos) << option;
   }
 }

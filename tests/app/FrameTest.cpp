@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/Loading.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -15,7 +17,6 @@ void PlayUntilHumanTurn(TestTable& table) {
     ASSERT_EQ(table.StepAsPlayer(), FrameResult::Composed);
   }
   ASSERT_TRUE(table.game.table().AwaitingHuman) << "the human's turn never came";
-  table.host.leftButton = false;
 }
 
 void PlayUntilEndOfDeal(TestTable& table) {
@@ -24,21 +25,55 @@ void PlayUntilEndOfDeal(TestTable& table) {
     ASSERT_EQ(table.StepAsPlayer(), FrameResult::Composed);
   }
   ASSERT_EQ(table.game.table().GameState, GameState::EndOfMatch);
-  table.host.leftButton = false;
 }
 
-TEST(Frame, HoldingPPausesOnceAndAPressAfterReleaseResumes) {
-  TestTable table(1);
-  table.host.keys[PauseKey] = 1;
-  for (int i = 0; i < 30; ++i) EXPECT_EQ(table.Step(), FrameResult::Paused) << "frame " << i;
-  EXPECT_TRUE(table.host.paused);
+// Key sequences, one list of presses and releases per frame, and the pause they leave.
+struct KeySequenceCase {
+  const char* Name;
+  std::vector<std::vector<InputEvent>> Frames;
+  int Toggles;
+};
+void PrintTo(const KeySequenceCase& c, std::ostream* os) { *os << c.Name; }
 
-  table.host.keys[PauseKey] = 0;
-  EXPECT_EQ(table.Step(), FrameResult::Paused);
-  table.host.keys[PauseKey] = 1;
+constexpr InputEvent PPress{InputEvent::Kind::KeyPress, PauseKey, {}};
+constexpr InputEvent PRelease{InputEvent::Kind::KeyRelease, PauseKey, {}};
+
+class PauseKeySequence : public ::testing::TestWithParam<KeySequenceCase> {};
+
+TEST_P(PauseKeySequence, EveryPressTogglesThePauseOnce) {
+  TestTable table(1);
+  for (const auto& events : GetParam().Frames) {
+    table.host.events = events;
+    table.Step();
+  }
+  for (int i = 0; i < 5; ++i) table.Step();
+  EXPECT_EQ(table.host.pauseToggles, GetParam().Toggles);
+  EXPECT_EQ(table.host.paused, GetParam().Toggles % 2 == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, PauseKeySequence,
+    ::testing::Values(
+        KeySequenceCase{"TapWithinOneFrame", {{PPress, PRelease}}, 1},
+        KeySequenceCase{"TwoTapsWithinOneFrame", {{PPress, PRelease, PPress, PRelease}}, 2},
+        KeySequenceCase{"ReleasedTheNextFrame", {{PPress}, {PRelease}}, 1},
+        KeySequenceCase{"HeldOverManyFrames", {{PPress}, {}, {}, {}, {}, {}, {}, {}, {}, {PRelease}}, 1},
+        KeySequenceCase{"AReleaseAloneIsNoPress", {{PRelease}, {}, {PRelease}}, 0},
+        KeySequenceCase{"TapsInThreeFrames", {{PPress, PRelease}, {}, {PPress}, {PRelease, PPress}, {PRelease}}, 3}),
+    [](const auto& param) { return std::string(param.param.Name); });
+
+TEST(Frame, F11AndMReachTheHostOncePerPress) {
+  TestTable table(1);
+  table.host.TapKey(FullScreenKey);
+  table.host.TapKey(MuteKey);
+  table.host.PressKey(FullScreenKey);
   EXPECT_EQ(table.Step(), FrameResult::Composed);
+  for (int i = 0; i < 10; ++i) table.Step();  // F11 held
+  table.host.ReleaseKey(FullScreenKey);
+  table.Step();
+  EXPECT_EQ(table.host.fullScreenToggles, 2);
+  EXPECT_TRUE(table.host.muted);
   EXPECT_FALSE(table.host.paused);
-  EXPECT_EQ(table.Step(), FrameResult::Composed) << "still held: no second toggle";
 }
 
 TEST(Frame, WhilePausedNothingMovesAndNothingIsDrawn) {
@@ -71,9 +106,10 @@ TEST_P(EscapeFrom, EndsTheGameBeforeAnythingElseHappens) {
   if (GetParam().AtEndOfDeal) PlayUntilEndOfDeal(table);
   table.host.paused = GetParam().Paused;
   const GameState state = table.game.table().GameState;
-  table.host.keys[EscapeKey] = 1;
-  table.host.keys[PauseKey] = 1;
-  table.host.leftButton = true;  // would start the next deal if it came first
+  // Before Escape in the same frame: a tap of P and a click that would start the next deal.
+  table.host.TapKey(PauseKey);
+  table.host.Click({400, 300});
+  table.host.TapKey(EscapeKey);
   EXPECT_EQ(table.Step(), FrameResult::Quit);
   EXPECT_EQ(table.host.paused, GetParam().Paused) << "P is not looked at";
   EXPECT_EQ(table.game.table().GameState, state) << "the click is not looked at";
@@ -86,19 +122,81 @@ INSTANTIATE_TEST_SUITE_P(States, EscapeFrom,
                                            EscapeCase{"PausedOnScorePage", true, true}),
                          [](const auto& param) { return std::string(param.param.Name); });
 
-TEST(Frame, APressOnAHandCardWhilePausedDoesNothing) {
+TEST(Frame, AClickOnAHandCardWhilePausedDoesNothingThenOrLater) {
   TestTable table(4);
   PlayUntilHumanTurn(table);
   table.host.paused = true;
-  table.host.pointer = PressPointOfSlot(table.game, 0);
-  table.host.leftButton = true;
+  table.host.PressButton(PressPointOfSlot(table.game, 0));
   for (int i = 0; i < 5; ++i) EXPECT_EQ(table.Step(), FrameResult::Paused);
   EXPECT_FALSE(table.game.table().HumanChose);
   EXPECT_FALSE(table.game.table().SeatHand[0][0].Moving);
 
   table.host.paused = false;
   EXPECT_EQ(table.Step(), FrameResult::Composed);
-  EXPECT_TRUE(table.game.table().HumanChose) << "the same press counts once the pause is over";
+  EXPECT_FALSE(table.game.table().HumanChose) << "a press is taken when it happens, not kept";
+  table.host.ReleaseButton();
+  table.host.TapKey(PauseKey);
+  table.host.Click(PressPointOfSlot(table.game, 0));  // after P in the same frame: paused
+  table.host.TapKey(PauseKey);
+  EXPECT_EQ(table.Step(), FrameResult::Composed);
+  EXPECT_FALSE(table.game.table().HumanChose);
+}
+
+// Clicks on the hand, one list of them per frame, and the slot that is played.
+struct ClickCase {
+  const char* Name;
+  std::vector<std::vector<int>> Frames;  // per frame, the slots clicked; -1 the bare table
+  bool Hold;                             // the last press is never released
+  int Played;                            // -1: none
+};
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.Name; }
+
+class HandClicks : public ::testing::TestWithParam<ClickCase> {};
+
+TEST_P(HandClicks, EveryClickCountsInOrder) {
+  TestTable table(4);
+  PlayUntilHumanTurn(table);
+  const Point bare{10, 580};
+  for (const auto& clicks : GetParam().Frames) {
+    for (std::size_t i = 0; i < clicks.size(); ++i) {
+      const Point at = clicks[i] < 0 ? bare : PressPointOfSlot(table.game, clicks[i]);
+      table.host.PressButton(at);
+      if (!GetParam().Hold || i + 1 < clicks.size()) table.host.ReleaseButton();
+    }
+    ASSERT_EQ(table.Step(), FrameResult::Composed);
+  }
+  for (int slot = 0; slot < HandSlots; ++slot) {
+    EXPECT_EQ(table.game.table().SeatHand[0][slot].Moving, slot == GetParam().Played) << "slot " << slot;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, HandClicks,
+    ::testing::Values(ClickCase{"ClickWithinOneFrame", {{2}}, false, 2},
+                      ClickCase{"PressHeld", {{4}}, true, 4},
+                      ClickCase{"BareTableThenCardInOneFrame", {{-1, 3}}, false, 3},
+                      ClickCase{"TwoCardsInOneFrameFirstCounts", {{1, 5}}, false, 1},
+                      ClickCase{"BareTableOnly", {{-1, -1}, {-1}}, false, -1},
+                      ClickCase{"CardInALaterFrame", {{-1}, {}, {0}}, false, 0}),
+    [](const auto& param) { return std::string(param.param.Name); });
+
+TEST(Frame, APressHeldIntoTheNextTurnPlaysNothingMore) {
+  TestTable table(4);
+  PlayUntilHumanTurn(table);
+  table.host.PressButton(PressPointOfSlot(table.game, 0));
+  ASSERT_EQ(table.Step(), FrameResult::Composed);
+  ASSERT_TRUE(table.game.table().HumanChose);
+  // The button stays down while the others play and the human's next turn comes.
+  int frames = 0;
+  while (frames < 20000 && !(table.game.table().AwaitingHuman && !table.game.table().HumanChose &&
+                             table.game.table().GameState != GameState::EndOfMatch)) {
+    table.host.pointer = PressPointOfSlot(table.game, 1);
+    ASSERT_EQ(table.Step(), FrameResult::Composed);
+    ++frames;
+  }
+  ASSERT_LT(frames, 20000);
+  for (int i = 0; i < 30; ++i) ASSERT_EQ(table.Step(), FrameResult::Composed);
+  EXPECT_FALSE(table.game.table().HumanChose) << "a held press is one click";
 }
 
 TEST(Frame, TheChosenCardStartsAfterTheDrawingSoItsFirstStepShowsNextFrame) {
@@ -106,13 +204,11 @@ TEST(Frame, TheChosenCardStartsAfterTheDrawingSoItsFirstStepShowsNextFrame) {
   PlayUntilHumanTurn(table);
   const CardSprite& card = table.game.table().SeatHand[0][0];
   const float restingX = card.X;
-  table.host.pointer = PressPointOfSlot(table.game, 0);
-  table.host.leftButton = true;
+  table.host.Click(PressPointOfSlot(table.game, 0));
   ASSERT_EQ(table.Step(), FrameResult::Composed);
   EXPECT_TRUE(card.Moving);
   EXPECT_EQ(card.X, restingX) << "not stepped in the frame of the click";
 
-  table.host.leftButton = false;
   ASSERT_EQ(table.Step(), FrameResult::Composed);
   EXPECT_NE(card.X, restingX);
 }
@@ -121,12 +217,11 @@ TEST(Frame, APressOnAFinishedDealStartsTheNextOneEvenWhilePaused) {
   TestTable table(5);
   PlayUntilEndOfDeal(table);
   table.host.paused = true;
-  table.host.leftButton = true;
+  table.host.Click({400, 300});
   EXPECT_EQ(table.Step(), FrameResult::Paused);
   EXPECT_EQ(table.game.table().GameState, GameState::ManaCard);
 
   // The new deal waits for the end of the pause.
-  table.host.leftButton = false;
   const float x = table.game.table().DeckSprites[51].X;
   for (int i = 0; i < 10; ++i) table.Step();
   EXPECT_EQ(table.game.table().DeckSprites[51].X, x);

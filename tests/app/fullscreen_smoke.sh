@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game in full screen on a virtual X display with no window manager: its window
 # covers the whole screen and the whole picture is shown in it, scaled to the screen's
-# height or width and centred, with black bars where the shapes differ.
+# height or width and centred, with black bars where the shapes differ. Started with
+# --show-frame-rate, its title shows the pointer and the frame rate.
 #   fullscreen_smoke.sh GAME WIDTHxHEIGHT OUTPUT_FOLDER
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is not installed.
 set -euo pipefail
@@ -12,7 +13,7 @@ mkdir -p "$out"
 
 source "$(dirname "$0")/xvfb_support.sh"
 start_virtual_display "$screen"
-"$game" --no-dialog --seed 5 --frames 900 >"$scratch/game.out" 2>"$scratch/game.err" &
+"$game" --no-dialog --seed 5 --frames 900 --show-frame-rate >"$scratch/game.out" 2>"$scratch/game.err" &
 game_pid=$!
 
 window=$(timeout 10 xdotool search --sync --onlyvisible --class vuzla | head -n 1) ||
@@ -51,4 +52,7 @@ bar() {  # x y width height
 ((top >= 4)) && bar "$((WIDTH / 2))" 0 4 "$((top - 2))" && bar "$((WIDTH / 2))" "$((HEIGHT - top + 2))" 4 "$((top - 2))"
 
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended early: $(cat "$scratch/game.err")"
+title=$(xdotool getwindowname "$window")
+[[ $title =~ ^\ \ \ [0-9]+\ \ \ [0-9]+\ \ \ \ Frames\ per\ Second\ =[0-9]*\.[0-9]$ ]] ||
+  fail "with --show-frame-rate the title is \"$title\""
 echo "The whole picture filled the $screen screen; picture in $shot"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game in a real window on a virtual X display: the options dialog starts it, it
-# deals, takes the human's card from a mouse press, shows the pointer in its caption,
-# ends on Escape with status 0, and leaves no file behind.
+# deals, takes the human's card from a click shorter than a frame, names itself in its
+# title, pauses on a tap of P and goes on after another, switches to full screen and
+# back on F11, ends on a tap of Escape with status 0, and leaves no file behind.
 #   window_smoke.sh GAME OUTPUT_FOLDER
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is not installed.
 set -euo pipefail
@@ -54,13 +55,12 @@ done
 cp "$scratch/now.png" "$out/window-table.png"
 ((dealt)) || fail "the human's first card never arrived: $(first_card_strip "$scratch/now.png")"
 
-# Press on the first card until the human's turn takes it.
+# Click the first card until the human's turn takes it: press and release at once, with
+# no time between them for a frame to see the button held.
 read -r press_x press_y < <(to_screen 80 500)
 played=0
 for _ in $(seq 1 80); do
-  xdotool mousemove "$press_x" "$press_y" mousedown 1
-  sleep 0.1
-  xdotool mouseup 1
+  xdotool mousemove "$press_x" "$press_y" click 1
   sleep 0.3
   shoot "$scratch/now.png"
   if is_cloth "$(first_card_strip "$scratch/now.png")"; then
@@ -73,16 +73,46 @@ cp "$scratch/now.png" "$out/window-after-play.png"
 
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended early: $(cat "$scratch/game.err")"
 
-# In a window the caption shows the pointer, where the press left it, and the frame rate.
-caption=$(xdotool getwindowname "$window")
-caption_form='^   ([0-9]+)   ([0-9]+)    Frames per Second =[0-9]*\.[0-9]$'
-[[ $caption =~ $caption_form ]] || fail "the caption is \"$caption\""
-((BASH_REMATCH[1] >= 79 && BASH_REMATCH[1] <= 81 && BASH_REMATCH[2] >= 499 && BASH_REMATCH[2] <= 501)) ||
-  fail "the caption \"$caption\" does not show the pointer at 80, 500"
+title_becomes() {  # expected title: waits for it up to two seconds
+  local title
+  for _ in $(seq 1 20); do
+    title=$(xdotool getwindowname "$window")
+    [[ $title == "$1" ]] && return 0
+    sleep 0.1
+  done
+  fail "the title is \"$title\", not \"$1\""
+}
+title_becomes "Vuzla"
+
+# Taps of P, each shorter than a frame: paused, then going on.
 xdotool windowfocus "$window" 2>/dev/null || true
-xdotool keydown Escape
-sleep 0.2
-xdotool keyup Escape
+xdotool key --window "$window" p
+title_becomes "Vuzla — Paused"
+xdotool key --window "$window" p
+title_becomes "Vuzla"
+
+# F11: full screen, covering the whole screen; again: the window as it was.
+xdotool key --window "$window" F11
+fullscreen=0
+for _ in $(seq 1 20); do
+  measure_window "$window"
+  [[ "${WIDTH}x$HEIGHT" == "1024x768" ]] && fullscreen=1 && break
+  sleep 0.1
+done
+((fullscreen)) || fail "F11 left the window at ${WIDTH}x$HEIGHT"
+sleep 0.5
+shoot "$out/window-fullscreen.png"
+xdotool key --window "$window" F11
+windowed=0
+for _ in $(seq 1 20); do
+  measure_window "$window"
+  [[ "${WIDTH}x$HEIGHT" == "800x600" ]] && windowed=1 && break
+  sleep 0.1
+done
+((windowed)) || fail "F11 again left the window at ${WIDTH}x$HEIGHT"
+
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended early: $(cat "$scratch/game.err")"
+xdotool key --window "$window" Escape
 status=0
 timeout 10 tail --pid="$game_pid" -f /dev/null || fail "the game did not end on Escape"
 wait "$game_pid" || status=$?

@@ -78,36 +78,27 @@ TEST(KeyCodes, NoTwoCodesShareAScancode) {
   }
 }
 
-TEST(KeyCodes, KeyStatesFollowTheKeyboardState) {
-  std::vector<std::uint8_t> sdlState(SDL_NUM_SCANCODES, 0);
-  sdlState[SDL_SCANCODE_ESCAPE] = 1;
-  sdlState[SDL_SCANCODE_A] = 1;
-  const KeyStates states = KeyStatesFromSdl(sdlState.data(), static_cast<int>(sdlState.size()));
-  EXPECT_NE(states[1], 0);
-  EXPECT_NE(states[0x1E], 0);
-  EXPECT_EQ(states[25], 0);
-  int held = 0;
-  for (auto state : states) held += state != 0;
-  EXPECT_EQ(held, 2);
-  // A state array shorter than the table is read only as far as it goes.
-  EXPECT_EQ(KeyStatesFromSdl(sdlState.data(), 5)[1], 0);
+TEST(KeyCodes, ScancodesMapBackToTheirCodes) {
+  for (int code = 0; code < 256; ++code) {
+    const int scancode = SdlScancodeOfKeyCode(code);
+    if (scancode != SDL_SCANCODE_UNKNOWN) EXPECT_EQ(KeyCodeOfSdlScancode(scancode), code) << code;
+  }
+  for (int scancode : {int{SDL_SCANCODE_UNKNOWN}, int{SDL_SCANCODE_F13}, -1, int{SDL_NUM_SCANCODES}})
+    EXPECT_EQ(KeyCodeOfSdlScancode(scancode), 0) << scancode;
 }
 
 TEST(InputWithoutWindow, PointerStartsAtTheCentreAndNothingIsHeld) {
   Display display;
   Input input(display);
   input.Mouse();
-  input.ReadKeyBoard();
   input.ReadMouse();
   EXPECT_EQ(input.MouseX(), 400);
   EXPECT_EQ(input.MouseY(), 300);
-  for (int code : {-1, 0, 1, 25, 255, 256, 100000}) EXPECT_FALSE(input.KeyDown(code)) << code;
-  for (int button : {-1, 0, 1, 2, 3, 4}) EXPECT_FALSE(input.MouseButtonDown(button)) << button;
+  EXPECT_TRUE(input.TakeInput().empty());
 }
 
-CursorState OverWindow(Point position, std::array<bool, 4> buttons = {}) {
-  return {.overWindow = true, .position = position, .windowWidth = 1000, .windowHeight = 600,
-          .buttons = buttons};
+CursorState OverWindow(Point position) {
+  return {.overWindow = true, .position = position, .windowWidth = 1000, .windowHeight = 600};
 }
 
 TEST(InputPointer, FollowsTheCursorOverTheWindowAndStaysWhenItLeaves) {
@@ -115,20 +106,15 @@ TEST(InputPointer, FollowsTheCursorOverTheWindowAndStaysWhenItLeaves) {
   Input input(display);
   input.Mouse();
 
-  input.FollowCursor(OverWindow({150, 20}, {true, false, false, true}));
+  input.FollowCursor(OverWindow({150, 20}));
   EXPECT_EQ((Point{input.MouseX(), input.MouseY()}), (Point{50, 20}));
-  EXPECT_TRUE(input.MouseButtonDown(0));
-  EXPECT_FALSE(input.MouseButtonDown(1));
-  EXPECT_TRUE(input.MouseButtonDown(3));
 
   input.FollowCursor(OverWindow({20, 700}));  // on the left bar, below the window
   EXPECT_EQ((Point{input.MouseX(), input.MouseY()}), (Point{0, 600}));
-  EXPECT_FALSE(input.MouseButtonDown(0));
 
-  input.FollowCursor(OverWindow({300, 200}, {true, true, true, true}));
+  input.FollowCursor(OverWindow({300, 200}));
   input.FollowCursor(CursorState{});  // the cursor left the window
   EXPECT_EQ((Point{input.MouseX(), input.MouseY()}), (Point{200, 200}));
-  for (int button = 0; button < 4; ++button) EXPECT_FALSE(input.MouseButtonDown(button));
 }
 
 TEST(InputPointer, IsHeldInsideItsBounds) {
@@ -176,6 +162,88 @@ class InputInWindow : public ::testing::Test {
   Display display;
   Input input{display};
 };
+
+SDL_Event KeyEvent(Uint32 type, SDL_Scancode scancode, bool repeat = false) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.key.repeat = repeat ? 1 : 0;
+  event.key.keysym.scancode = scancode;
+  return event;
+}
+
+SDL_Event ButtonEvent(Uint32 type, Uint8 button, int x, int y) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.button.button = button;
+  event.button.clicks = 1;
+  event.button.x = x;
+  event.button.y = y;
+  return event;
+}
+
+// Events go through SDL's own queue and the display's pump, as in the game.
+TEST_F(InputInWindow, PressesAndReleasesBetweenTwoFramesAreKeptInOrder) {
+  OpenDisplay(false);
+  int width = 0, height = 0;
+  display.WindowSize(width, height);
+  ASSERT_EQ(width, 800);
+  ASSERT_EQ(height, 600);
+  using Kind = InputEvent::Kind;
+  SDL_Event queued[] = {
+      KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_P),
+      KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_P, true),  // the key repeat: no second press
+      KeyEvent(SDL_KEYUP, SDL_SCANCODE_P),
+      ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 120, 450),
+      ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 121, 451),
+      ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 900, -5),  // clamped as the pointer
+      KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_F13),                    // no code: dropped
+      ButtonEvent(SDL_MOUSEBUTTONDOWN, 7, 10, 10),                  // no such button: dropped
+      KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE),
+  };
+  for (SDL_Event& event : queued) ASSERT_EQ(SDL_PushEvent(&event), 1);
+  EXPECT_FALSE(PumpEvents(display));
+  const std::vector<InputEvent> expected = {
+      {Kind::KeyPress, 25, {400, 300}},          {Kind::KeyRelease, 25, {400, 300}},
+      {Kind::ButtonPress, 0, {120, 450}},        {Kind::ButtonRelease, 0, {121, 451}},
+      {Kind::ButtonPress, 1, {800, 0}},          {Kind::KeyPress, 1, {800, 0}},
+  };
+  EXPECT_EQ(input.TakeInput(), expected);
+  EXPECT_TRUE(input.TakeInput().empty()) << "taken once";
+  EXPECT_EQ((Point{input.MouseX(), input.MouseY()}), (Point{800, 0})) << "the pointer follows a press";
+}
+
+TEST_F(InputInWindow, TwoClicksAndAHeldPressArriveAsTheyHappened) {
+  OpenDisplay(false);
+  using Kind = InputEvent::Kind;
+  for (int i = 0; i < 2; ++i) {
+    SDL_Event down = ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10 + i, 20);
+    SDL_Event up = ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10 + i, 20);
+    SDL_PushEvent(&down);
+    SDL_PushEvent(&up);
+  }
+  PumpEvents(display);
+  EXPECT_EQ(input.TakeInput().size(), 4u);
+
+  SDL_Event down = ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 40);
+  SDL_PushEvent(&down);
+  PumpEvents(display);
+  EXPECT_EQ(input.TakeInput(), (std::vector<InputEvent>{{Kind::ButtonPress, 0, {30, 40}}}));
+  for (int frame = 0; frame < 10; ++frame) {  // held: nothing new comes
+    PumpEvents(display);
+    EXPECT_TRUE(input.TakeInput().empty());
+  }
+}
+
+TEST_F(InputInWindow, AnInputGoneTakesNoMoreEvents) {
+  OpenDisplay(false);
+  { Input other(display); }
+  SDL_Event down = KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_P);
+  SDL_PushEvent(&down);
+  EXPECT_FALSE(PumpEvents(display));  // no listener left: dropped, nothing dangles
+  EXPECT_TRUE(input.TakeInput().empty());
+}
 
 TEST_F(InputInWindow, PointerStaysAtTheCentreUntilTheCursorIsOverTheWindow) {
   OpenDisplay(true);

@@ -112,6 +112,19 @@ TEST_F(SoundSlots, ALoopingSlotGoesOn) {
   EXPECT_FALSE(sound.SlotPlaying(1));
 }
 
+TEST_F(SoundSlots, MutedStopsWhatSoundsAndStartsNothingUntilUnmuted) {
+  sound.LoadWave(0, folder.File("long.wav"));
+  sound.LoadWave(1, folder.File("long.wav"));
+  sound.PlayWave(0, true);
+  sound.SetMuted(true);
+  EXPECT_FALSE(sound.SlotPlaying(0));
+  sound.PlayWave(1, false);
+  EXPECT_FALSE(sound.SlotPlaying(1));
+  sound.SetMuted(false);
+  sound.PlayWave(1, false);
+  EXPECT_TRUE(sound.SlotPlaying(1));
+}
+
 TEST_F(SoundSlots, EmptyAndUnknownSlotsDoNothing) {
   sound.PlayWave(0, false);
   sound.PlayWave(-1, false);
