@@ -19,6 +19,13 @@ game_pid=$!
 window=$(timeout 10 xdotool search --sync --onlyvisible --class vuzla | head -n 1) ||
   fail "no game window appeared: $(cat "$scratch/game.err")"
 measure_window "$window"
+frame_rate_title='^   [0-9]+   [0-9]+    Frames per Second =[0-9]*\.[0-9]$'
+for _ in $(seq 1 20); do
+  title=$(xdotool getwindowname "$window")
+  [[ $title =~ $frame_rate_title ]] && break
+  sleep 0.1
+done
+[[ $title =~ $frame_rate_title ]] || fail "with --show-frame-rate the title is \"$title\""
 [[ "${WIDTH}x$HEIGHT+$X+$Y" == "$screen+0+0" ]] ||
   fail "the window lies at ${WIDTH}x$HEIGHT+$X+$Y on a $screen screen"
 
@@ -52,7 +59,4 @@ bar() {  # x y width height
 ((top >= 4)) && bar "$((WIDTH / 2))" 0 4 "$((top - 2))" && bar "$((WIDTH / 2))" "$((HEIGHT - top + 2))" 4 "$((top - 2))"
 
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended early: $(cat "$scratch/game.err")"
-title=$(xdotool getwindowname "$window")
-[[ $title =~ ^\ \ \ [0-9]+\ \ \ [0-9]+\ \ \ \ Frames\ per\ Second\ =[0-9]*\.[0-9]$ ]] ||
-  fail "with --show-frame-rate the title is \"$title\""
 echo "The whole picture filled the $screen screen; picture in $shot"
