@@ -135,7 +135,7 @@ void Game::OnArrival(CardSprite& card) {
       t.GameState = GameState::Deal4;  // a replacement card is dealt
       return;
     case GameState::ManaCard:
-      t.GameState = IsJack(cards_, card.CardId) ? GameState::PutBackManaCard
+      t.GameState = IsJack(card.CardId) ? GameState::PutBackManaCard
                                                 : GameState::DealingCards;
       StartWait(400);
       return;
@@ -196,7 +196,7 @@ void Game::OnOpeningCardArrival(CardSprite& card) {
   AddToTable(card);
   ReturnHome(card);
   if (t.DealPass == 4) {  // the fourth opening card is never a jack
-    if (IsJack(cards_, card.CardId)) {
+    if (IsJack(card.CardId)) {
       t.GameState = GameState::GetJackBack;
     } else {
       t.OpeningDone = true;
@@ -290,7 +290,7 @@ void Game::RecordVuzla(Team team) {
     place.CardId = capturing.CardId;
   }
   ++teamRules.VuzlaCount;
-  if (IsJack(cards_, table_.TableIds[table_.TableIdCount - 1])) ++teamRules.JackVuzlaCount;
+  if (IsJack(table_.TableIds[table_.TableIdCount - 1])) ++teamRules.JackVuzlaCount;
   for (int i = 1; i < table_.TableCount; ++i) AddToPile(team, table_.TableSprites[i], false);
   if (slot >= ShownVuzlaSlots) AddToPile(team, capturing, false);  // no place in the fan
   AppendCaptured(teamRules, TableIdList());
@@ -307,22 +307,24 @@ void Game::ClearTable() {
 }
 
 void Game::CheckCapture() {
-  vuzla::CheckCapture(rules_, cards_, TableIdList(), table_.CurrentSeat, table_.PlayedThisRound,
+  vuzla::CheckCapture(rules_, TableIdList(), table_.CurrentSeat, table_.PlayedThisRound,
                       table_.LastRound, table_.GameState);
 }
 
-void Game::NoteTableCard(int id) { vuzla::NoteTableCard(rules_, cards_, id); }
+void Game::NoteTableCard(int id) { vuzla::NoteTableCard(rules_, id); }
 
 int Game::ChooseCard(int seat) {
   auto draw = [this] { return DrawUnit(); };
-  return vuzla::ChooseCard(cards_, ChoiceInputsFor(seat), draw);
+  return vuzla::ChooseCard(ChoiceInputsFor(seat), draw);
 }
 
 ChoiceInputs Game::ChoiceInputsFor(int seat) const {
   ChoiceInputs in;
-  in.Hand = std::span(table_.SeatHandIds[seat]).first(table_.SeatHandCount[seat]);
-  in.Table = TableIdList();
-  in.RankSeen = &rules_.RankSeen;
+  in.HandCount = table_.SeatHandCount[seat];
+  for (int i = 0; i < in.HandCount; ++i) in.Hand[i] = static_cast<std::uint8_t>(table_.SeatHandIds[seat][i]);
+  in.TableCount = table_.TableIdCount;
+  in.TopCard = table_.TableIdCount > 0 ? table_.TableIds[table_.TableIdCount - 1] : 0;
+  for (int rank = 1; rank <= 13; ++rank) in.RankSeen[rank] = static_cast<std::uint8_t>(rules_.RankSeen[rank]);
   in.LastRound = table_.LastRound;
   in.BottomCard = table_.DeckOrder[51];
   in.PishtiRules = settings_.PishtiRules;
@@ -330,7 +332,7 @@ ChoiceInputs Game::ChoiceInputsFor(int seat) const {
   return in;
 }
 
-void Game::ScoreDeal() { vuzla::ScoreDeal(score_, rules_, cards_, settings_); }
+void Game::ScoreDeal() { vuzla::ScoreDeal(score_, rules_, settings_); }
 void Game::CloseDeal() { vuzla::CloseDeal(score_, services_); }
 
 }  // namespace vuzla

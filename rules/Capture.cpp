@@ -49,16 +49,16 @@ void InitVuzlaSlots(RuleState& rules, const Settings& settings) {
   }
 }
 
-void NoteTableCard(RuleState& rules, const CardTables& cards, int id) {
-  ++rules.RankSeen[cards.CardRank[id]];
+void NoteTableCard(RuleState& rules, int id) {
+  ++rules.RankSeen[RankOf(id)];
 }
 
-void CheckCapture(RuleState& rules, const CardTables& cards, std::span<const int> tableIds,
+void CheckCapture(RuleState& rules, std::span<const int> tableIds,
                   int currentSeat, int playedThisRound, bool lastRound, GameState& gameState) {
   const std::size_t n = tableIds.size();
   if (n < 2) return;  // a card alone on an empty table
-  const int topRank = cards.CardRank[tableIds[n - 1]];
-  const int belowRank = cards.CardRank[tableIds[n - 2]];
+  const int topRank = RankOf(tableIds[n - 1]);
+  const int belowRank = RankOf(tableIds[n - 2]);
   if (topRank != belowRank && topRank != JackRank) return;
 
   rules.LastCapturer = currentSeat;

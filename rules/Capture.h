@@ -8,14 +8,11 @@
 
 #include "rules/Cards.h"
 #include "rules/GameState.h"
+#include "rules/Match.h"
 #include "rules/Settings.h"
 
 namespace vuzla {
 
-enum class Team { We, They };
-
-// Seats 0 and 2 play as We, seats 1 and 3 as They.
-inline Team TeamOfSeat(int seat) { return seat == 1 || seat == 3 ? Team::They : Team::We; }
 
 // One place in a team's fan of face-up bonus cards.
 struct VuzlaSlot {
@@ -63,12 +60,12 @@ void ResetRuleCounters(RuleState& rules);
 void InitVuzlaSlots(RuleState& rules, const Settings& settings);
 
 // Counts a card added to the table pile in RankSeen; nothing ever takes it back.
-void NoteTableCard(RuleState& rules, const CardTables& cards, int id);
+void NoteTableCard(RuleState& rules, int id);
 
 // Decides, after a played card has landed on the pile, whether it captures and
 // whether the capture is a Vuzla; announces it in gameState and notes LastCapturer.
 // tableIds is the pile, bottom first, the card just played last.
-void CheckCapture(RuleState& rules, const CardTables& cards, std::span<const int> tableIds,
+void CheckCapture(RuleState& rules, std::span<const int> tableIds,
                   int currentSeat, int playedThisRound, bool lastRound, GameState& gameState);
 
 // Appends the pile's ids, bottom first, to a team's captured cards.

@@ -16,21 +16,6 @@ void LoadCardNames(CardTables& cards) {
                                              "KC.BMP", "KD.BMP", "KH.BMP", "KS.BMP"};
   for (int i = 0; i < 4; ++i) cards.CardFileName[i] = Aces[i];
   for (int i = 0; i < 12; ++i) cards.CardFileName[40 + i] = Pictures[i];
-  SetCardRanks(cards);
-}
-
-void SetCardRanks(CardTables& cards) {
-  for (int id = 0; id < CardCount; ++id) {
-    const char first = cards.CardFileName[id].empty() ? '\0' : cards.CardFileName[id][0];
-    switch (first) {
-      case 'J': cards.CardRank[id] = 11; break;
-      case 'Q': cards.CardRank[id] = 12; break;
-      case 'K': cards.CardRank[id] = 13; break;
-      case 'A': cards.CardRank[id] = 1; break;
-      case '1': cards.CardRank[id] = 10; break;  // only the tens begin with "1"
-      default: cards.CardRank[id] = first - '0'; break;
-    }
-  }
 }
 
 }  // namespace vuzla

@@ -1,7 +1,9 @@
 #pragma once
-// Card identities: id = 4 * (rank - 1) + suit, rank 1 (ace) .. 13 (king),
-// suit 0 clubs, 1 diamonds, 2 hearts, 3 spades. The file name of a card's face
-// also answers the two suit questions the rules ask (ten of diamonds, two of clubs).
+// Cards as values: a card is its rank, 1 (ace) .. 13 (king), and its suit; its id,
+// 4 * (rank - 1) + suit, is how the table and the piles hold it. The questions the
+// rules ask of a card (a jack, the ten of diamonds, the two of clubs, its extra
+// points) are asked of the value. The file names of the faces are kept only where
+// the pictures are loaded.
 
 #include <array>
 #include <string>
@@ -11,32 +13,39 @@ namespace vuzla {
 inline constexpr int CardCount = 52;
 inline constexpr int JackRank = 11;
 
-struct CardTables {
-  std::array<std::string, 56> CardFileName;  // 0..51 used: "AC.BMP" .. "KS.BMP"
-  std::array<int, 55> CardRank{};            // 0..51 used: 1..13
+enum class Suit { Clubs, Diamonds, Hearts, Spades };
+
+struct Card {
+  int Rank = 1;
+  vuzla::Suit Suit = Suit::Clubs;
+
+  static constexpr Card FromId(int id) { return {id / 4 + 1, static_cast<vuzla::Suit>(id % 4)}; }
+  constexpr int Id() const { return 4 * (Rank - 1) + static_cast<int>(Suit); }
+  constexpr bool IsJack() const { return Rank == JackRank; }
+  constexpr bool IsTenOfDiamonds() const { return Rank == 10 && Suit == Suit::Diamonds; }
+  constexpr bool IsTwoOfClubs() const { return Rank == 2 && Suit == Suit::Clubs; }
+  friend constexpr bool operator==(Card, Card) = default;
 };
 
-// Fills CardFileName, then calls SetCardRanks.
-void LoadCardNames(CardTables& cards);
-// Ranks from the first character of each file name.
-void SetCardRanks(CardTables& cards);
-
-inline bool IsTenOfDiamonds(const CardTables& cards, int id) {
-  return cards.CardFileName[id].starts_with("10D");
-}
-inline bool IsTwoOfClubs(const CardTables& cards, int id) {
-  return cards.CardFileName[id].starts_with("2C");
-}
-inline bool IsJack(const CardTables& cards, int id) { return cards.CardRank[id] == JackRank; }
+constexpr int RankOf(int id) { return id / 4 + 1; }
+constexpr bool IsJack(int id) { return RankOf(id) == JackRank; }
 
 // The extra points of the two special cards: 3 for the ten of diamonds, 2 for the
 // two of clubs under Pishti rules; 2 and 1 under the other rules; 0 for every
 // other card. The scoring counts them, the computer players hold them back.
-inline int CardValue(const CardTables& cards, bool pishtiRules, int id) {
-  if (IsTenOfDiamonds(cards, id)) return pishtiRules ? 3 : 2;
-  if (IsTwoOfClubs(cards, id)) return pishtiRules ? 2 : 1;
+constexpr int CardValue(bool pishtiRules, int id) {
+  const Card card = Card::FromId(id);
+  if (card.IsTenOfDiamonds()) return pishtiRules ? 3 : 2;
+  if (card.IsTwoOfClubs()) return pishtiRules ? 2 : 1;
   return 0;
 }
+
+// The file names of the faces, by card id: "AC.BMP" .. "KS.BMP".
+struct CardTables {
+  std::array<std::string, CardCount> CardFileName;
+};
+
+void LoadCardNames(CardTables& cards);
 
 // The name of the card back in every deck folder.
 inline constexpr const char* CardBackFileName = "S_cardback.bmp";

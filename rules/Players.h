@@ -9,14 +9,17 @@
 #include <span>
 
 #include "rules/Cards.h"
+#include "rules/Match.h"
 #include "rules/Random.h"
 
 namespace vuzla {
 
 struct ChoiceInputs {
-  std::span<const int> Hand;            // the seat's hand, in slot order; 1 to 6 cards
-  std::span<const int> Table;           // the table pile, top card last
-  const std::array<int, 15>* RankSeen;  // cards of each rank seen on the table
+  std::array<std::uint8_t, MaxHandSize> Hand{};  // the seat's hand, in slot order
+  int HandCount = 0;                             // 1 to 6 cards
+  int TableCount = 0;                   // cards on the table pile
+  int TopCard = 0;                      // the pile's top card, when it has one
+  std::array<std::uint8_t, 14> RankSeen{};  // cards of each rank (1..13) seen on the table
   bool LastRound = false;               // the bottom card of the stock is in a hand
   int BottomCard = 0;                   // the face-up bottom card of the stock
   bool PishtiRules = false;
@@ -27,6 +30,10 @@ struct ChoiceInputs {
 
 // The ordinal, among the hand's cards, of the card to play. Draws its random
 // values from draw, in the order the procedure needs them.
-int ChooseCard(const CardTables& cards, const ChoiceInputs& in, UnitSource draw);
+int ChooseCard(const ChoiceInputs& in, UnitSource draw);
+
+// The same choice for the seat whose turn it is, from what that seat may see of the
+// match: its own hand, the table pile, the ranks seen, the turned bottom card.
+int ChooseCard(const Match& match, int seat, UnitSource draw);
 
 }  // namespace vuzla

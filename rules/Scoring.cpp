@@ -8,23 +8,23 @@ constexpr int WeColumn = 0;
 constexpr int TheyColumn = 1;
 
 // Adds the points of one captured card to a team's deal points and score rows.
-void ScoreCard(const CardTables& cards, bool pishti, int id, int& points,
-               std::array<std::array<int, 3>, 6>& table, int column) {
+void ScoreCard(bool pishti, int id, int& points,
+               std::array<std::array<int, 2>, ScoreRows>& table, int column) {
   auto add = [&](ScoreRow row, int value) {
     points += value;
     table[row][column] += value;
   };
-  const int rank = cards.CardRank[id];
-  if (const int special = CardValue(cards, pishti, id); special != 0) add(SpecialsRow, special);
-  if (!pishti && rank == 10 && !IsTenOfDiamonds(cards, id)) add(HonoursRow, 1);
+  const int rank = RankOf(id);
+  if (const int special = CardValue(pishti, id); special != 0) add(SpecialsRow, special);
+  if (!pishti && rank == 10 && !Card::FromId(id).IsTenOfDiamonds()) add(HonoursRow, 1);
   if (rank == JackRank) add(HonoursRow, 1);
   if (!pishti && (rank == 12 || rank == 13)) add(HonoursRow, 1);
   if (rank == 1) add(AcesRow, 1);
 }
 
-void ScoreTeam(ScoreState& score, const CardTables& cards, bool pishti,
+void ScoreTeam(ScoreState& score, bool pishti,
                std::span<const int> captured, int& points, int column) {
-  for (const int id : captured) ScoreCard(cards, pishti, id, points, score.ScoreTable, column);
+  for (const int id : captured) ScoreCard(pishti, id, points, score.ScoreTable, column);
 }
 
 // Right-aligns a figure in a field; a longer figure is written in full.
@@ -36,7 +36,7 @@ std::string Field(int value, std::size_t width) {
 
 }  // namespace
 
-void ScoreDeal(ScoreState& score, const RuleState& rules, const CardTables& cards,
+void ScoreDeal(ScoreState& score, const RuleState& rules,
                const Settings& settings) {
   score.WeDealPoints = 0;
   score.TheyDealPoints = 0;
@@ -45,9 +45,9 @@ void ScoreDeal(ScoreState& score, const RuleState& rules, const CardTables& card
     score.ScoreTable[row][TheyColumn] = 0;
   }
   const bool pishti = settings.PishtiRules;
-  ScoreTeam(score, cards, pishti, std::span(rules.WeCaptured).first(rules.WeCapturedCount),
+  ScoreTeam(score, pishti, std::span(rules.WeCaptured).first(rules.WeCapturedCount),
             score.WeDealPoints, WeColumn);
-  ScoreTeam(score, cards, pishti, std::span(rules.TheyCaptured).first(rules.TheyCapturedCount),
+  ScoreTeam(score, pishti, std::span(rules.TheyCaptured).first(rules.TheyCapturedCount),
             score.TheyDealPoints, TheyColumn);
   score.ScoreTable[CardsRow][WeColumn] = rules.WeCapturedCount;
   score.ScoreTable[CardsRow][TheyColumn] = rules.TheyCapturedCount;

@@ -11,18 +11,16 @@
 
 namespace vuzla {
 
-// Rows of ScoreTable; row 4 is never written.
-enum ScoreRow { CardsRow = 0, HonoursRow = 1, AcesRow = 2, SpecialsRow = 3, BonusRow = 5 };
 
 struct ScoreState {
-  std::array<std::array<int, 3>, 6> ScoreTable{};  // [row][team]: column 0 We, 1 They
+  std::array<std::array<int, 2>, ScoreRows> ScoreTable{};  // [row][team]: column 0 We, 1 They
   int WeDealPoints = 0;
   int TheyDealPoints = 0;
   int WeTotal = 0;
   int TheyTotal = 0;
   int MatchTarget = 0;  // the total a team must exceed to win
-  std::array<int, 41> WeHistory{};  // deal points shown on the score page, 0..4 used
-  std::array<int, 41> TheyHistory{};
+  std::array<int, HistoryLines> WeHistory{};  // deal points shown on the score page
+  std::array<int, HistoryLines> TheyHistory{};
   int HistoryCount = 0;
   std::string ResultText;  // "We Won!", "We lost!" or empty
   bool MatchOver = false;     // a team has won: the next deal starts a new match
@@ -30,7 +28,7 @@ struct ScoreState {
 };
 
 // Recomputes both teams' points of the deal from the captured cards and Vuzlas.
-void ScoreDeal(ScoreState& score, const RuleState& rules, const CardTables& cards,
+void ScoreDeal(ScoreState& score, const RuleState& rules,
                const Settings& settings);
 
 // Adds the deal to the history and the totals, decides the match, plays its sound.

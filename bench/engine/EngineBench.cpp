@@ -2,6 +2,9 @@
 // scoring, and whole deals through the frame loop.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
+#include "rules/Match.h"
 #include "rules/Players.h"
 #include "rules/Random.h"
 #include "rules/Scoring.h"
@@ -43,33 +46,66 @@ BENCHMARK_CAPTURE(BM_WholeDeal, vuzla4, "vuzla", 4);
 BENCHMARK_CAPTURE(BM_WholeDeal, pishti2, "pishti", 2);
 BENCHMARK_CAPTURE(BM_WholeDeal, zing4, "zing", 4);
 
+// Whole deals straight on the match value, as vuzla-sim --rules-only plays them (the
+// computer players' choices and the skipped draws of the motion included); items per
+// second = deals per second.
+void BM_RulesOnlyDeal(benchmark::State& state, const char* variant, int players) {
+  sim::RulesSimulator simulator(Options(variant, players));
+  for (auto _ : state) {
+    auto record = simulator.PlayDeal();
+    benchmark::DoNotOptimize(record);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK_CAPTURE(BM_RulesOnlyDeal, vuzla4, "vuzla", 4);
+BENCHMARK_CAPTURE(BM_RulesOnlyDeal, pishti2, "pishti", 2);
+BENCHMARK_CAPTURE(BM_RulesOnlyDeal, zing4, "zing", 4);
+
+// What a search does at every node: copy the match and play one card of it. The
+// positions are those of a whole deal, played through once before the measurement.
+void BM_CopyAndPlayOneCard(benchmark::State& state) {
+  std::vector<Match> positions;
+  Match match(MatchRulesOf(sim::SettingsFor(Options("vuzla", 4))));
+  Random random(99);
+  auto draw = [&random] { return random.Unit(); };
+  match.StartDeal(draw);
+  while (!match.DealOver()) {
+    positions.push_back(match);
+    match.Play(match.Turn(), 0);
+  }
+  std::size_t i = 0;
+  for (auto _ : state) {
+    Match copy = positions[i];
+    benchmark::DoNotOptimize(copy.Play(copy.Turn(), 0));
+    benchmark::DoNotOptimize(copy);
+    if (++i == positions.size()) i = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["bytes"] = sizeof(Match);
+}
+BENCHMARK(BM_CopyAndPlayOneCard);
+
 // A six-card hand with no match on the pile and no jack: every scoring step runs.
 void BM_ChooseCard(benchmark::State& state, bool wholeScores) {
-  CardTables cards;
-  LoadCardNames(cards);
-  const int hand[] = {8, 13, 14, 26, 37, 48};
-  const int table[] = {0, 20, 33};
-  std::array<int, 15> rankSeen{};
-  rankSeen[3] = 2;
-  rankSeen[4] = 1;
-  rankSeen[13] = 3;
   ChoiceInputs in;
-  in.Hand = hand;
-  in.Table = table;
-  in.RankSeen = &rankSeen;
+  in.Hand = {8, 13, 14, 26, 37, 48};
+  in.HandCount = 6;
+  in.TableCount = 3;  // 0, 20, 33
+  in.TopCard = 33;
+  in.RankSeen[3] = 2;
+  in.RankSeen[4] = 1;
+  in.RankSeen[13] = 3;
   in.BottomCard = 9;
   in.WholeScores = wholeScores;
   Random random(7);
   auto draw = [&random] { return random.Unit(); };
-  for (auto _ : state) benchmark::DoNotOptimize(ChooseCard(cards, in, draw));
+  for (auto _ : state) benchmark::DoNotOptimize(ChooseCard(in, draw));
 }
 BENCHMARK_CAPTURE(BM_ChooseCard, whole_scores, true);
 BENCHMARK_CAPTURE(BM_ChooseCard, fractional_scores, false);
 
 // The deal scoring with the whole pack captured.
 void BM_ScoreDeal(benchmark::State& state) {
-  CardTables cards;
-  LoadCardNames(cards);
   RuleState rules;
   for (int id = 0; id < CardCount; ++id) {
     if (id % 3 == 0) {
@@ -82,7 +118,7 @@ void BM_ScoreDeal(benchmark::State& state) {
   const Settings settings = DefaultDialogSettings();
   ScoreState score;
   for (auto _ : state) {
-    ScoreDeal(score, rules, cards, settings);
+    ScoreDeal(score, rules, settings);
     benchmark::DoNotOptimize(score.WeDealPoints);
   }
 }

@@ -21,7 +21,7 @@ void PutCardAt(Game& game, int pos, int id) {
 }
 
 // A bottom card that is not a jack, so that the deal goes straight to the hands.
-void PlainBottomCard(Game& game) { PutCardAt(game, 51, Card(5, 0)); }
+void PlainBottomCard(Game& game) { PutCardAt(game, 51, CardId(5, 0)); }
 
 bool IsPermutation(const TableModel& t) {
   std::set<int> ids(t.DeckOrder.begin(), t.DeckOrder.begin() + 52);
@@ -97,7 +97,7 @@ TEST(DealTest, BottomJackGoesBackAndIsExchanged) {
   MatchFixture f(DefaultDialogSettings(), 5);
   f.game.StartMatch();
   const TableModel& t = f.game.table();
-  PutCardAt(f.game, 51, Card(11, 1));
+  PutCardAt(f.game, 51, CardId(11, 1));
   ASSERT_TRUE(f.RunUntil([&] { return f.Underlying() == GameState::PutBackManaCard; }));
   // Turned up, lying beside the stock for 400 ms.
   EXPECT_TRUE(t.DeckSprites[51].FaceUp);
@@ -110,12 +110,12 @@ TEST(DealTest, BottomJackGoesBackAndIsExchanged) {
   EXPECT_EQ(t.DeckSprites[51].TargetY, 234.0f);
   ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::ManaCard); }));
   // The jack now lies somewhere in positions 0..50; the stock is still the whole pack.
-  EXPECT_NE(t.DeckOrder[51], Card(11, 1));
+  EXPECT_NE(t.DeckOrder[51], CardId(11, 1));
   EXPECT_TRUE(IsPermutation(t));
   EXPECT_EQ(t.DeckSprites[51].CardId, t.DeckOrder[51]);
   // The opening goes on until it reaches play with a bottom card that is no jack.
   ASSERT_TRUE(f.RunUntil([&] { return t.OpeningDone; }));
-  EXPECT_FALSE(f.game.cards().CardRank[t.DeckOrder[51]] == 11);
+  EXPECT_FALSE(IsJack(t.DeckOrder[51]));
 }
 
 TEST(DealTest, FourthOpeningJackGoesUnderTheStockOnAStaircase) {
@@ -125,7 +125,7 @@ TEST(DealTest, FourthOpeningJackGoesUnderTheStockOnAStaircase) {
   // Four players, six cards: the opening cards start at stock position 24. The
   // fourth and the fifth are jacks, the sixth is not.
   PlainBottomCard(f.game);
-  const int opening[] = {Card(2, 1), Card(3, 1), Card(4, 1), Card(11, 0), Card(11, 3), Card(6, 2)};
+  const int opening[] = {CardId(2, 1), CardId(3, 1), CardId(4, 1), CardId(11, 0), CardId(11, 3), CardId(6, 2)};
   for (int i = 0; i < 6; ++i) PutCardAt(f.game, 24 + i, opening[i]);
   const int bottomCard = t.DeckOrder[51];
 
@@ -139,7 +139,7 @@ TEST(DealTest, FourthOpeningJackGoesUnderTheStockOnAStaircase) {
     ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::Deal4); }));
     EXPECT_EQ(t.JacksReturned, k + 1);
     EXPECT_EQ(t.TableIdCount, 3);
-    EXPECT_TRUE(f.game.cards().CardRank[t.DeckOrder[51]] == 11);
+    EXPECT_TRUE(IsJack(t.DeckOrder[51]));
     EXPECT_TRUE(t.DeckSprites[51].Visible);
     EXPECT_TRUE(t.DeckSprites[51].FaceUp);
     EXPECT_NEAR(t.DeckSprites[51].X, landings[k].first, 8.0f);
@@ -153,11 +153,11 @@ TEST(DealTest, FourthOpeningJackGoesUnderTheStockOnAStaircase) {
     EXPECT_TRUE(IsPermutation(t));
   }
   ASSERT_TRUE(f.RunUntil([&] { return t.OpeningDone; }));
-  EXPECT_EQ(t.TableIds[3], Card(6, 2));
+  EXPECT_EQ(t.TableIds[3], CardId(6, 2));
   // The bottom card moved up with the jacks below it, in stock order.
   EXPECT_EQ(t.DeckOrder[49], bottomCard);
-  EXPECT_EQ(t.DeckOrder[50], Card(11, 0));
-  EXPECT_EQ(t.DeckOrder[51], Card(11, 3));
+  EXPECT_EQ(t.DeckOrder[50], CardId(11, 0));
+  EXPECT_EQ(t.DeckOrder[51], CardId(11, 3));
   EXPECT_EQ(f.game.rules().RankSeen[11], 2);  // the returned jacks stay counted
 }
 
@@ -166,7 +166,7 @@ TEST(DealTest, OpeningCardsLandInTheirArea) {
   f.game.StartMatch();
   const TableModel& t = f.game.table();
   PlainBottomCard(f.game);
-  for (int i = 0; i < 4; ++i) PutCardAt(f.game, 24 + i, Card(2 + i, 1));  // no jack
+  for (int i = 0; i < 4; ++i) PutCardAt(f.game, 24 + i, CardId(2 + i, 1));  // no jack
   ASSERT_TRUE(f.RunUntil([&] { return t.OpeningDone; }));
   for (int i = 0; i < 4; ++i) {
     const CardSprite& card = t.TableSprites[i];

@@ -48,9 +48,9 @@ TEST(FlowTest, NothingStartsWhileAWaitRuns) {
 TEST(FlowTest, HumansCaptureWaitsThenFliesToWePileThenTheNextSeatPlays) {
   MatchFixture f;
   f.SetUpPlay(3, 4, false);
-  f.LayTable({Card(9, 3), Card(7, 0)});
-  f.GiveCard(0, 0, Card(7, 2));
-  f.GiveCard(1, 0, Card(4, 1));
+  f.LayTable({CardId(9, 3), CardId(7, 0)});
+  f.GiveCard(0, 0, CardId(7, 2));
+  f.GiveCard(1, 0, CardId(4, 1));
   const TableModel& t = f.game.table();
   ASSERT_TRUE(f.RunUntil([&] { return t.AwaitingHuman; }));
   EXPECT_EQ(t.CurrentSeat, 0);
@@ -147,8 +147,8 @@ TEST(FlowTest, LaterHandsAreDealtAtTheRightStockPositions) {
 TEST(FlowTest, ACaptureWithTheLastCardEndsTheDealWithoutRemainders) {
   MatchFixture f;  // four players, six cards: the 24th card makes no Vuzla
   f.SetUpPlay(3, 23, true);
-  f.LayTable({Card(5, 0)});
-  f.GiveCard(0, 0, Card(5, 2));
+  f.LayTable({CardId(5, 0)});
+  f.GiveCard(0, 0, CardId(5, 2));
   const TableModel& t = f.game.table();
   ASSERT_TRUE(f.RunUntil([&] { return t.AwaitingHuman; }));
   f.Frame(SlotZeroX, SlotZeroY, true);
@@ -170,8 +170,8 @@ TEST(FlowTest, TheLastCardLeavesRemaindersForTheLastCapturer) {
   MatchFixture f(SetUpFor("vuzla", 2));
   f.SetUpPlay(1, 11, true);
   f.game.rules().LastCapturer = 1;
-  f.LayTable({Card(5, 0), Card(8, 1)});
-  f.GiveCard(0, 0, Card(3, 2));
+  f.LayTable({CardId(5, 0), CardId(8, 1)});
+  f.GiveCard(0, 0, CardId(3, 2));
   const TableModel& t = f.game.table();
   ASSERT_TRUE(f.RunUntil([&] { return t.AwaitingHuman; }));
   f.Frame(SlotZeroX, SlotZeroY, true);
@@ -186,9 +186,9 @@ TEST(FlowTest, TheLastCardLeavesRemaindersForTheLastCapturer) {
 TEST(FlowTest, AVuzlaPutsTheCapturingCardIntoTheFan) {
   MatchFixture f(SetUpFor("vuzla", 2));
   f.SetUpPlay(1, 3, false);
-  f.LayTable({Card(11, 0)});
-  f.GiveCard(0, 0, Card(11, 2));
-  f.GiveCard(1, 0, Card(4, 1));
+  f.LayTable({CardId(11, 0)});
+  f.GiveCard(0, 0, CardId(11, 2));
+  f.GiveCard(1, 0, CardId(4, 1));
   const TableModel& t = f.game.table();
   ASSERT_TRUE(f.RunUntil([&] { return t.AwaitingHuman; }));
   f.Frame(SlotZeroX, SlotZeroY, true);
@@ -199,11 +199,11 @@ TEST(FlowTest, AVuzlaPutsTheCapturingCardIntoTheFan) {
   EXPECT_EQ(rules.WeJackVuzlaCount, 1);
   EXPECT_EQ(rules.WeCapturedCount, 2);
   EXPECT_TRUE(rules.WeVuzlaSlots[0].Shown);
-  EXPECT_EQ(rules.WeVuzlaSlots[0].CardId, Card(11, 2));
+  EXPECT_EQ(rules.WeVuzlaSlots[0].CardId, CardId(11, 2));
   EXPECT_NEAR(rules.WeVuzlaSlots[0].X, 469.0f, 8.0f);
   EXPECT_NEAR(rules.WeVuzlaSlots[0].Y, 362.0f, 12.0f);
   ASSERT_EQ(t.WePileCount, 1);
-  EXPECT_EQ(t.WePile[0].CardId, Card(11, 0));
+  EXPECT_EQ(t.WePile[0].CardId, CardId(11, 0));
   EXPECT_EQ(f.game.score().ScoreTable[BonusRow][0], 20);
 }
 

@@ -113,7 +113,7 @@ TEST_F(MotionTest, PlayedCardsLandInTheLandingArea) {
 }
 
 TEST_F(MotionTest, PileMoveSendsEveryTableCardFaceDownWithTwoDrawsEach) {
-  f.LayTable({Card(3, 0), Card(4, 1), Card(4, 2)});
+  f.LayTable({CardId(3, 0), CardId(4, 1), CardId(4, 2)});
   f.services.queued = {0.7, 0.0, 0.0, 0.5, 0.5, 0.99, 0.99};  // sign sound, then x, y per card
   f.game.MoveTableToPile(469, 16);
   const TableModel& t = f.game.table();
@@ -132,17 +132,17 @@ TEST_F(MotionTest, PileMoveSendsEveryTableCardFaceDownWithTwoDrawsEach) {
 }
 
 TEST_F(MotionTest, VuzlaMoveSendsTheCapturingCardToTheFanAndTheLoneCardToThePile) {
-  f.LayTable({Card(7, 0), Card(7, 2)});
+  f.LayTable({CardId(7, 0), CardId(7, 2)});
   f.services.queued = {0.0, 0.5, 0.25, 0.75};  // sign; fan y; pile x; pile y
   f.game.VuzlaMove(Team::They);
   const TableModel& t = f.game.table();
   const CardSprite& capturing = t.TableSprites[0];
   const CardSprite& captured = t.TableSprites[1];
-  EXPECT_EQ(capturing.CardId, Card(7, 2));
+  EXPECT_EQ(capturing.CardId, CardId(7, 2));
   EXPECT_TRUE(capturing.FaceUp);
   EXPECT_EQ(capturing.TargetX, 469.0f);  // slot 0 of They's fan
   EXPECT_EQ(capturing.TargetY, 66.0f);
-  EXPECT_EQ(captured.CardId, Card(7, 0));
+  EXPECT_EQ(captured.CardId, CardId(7, 0));
   EXPECT_FALSE(captured.FaceUp);
   EXPECT_EQ(captured.TargetX, 471.0f);
   EXPECT_EQ(captured.TargetY, 22.0f);
@@ -155,7 +155,7 @@ TEST_F(MotionTest, ABonusWithoutAPlaceInTheFanGoesOntoThePile) {
   // Fifteen Vuzlas fill the shown fan; the sixteenth and later have no place in it.
   f.game.rules().WeVuzlaCount = 15;
   f.game.table().GameState = GameState::WeAreGettingVuzla;
-  f.LayTable({Card(9, 0), Card(9, 2)});
+  f.LayTable({CardId(9, 0), CardId(9, 2)});
   f.game.MatchStep();  // launches the move
   const TableModel& t = f.game.table();
   EXPECT_FALSE(t.TableSprites[0].FaceUp);
@@ -169,7 +169,7 @@ TEST_F(MotionTest, ABonusWithoutAPlaceInTheFanGoesOntoThePile) {
   EXPECT_EQ(rules.WeCapturedCount, 2);
   EXPECT_FALSE(rules.WeVuzlaSlots[15].Shown);
   ASSERT_EQ(t.WePileCount, 2);  // both cards are drawn on the pile
-  EXPECT_EQ(t.WePile[1].CardId, Card(9, 2));
+  EXPECT_EQ(t.WePile[1].CardId, CardId(9, 2));
 }
 
 }  // namespace

@@ -72,6 +72,16 @@ TEST(SimTest, PrintsTheRecordedLinesOfEverySetUp) {
   }
 }
 
+// Straight on the rules, the same deals come out, with no frames.
+TEST(SimTest, RulesOnlyPrintsTheSameLinesWithNoFrames) {
+  const std::regex frames(R"re("frames":\d+)re");
+  for (const RecordedRun& recorded : RecordedRuns()) {
+    const SimRun run = RunSim(recorded.arguments + " --rules-only");
+    EXPECT_EQ(run.status, 0) << recorded.arguments;
+    EXPECT_EQ(run.out, std::regex_replace(recorded.out, frames, "\"frames\":0")) << recorded.arguments;
+  }
+}
+
 TEST(SimTest, SameSeedSameBytesOtherSeedOtherDeals) {
   const SimRun a = RunSim("--seed 42 --deals 4 --variant zing --players 2 --target 200");
   const SimRun b = RunSim("--seed 42 --deals 4 --variant zing --players 2 --target 200");

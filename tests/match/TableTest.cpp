@@ -11,7 +11,7 @@ TEST(TableTest, AddToTableKeepsBothListsAndCountsTheRank) {
   MatchFixture f;
   f.game.StartMatch();
   CardSprite card;
-  card.CardId = Card(11, 2);
+  card.CardId = CardId(11, 2);
   card.X = 160.5f;
   card.Y = 207.25f;
   f.game.AddToTable(card);

@@ -12,8 +12,6 @@ using namespace vuzla::testing;
 
 class CaptureTest : public ::testing::Test {
  protected:
-  void SetUp() override { LoadCardNames(cards); }
-  CardTables cards;
   RuleState rules;
 };
 
@@ -27,37 +25,37 @@ TEST_F(CaptureTest, DecidesCaptureAndVuzla) {
     GameState expected;
   };
   const Case cases[] = {
-      {"lone card taken by its rank", {Card(7, Clubs), Card(7, Hearts)}, 0, 3, false,
+      {"lone card taken by its rank", {CardId(7, Clubs), CardId(7, Hearts)}, 0, 3, false,
        GameState::WeAreGettingVuzla},
-      {"rank match on a pile of two", {Card(7, Clubs), Card(9, Spades), Card(9, Hearts)}, 1, 3,
+      {"rank match on a pile of two", {CardId(7, Clubs), CardId(9, Spades), CardId(9, Hearts)}, 1, 3,
        false, GameState::TheyAreGettingCards},
-      {"jack on a lone queen", {Card(12, Clubs), Card(11, Diamonds)}, 2, 3, false,
+      {"jack on a lone queen", {CardId(12, Clubs), CardId(11, Diamonds)}, 2, 3, false,
        GameState::WeAreGettingCards},
-      {"jack on a lone jack", {Card(11, Clubs), Card(11, Diamonds)}, 3, 3, false,
+      {"jack on a lone jack", {CardId(11, Clubs), CardId(11, Diamonds)}, 3, 3, false,
        GameState::TheyAreGettingVuzla},
-      {"jack on a pile of three", {Card(2, Hearts), Card(5, Clubs), Card(11, Spades)}, 1, 3, false,
+      {"jack on a pile of three", {CardId(2, Hearts), CardId(5, Clubs), CardId(11, Spades)}, 1, 3, false,
        GameState::TheyAreGettingCards},
-      {"jack alone on an empty table", {Card(11, Diamonds)}, 0, 1, false, GameState::NormalPlay},
-      {"no match", {Card(3, Clubs), Card(4, Diamonds)}, 0, 2, false, GameState::NormalPlay},
-      {"24th card of the last four-player hands", {Card(5, Clubs), Card(5, Hearts)}, 0, 24, true,
+      {"jack alone on an empty table", {CardId(11, Diamonds)}, 0, 1, false, GameState::NormalPlay},
+      {"no match", {CardId(3, Clubs), CardId(4, Diamonds)}, 0, 2, false, GameState::NormalPlay},
+      {"24th card of the last four-player hands", {CardId(5, Clubs), CardId(5, Hearts)}, 0, 24, true,
        GameState::WeAreGettingCards},
-      {"24th card, but not the last hands", {Card(5, Clubs), Card(5, Hearts)}, 0, 24, false,
+      {"24th card, but not the last hands", {CardId(5, Clubs), CardId(5, Hearts)}, 0, 24, false,
        GameState::WeAreGettingVuzla},
-      {"last card of a two-player deal", {Card(5, Clubs), Card(5, Hearts)}, 1, 12, true,
+      {"last card of a two-player deal", {CardId(5, Clubs), CardId(5, Hearts)}, 1, 12, true,
        GameState::TheyAreGettingVuzla},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     rules.LastCapturer = 9;
     GameState state = GameState::NormalPlay;
-    CheckCapture(rules, cards, c.pile, c.seat, c.playedThisRound, c.lastRound, state);
+    CheckCapture(rules, c.pile, c.seat, c.playedThisRound, c.lastRound, state);
     EXPECT_EQ(state, c.expected);
     EXPECT_EQ(rules.LastCapturer, c.expected == GameState::NormalPlay ? 9 : c.seat);
   }
 }
 
 TEST_F(CaptureTest, RankSeenCountsEveryCardAddedToTheTable) {
-  for (int id : {Card(11, Clubs), Card(11, Hearts), Card(1, Spades)}) NoteTableCard(rules, cards, id);
+  for (int id : {CardId(11, Clubs), CardId(11, Hearts), CardId(1, Spades)}) NoteTableCard(rules, id);
   EXPECT_EQ(rules.RankSeen[11], 2);
   EXPECT_EQ(rules.RankSeen[1], 1);
   EXPECT_EQ(rules.RankSeen[5], 0);

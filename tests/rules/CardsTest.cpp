@@ -28,7 +28,7 @@ TEST_F(CardsTest, NamesAndRanksOfChosenIds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     EXPECT_EQ(cards.CardFileName[c.id], c.name);
-    EXPECT_EQ(cards.CardRank[c.id], c.rank);
+    EXPECT_EQ(Card::FromId(c.id).Rank, c.rank);
   }
 }
 
@@ -36,8 +36,10 @@ TEST_F(CardsTest, EveryIdFollowsTheRankAndSuitFormula) {
   const char suitLetters[] = {'C', 'D', 'H', 'S'};
   for (int rank = 1; rank <= 13; ++rank) {
     for (int suit = 0; suit < 4; ++suit) {
-      const int id = Card(rank, suit);
-      EXPECT_EQ(cards.CardRank[id], rank) << id;
+      const int id = CardId(rank, suit);
+      EXPECT_EQ(Card::FromId(id), (Card{rank, static_cast<Suit>(suit)})) << id;
+      EXPECT_EQ((Card{rank, static_cast<Suit>(suit)}).Id(), id);
+      EXPECT_EQ(RankOf(id), rank) << id;
       const std::string& name = cards.CardFileName[id];
       ASSERT_GE(name.size(), 6u);
       EXPECT_EQ(name[name.size() - 5], suitLetters[suit]) << name;
@@ -46,16 +48,16 @@ TEST_F(CardsTest, EveryIdFollowsTheRankAndSuitFormula) {
   }
 }
 
-TEST_F(CardsTest, EntriesBeyondThePackStayEmpty) {
-  for (int i = 52; i <= 54; ++i) EXPECT_EQ(cards.CardRank[i], 0);
-  for (int i = 52; i <= 55; ++i) EXPECT_TRUE(cards.CardFileName[i].empty());
-}
-
 TEST_F(CardsTest, OnlyOneTenOfDiamondsAndOneTwoOfClubs) {
   for (int id = 0; id < CardCount; ++id) {
-    EXPECT_EQ(IsTenOfDiamonds(cards, id), id == 37) << id;
-    EXPECT_EQ(IsTwoOfClubs(cards, id), id == 4) << id;
-    EXPECT_EQ(IsJack(cards, id), id >= 40 && id <= 43) << id;
+    // The file names agree with the values: "10D" and "2C" are the two special cards.
+    const Card card = Card::FromId(id);
+    EXPECT_EQ(card.IsTenOfDiamonds(), cards.CardFileName[id].starts_with("10D")) << id;
+    EXPECT_EQ(card.IsTwoOfClubs(), cards.CardFileName[id].starts_with("2C")) << id;
+    EXPECT_EQ(card.IsTenOfDiamonds(), id == 37) << id;
+    EXPECT_EQ(card.IsTwoOfClubs(), id == 4) << id;
+    EXPECT_EQ(card.IsJack(), id >= 40 && id <= 43) << id;
+    EXPECT_EQ(IsJack(id), card.IsJack()) << id;
   }
 }
 

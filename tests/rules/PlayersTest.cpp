@@ -17,28 +17,26 @@ struct Situation {
   std::vector<int> table;
   std::array<int, 15> rankSeen{};
   bool lastRound = false;
-  int bottomCard = Card(4, Hearts);
+  int bottomCard = CardId(4, Hearts);
   bool pishti = false;
 };
 
 class PlayersTest : public ::testing::Test {
  protected:
-  void SetUp() override { LoadCardNames(cards); }
-
   // The card chosen by a seat keeping whole scores (true) or fractions (false).
   int Choose(const Situation& s, bool wholeScores, ScriptedDraws& draws) {
     ChoiceInputs in;
-    in.Hand = s.hand;
-    in.Table = s.table;
-    in.RankSeen = &s.rankSeen;
+    for (std::size_t i = 0; i < s.hand.size(); ++i) in.Hand[i] = static_cast<std::uint8_t>(s.hand[i]);
+    in.HandCount = static_cast<int>(s.hand.size());
+    in.TableCount = static_cast<int>(s.table.size());
+    in.TopCard = s.table.empty() ? 0 : s.table.back();
+    for (int rank = 1; rank <= 13; ++rank) in.RankSeen[rank] = static_cast<std::uint8_t>(s.rankSeen[rank]);
     in.LastRound = s.lastRound;
     in.BottomCard = s.bottomCard;
     in.PishtiRules = s.pishti;
     in.WholeScores = wholeScores;
-    return ChooseCard(cards, in, draws);
+    return ChooseCard(in, draws);
   }
-
-  CardTables cards;
 };
 
 TEST_F(PlayersTest, CardValues) {
@@ -47,24 +45,24 @@ TEST_F(PlayersTest, CardValues) {
     int vuzla;
     int pishti;
   };
-  const Case cases[] = {{Card(10, Diamonds), 2, 3}, {Card(2, Clubs), 1, 2}, {Card(10, Hearts), 0, 0},
-                        {Card(2, Diamonds), 0, 0},  {Card(Jack, Clubs), 0, 0}, {Card(1, Spades), 0, 0}};
+  const Case cases[] = {{CardId(10, Diamonds), 2, 3}, {CardId(2, Clubs), 1, 2}, {CardId(10, Hearts), 0, 0},
+                        {CardId(2, Diamonds), 0, 0},  {CardId(Jack, Clubs), 0, 0}, {CardId(1, Spades), 0, 0}};
   for (const Case& c : cases) {
-    EXPECT_EQ(CardValue(cards, false, c.id), c.vuzla) << c.id;
-    EXPECT_EQ(CardValue(cards, true, c.id), c.pishti) << c.id;
+    EXPECT_EQ(CardValue(false, c.id), c.vuzla) << c.id;
+    EXPECT_EQ(CardValue(true, c.id), c.pishti) << c.id;
   }
 }
 
 TEST_F(PlayersTest, TakesThePileWithTheTopCardsRankBeforeAJack) {
   Situation s;
-  s.table = {Card(9, Spades)};
-  s.hand = {Card(Jack, Clubs), Card(9, Hearts)};
+  s.table = {CardId(9, Spades)};
+  s.hand = {CardId(Jack, Clubs), CardId(9, Hearts)};
   ScriptedDraws draws({});
   EXPECT_EQ(Choose(s, true, draws), 1);
   EXPECT_EQ(draws.used(), 0u);
 
-  s.table = {Card(5, Clubs), Card(Jack, Hearts)};  // a jack on top is matched by a jack
-  s.hand = {Card(4, Clubs), Card(Jack, Diamonds)};
+  s.table = {CardId(5, Clubs), CardId(Jack, Hearts)};  // a jack on top is matched by a jack
+  s.hand = {CardId(4, Clubs), CardId(Jack, Diamonds)};
   EXPECT_EQ(Choose(s, true, draws), 1);
   EXPECT_EQ(draws.used(), 0u);
 }
@@ -81,8 +79,8 @@ TEST_F(PlayersTest, JackIsLikelierTheBiggerThePile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pileSize);
     Situation s;
-    for (int i = 0; i < c.pileSize; ++i) s.table.push_back(Card(3 + i % 2, i % 4));
-    s.hand = {Card(8, Clubs), Card(Jack, Clubs), Card(Jack, Spades)};
+    for (int i = 0; i < c.pileSize; ++i) s.table.push_back(CardId(3 + i % 2, i % 4));
+    s.hand = {CardId(8, Clubs), CardId(Jack, Clubs), CardId(Jack, Spades)};
     // A second draw for the second jack and one for the random fallback: 0.99.
     ScriptedDraws draws({c.draw, 0.99, 0.0});
     const int chosen = Choose(s, true, draws);
@@ -97,13 +95,13 @@ TEST_F(PlayersTest, JackIsLikelierTheBiggerThePile) {
 
 TEST_F(PlayersTest, WorkedExampleKeepsTheEarliestOfEqualScores) {
   Situation s;
-  s.bottomCard = Card(3, Hearts);
+  s.bottomCard = CardId(3, Hearts);
   s.rankSeen[3] = 2;
   s.rankSeen[7] = 1;
   s.rankSeen[King] = 3;
-  s.table = {Card(9, Spades)};
-  s.hand = {Card(3, Clubs), Card(7, Diamonds), Card(7, Hearts), Card(King, Spades),
-            Card(10, Diamonds)};
+  s.table = {CardId(9, Spades)};
+  s.hand = {CardId(3, Clubs), CardId(7, Diamonds), CardId(7, Hearts), CardId(King, Spades),
+            CardId(10, Diamonds)};
   for (const bool whole : {true, false}) {
     ScriptedDraws draws({});
     EXPECT_EQ(Choose(s, whole, draws), 0) << whole;
@@ -113,9 +111,9 @@ TEST_F(PlayersTest, WorkedExampleKeepsTheEarliestOfEqualScores) {
 
 TEST_F(PlayersTest, BottomCardCountsOnlyBeforeTheLastRound) {
   Situation s;
-  s.bottomCard = Card(6, Hearts);
-  s.table = {Card(9, Spades)};
-  s.hand = {Card(5, Clubs), Card(6, Diamonds)};
+  s.bottomCard = CardId(6, Hearts);
+  s.table = {CardId(9, Spades)};
+  s.hand = {CardId(5, Clubs), CardId(6, Diamonds)};
   ScriptedDraws draws({0.0});
   EXPECT_EQ(Choose(s, true, draws), 1);
   s.lastRound = true;  // now every score is 0: a random card, here the first
@@ -127,8 +125,8 @@ TEST_F(PlayersTest, FractionalScoresCanMakeTheTwoOfClubsBest) {
   // One two seen: 1 - 0.8 = 0.2, which seat 1 keeps and the others round to 0.
   Situation s;
   s.rankSeen[2] = 1;
-  s.table = {Card(9, Spades)};
-  s.hand = {Card(2, Clubs), Card(5, Hearts)};
+  s.table = {CardId(9, Spades)};
+  s.hand = {CardId(2, Clubs), CardId(5, Hearts)};
   ScriptedDraws fractional({0.75});
   EXPECT_EQ(Choose(s, false, fractional), 0);
   EXPECT_EQ(fractional.used(), 0u);
@@ -151,15 +149,15 @@ TEST_F(PlayersTest, RandomFallbackAvoidsAJackOnAnEmptyTableOnly) {
   std::array<int, 15> jacksSeen{};
   jacksSeen[Jack] = 2;
   const Case cases[] = {
-      {"empty table: a jack is drawn again", {Card(Jack, Clubs), Card(5, Hearts)}, {}, none,
+      {"empty table: a jack is drawn again", {CardId(Jack, Clubs), CardId(5, Hearts)}, {}, none,
        {0.1, 0.9}, 1, 2},
-      {"empty table, only jacks: the first draw", {Card(Jack, Clubs), Card(Jack, Diamonds)}, {},
+      {"empty table, only jacks: the first draw", {CardId(Jack, Clubs), CardId(Jack, Diamonds)}, {},
        none, {0.6}, 1, 1},
-      {"table not empty: the first draw even if a jack", {Card(Jack, Clubs), Card(5, Hearts)},
-       {Card(9, Spades)}, none, {0.5, 0.1}, 0, 2},
+      {"table not empty: the first draw even if a jack", {CardId(Jack, Clubs), CardId(5, Hearts)},
+       {CardId(9, Spades)}, none, {0.5, 0.1}, 0, 2},
       {"the best card is a jack: random instead",
-       {Card(Jack, Clubs), Card(Jack, Diamonds), Card(5, Hearts)}, {}, jacksSeen, {0.0, 0.9}, 2, 2},
-      {"a hand of one card", {Card(Queen, Hearts)}, {}, none, {0.99}, 0, 1},
+       {CardId(Jack, Clubs), CardId(Jack, Diamonds), CardId(5, Hearts)}, {}, jacksSeen, {0.0, 0.9}, 2, 2},
+      {"a hand of one card", {CardId(Queen, Hearts)}, {}, none, {0.99}, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -177,8 +175,8 @@ TEST_F(PlayersTest, PishtiValuesHoldBackTheTwoOfClubsHarder) {
   // Two twos seen: 2 - 0.8 = 1.2 under the other rules, 2 - 1.6 = 0.4 (0 whole) under Pishti.
   Situation s;
   s.rankSeen[2] = 2;
-  s.table = {Card(9, Spades)};
-  s.hand = {Card(2, Clubs), Card(5, Hearts)};
+  s.table = {CardId(9, Spades)};
+  s.hand = {CardId(2, Clubs), CardId(5, Hearts)};
   ScriptedDraws draws({0.99});
   EXPECT_EQ(Choose(s, true, draws), 0);
   s.pishti = true;

@@ -15,7 +15,6 @@ constexpr int We = 0, They = 1;
 
 class ScoringTest : public ::testing::Test {
  protected:
-  void SetUp() override { LoadCardNames(cards); }
 
   // We takes the given cards plus plain cards up to weCount; They takes the rest.
   void SplitPack(std::vector<int> weCards, int weCount) {
@@ -38,26 +37,25 @@ class ScoringTest : public ::testing::Test {
   std::vector<int> PlainCards() const {  // ranks 3 to 9 and the twos but the two of clubs
     std::vector<int> plain;
     for (int id = 0; id < CardCount; ++id) {
-      const int rank = cards.CardRank[id];
-      if (rank >= 2 && rank <= 9 && id != Card(2, Clubs)) plain.push_back(id);
+      const int rank = RankOf(id);
+      if (rank >= 2 && rank <= 9 && id != CardId(2, Clubs)) plain.push_back(id);
     }
     return plain;
   }
 
-  CardTables cards;
   RuleState rules;
   ScoreState score;
   Settings settings = DefaultDialogSettings();
 };
 
-const std::vector<int> ExampleCards = {Card(10, Diamonds), Card(2, Clubs), Card(11, Clubs),
-                                       Card(11, Hearts), Card(13, Spades), Card(1, Clubs),
-                                       Card(1, Hearts), Card(10, Hearts)};
+const std::vector<int> ExampleCards = {CardId(10, Diamonds), CardId(2, Clubs), CardId(11, Clubs),
+                                       CardId(11, Hearts), CardId(13, Spades), CardId(1, Clubs),
+                                       CardId(1, Hearts), CardId(10, Hearts)};
 
 TEST_F(ScoringTest, ExampleDealUnderVuzlaRules) {
   SplitPack(ExampleCards, 27);
   rules.WeVuzlaCount = 1;
-  ScoreDeal(score, rules, cards, settings);
+  ScoreDeal(score, rules, settings);
   EXPECT_EQ(score.ScoreTable[SpecialsRow][We], 3);
   EXPECT_EQ(score.ScoreTable[HonoursRow][We], 4);
   EXPECT_EQ(score.ScoreTable[AcesRow][We], 2);
@@ -72,7 +70,7 @@ TEST_F(ScoringTest, ExampleDealUnderPishtiRules) {
   settings.PishtiRules = true;
   SplitPack(ExampleCards, 27);
   rules.WeVuzlaCount = 1;
-  ScoreDeal(score, rules, cards, settings);
+  ScoreDeal(score, rules, settings);
   EXPECT_EQ(score.ScoreTable[SpecialsRow][We], 5);
   EXPECT_EQ(score.ScoreTable[HonoursRow][We], 2);  // only the jacks
   EXPECT_EQ(score.ScoreTable[AcesRow][We], 2);
@@ -97,7 +95,7 @@ TEST_F(ScoringTest, DealPointsAddUpForEveryRuleSetAndSplit) {
       rules.WeVuzlaCount = 2;
       rules.WeJackVuzlaCount = 1;
       rules.TheyVuzlaCount = 1;
-      ScoreDeal(score, rules, cards, settings);
+      ScoreDeal(score, rules, settings);
       const int tie = weCount == 26 ? 3 : 0;  // nobody gets the 3 points on a tie
       EXPECT_EQ(score.WeDealPoints + score.TheyDealPoints, c.shared - tie + 30 + 10);
       EXPECT_EQ(score.ScoreTable[BonusRow][We], 30);
@@ -108,11 +106,11 @@ TEST_F(ScoringTest, DealPointsAddUpForEveryRuleSetAndSplit) {
 
 TEST_F(ScoringTest, RecomputesFromScratch) {
   SplitPack(ExampleCards, 27);
-  ScoreDeal(score, rules, cards, settings);
-  score.ScoreTable[4][We] = 77;  // row 4 is never written
-  ScoreDeal(score, rules, cards, settings);
+  ScoreDeal(score, rules, settings);
+  score.ScoreTable[BonusRow][We] = 77;
+  ScoreDeal(score, rules, settings);
   EXPECT_EQ(score.WeDealPoints, 12);
-  EXPECT_EQ(score.ScoreTable[4][We], 77);
+  EXPECT_EQ(score.ScoreTable[BonusRow][We], 0);
 }
 
 TEST_F(ScoringTest, CloseDealDecidesTheMatch) {
@@ -202,11 +200,11 @@ TEST_F(ScoringTest, MatchTargetIs150OrTheZingTarget) {
 
 TEST_F(ScoringTest, ScorePageTextsAndPositions) {
   const ScorePagePlace place{273, 94, 31, 273, 438, 273, 469};
-  score.ScoreTable[CardsRow] = {27, 25, 0};
-  score.ScoreTable[AcesRow] = {2, 2, 0};
-  score.ScoreTable[HonoursRow] = {4, 11, 0};
-  score.ScoreTable[SpecialsRow] = {3, 0, 0};
-  score.ScoreTable[BonusRow] = {120, 0, 0};  // longer than its field: written in full
+  score.ScoreTable[CardsRow] = {27, 25};
+  score.ScoreTable[AcesRow] = {2, 2};
+  score.ScoreTable[HonoursRow] = {4, 11};
+  score.ScoreTable[SpecialsRow] = {3, 0};
+  score.ScoreTable[BonusRow] = {120, 0};  // longer than its field: written in full
   score.HistoryCount = 2;
   score.WeHistory[0] = 40;
   score.TheyHistory[0] = 35;

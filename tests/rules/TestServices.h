@@ -57,7 +57,7 @@ class ScriptedDraws {
 };
 
 // Card ids by rank (1 ace .. 13 king) and suit (0 clubs, 1 diamonds, 2 hearts, 3 spades).
-constexpr int Card(int rank, int suit) { return 4 * (rank - 1) + suit; }
+constexpr int CardId(int rank, int suit) { return 4 * (rank - 1) + suit; }
 constexpr int Clubs = 0, Diamonds = 1, Hearts = 2, Spades = 3;
 
 }  // namespace vuzla::testing

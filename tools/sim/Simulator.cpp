@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "match/Animator.h"
 #include "rules/Players.h"
 
 namespace vuzla::sim {
@@ -39,6 +40,7 @@ std::string Usage() {
          "  --slow                      slow animation (moves take twice the frames)\n"
          "  --deals N                   deals to play, matches following one another (default 1)\n"
          "  --human ai|random           how the human's seat chooses its card (default ai)\n"
+         "  --rules-only                play straight on the rules, with no frames\n"
          "  --help                      this text\n"
          "Keys: match and deal (within its match) count from 1; frames runs from the\n"
          "click that starts the deal (for the first deal, the first frame) to the frame\n"
@@ -48,6 +50,9 @@ std::string Usage() {
 }
 
 namespace {
+
+// The human policy's own generator is seeded from the seed with this mask.
+constexpr std::uint64_t PolicySeedMask = 0x5eed5eed5eed5eedULL;
 
 bool ParseNumber(const char* text, std::uint64_t max, std::uint64_t& value) {
   if (text == nullptr || *text == '\0' || *text == '-' || *text == '+') return false;
@@ -79,6 +84,10 @@ std::optional<SimOptions> ParseOptions(int argc, const char* const* argv, std::s
     }
     if (option == "--slow") {
       options.Slow = true;
+      continue;
+    }
+    if (option == "--rules-only") {
+      options.RulesOnly = true;
       continue;
     }
     static constexpr std::string_view ValuedOptions[] = {"--seed",  "--variant", "--players",
@@ -135,7 +144,7 @@ Simulator::Simulator(const SimOptions& options)
     : options_(options),
       settings_(SettingsFor(options)),
       services_(options.Seed),
-      policyRandom_(options.Seed ^ 0x5eed5eed5eed5eedULL),
+      policyRandom_(options.Seed ^ PolicySeedMask),
       game_(settings_, services_) {
   game_.StartMatch();
 }
@@ -145,7 +154,7 @@ int Simulator::ChooseHumanOrdinal() {
   if (options_.Human == HumanPolicy::Random) {
     return static_cast<int>(draw() * game_.table().SeatHandCount[0]);
   }
-  return ChooseCard(game_.cards(), game_.ChoiceInputsFor(0), draw);
+  return ChooseCard(game_.ChoiceInputsFor(0), draw);
 }
 
 void Simulator::HumanPress(int& x, int& y, bool& press) {
@@ -223,6 +232,76 @@ std::optional<DealRecord> Simulator::PlayDeal() {
   record.WeTotal = score.WeTotal;
   record.TheyTotal = score.TheyTotal;
   record.Result = score.ResultText;
+  return record;
+}
+
+RulesSimulator::RulesSimulator(const SimOptions& options)
+    : options_(options),
+      random_(options.Seed),
+      policyRandom_(options.Seed ^ PolicySeedMask),
+      match_(MatchRulesOf(SettingsFor(options))) {}
+
+void RulesSimulator::Skip(int draws) {
+  for (int i = 0; i < draws; ++i) random_.Next();
+}
+
+int RulesSimulator::ChooseFor(int seat) {
+  if (seat != 0) {
+    auto draw = [this] { return random_.Unit(); };
+    return ChooseCard(match_, seat, draw);
+  }
+  auto draw = [this] { return policyRandom_.Unit(); };
+  if (options_.Human == HumanPolicy::Random) {
+    return static_cast<int>(draw() * match_.HandCount(0));
+  }
+  return ChooseCard(match_, 0, draw);
+}
+
+DealRecord RulesSimulator::PlayDeal() {
+  if (match_.MatchOver()) {
+    ++matchNumber_;
+    dealInMatch_ = 0;
+  }
+  ++dealInMatch_;
+  auto draw = [this] { return random_.Unit(); };
+  match_.BeginDeal(draw);
+  const int target = match_.MatchTarget();  // a raised target counts from the next deal
+  Skip(MotionDraws::BottomCardShown);
+  while (match_.BottomIsJack()) {
+    Skip(MotionDraws::BottomJackPutBack);
+    match_.SwapBottomJack(draw);
+    Skip(MotionDraws::BottomCardShown);
+  }
+  match_.DealHands();
+  const MatchRules& rules = match_.Rules();
+  Skip(MotionDraws::PerCardDealt * rules.HandSize * rules.PlayerCount);
+  const int jacks = match_.LayOpening();
+  Skip(MotionDraws::PerOpeningCard * (4 + jacks) + MotionDraws::PerJackReturned * jacks);
+  while (!match_.DealOver()) {
+    const int seat = match_.Turn();
+    const PlayOutcome outcome = match_.Play(seat, ChooseFor(seat));
+    Skip(MotionDraws::OfPlay(outcome, rules));
+  }
+
+  DealRecord record;
+  record.Match = matchNumber_;
+  record.Deal = dealInMatch_;
+  record.Variant = options_.Variant;
+  record.Players = options_.Players;
+  record.FirstSeat = match_.FirstSeat();
+  record.Frames = 0;
+  record.WeCards = match_.CapturedCount(Team::We);
+  record.TheyCards = match_.CapturedCount(Team::They);
+  record.WePoints = match_.DealPoints(Team::We);
+  record.TheyPoints = match_.DealPoints(Team::They);
+  record.WeVuzlas = match_.BonusCount(Team::We);
+  record.TheyVuzlas = match_.BonusCount(Team::They);
+  record.WeJackVuzlas = match_.JackBonusCount(Team::We);
+  record.TheyJackVuzlas = match_.JackBonusCount(Team::They);
+  record.WeTotal = match_.Total(Team::We);
+  record.TheyTotal = match_.Total(Team::They);
+  record.Target = target;
+  record.Result = std::string(ResultText(match_.Result()));
   return record;
 }
 

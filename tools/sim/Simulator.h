@@ -9,6 +9,7 @@
 #include <string>
 
 #include "match/Game.h"
+#include "rules/Match.h"
 #include "rules/Random.h"
 #include "rules/Services.h"
 
@@ -27,6 +28,7 @@ struct SimOptions {
   bool Slow = false;
   int Deals = 1;
   HumanPolicy Human = HumanPolicy::Ai;
+  bool RulesOnly = false;  // straight on the match value, no frames
 };
 
 // The options as the dialog's start button would store them.
@@ -104,6 +106,27 @@ class Simulator {
   double clockMs_ = 0.0;
   long totalFrames_ = 0;
   int match_ = 1;
+  int dealInMatch_ = 0;
+};
+
+// The same matches played straight on the match value, with no frames: the same
+// generator, from which the rules draw and the motion's share of draws is skipped
+// (MotionDraws), so that every deal comes out as in the framed run; frames is 0.
+class RulesSimulator {
+ public:
+  explicit RulesSimulator(const SimOptions& options);
+  DealRecord PlayDeal();
+  const Match& match() const { return match_; }
+
+ private:
+  void Skip(int draws);
+  int ChooseFor(int seat);
+
+  SimOptions options_;
+  Random random_;
+  Random policyRandom_;
+  Match match_;
+  int matchNumber_ = 1;
   int dealInMatch_ = 0;
 };
 

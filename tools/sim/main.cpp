@@ -19,6 +19,17 @@ int main(int argc, char** argv) {
   }
 
   const auto start = std::chrono::steady_clock::now();
+  if (options->RulesOnly) {
+    RulesSimulator simulator(*options);
+    for (int deal = 1; deal <= options->Deals; ++deal) {
+      std::puts(DealJson(simulator.PlayDeal()).c_str());
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::fprintf(stderr, "%d deals in %.3f s: %.0f deals per second\n", options->Deals, seconds,
+                 options->Deals / seconds);
+    return 0;
+  }
   Simulator simulator(*options);
   for (int deal = 1; deal <= options->Deals; ++deal) {
     const auto record = simulator.PlayDeal();

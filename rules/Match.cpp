@@ -1,0 +1,247 @@
+#include "rules/Match.h"
+
+#include <type_traits>
+#include <utility>
+
+namespace vuzla {
+
+static_assert(std::is_trivially_copyable_v<Match>);
+static_assert(sizeof(Match) <= 1024);
+
+MatchRules MatchRulesOf(const Settings& settings) {
+  MatchRules rules;
+  rules.PlayerCount = static_cast<std::uint8_t>(settings.PlayerCount);
+  rules.HandSize = static_cast<std::uint8_t>(settings.HandSize);
+  rules.PishtiRules = settings.PishtiRules;
+  rules.ZingRules = settings.ZingRules;
+  rules.TargetScore = static_cast<std::int16_t>(settings.TargetScore);
+  return rules;
+}
+
+std::string_view ResultText(MatchResult result) {
+  switch (result) {
+    case MatchResult::WeWon: return "We Won!";
+    case MatchResult::WeLost: return "We lost!";
+    case MatchResult::None: break;
+  }
+  return "";
+}
+
+Match::Match(const MatchRules& rules) : rules_(rules) {
+  matchTarget_ = rules.ZingRules ? rules.TargetScore : 150;
+}
+
+void Match::StartDeal(UnitSource draw) {
+  BeginDeal(draw);
+  while (BottomIsJack()) SwapBottomJack(draw);
+  DealHands();
+  LayOpening();
+}
+
+void Match::BeginDeal(UnitSource draw) {
+  if (matchOver_) {  // a side won the last deal: a new match
+    matchOver_ = false;
+    historyCount_ = 0;
+    total_ = {};
+    matchTarget_ = rules_.ZingRules ? rules_.TargetScore : 150;
+  }
+  if (historyReset_) {  // both passed the target: the lines go, the totals and target stay
+    historyReset_ = false;
+    historyCount_ = 0;
+  }
+  capturedCount_ = {};
+  bonusCount_ = {};
+  jackBonusCount_ = {};
+  rankSeen_ = {};
+  lastCapturer_ = 0;
+  dealPoints_ = {};
+  scoreTable_ = {};
+  handCount_ = {};
+  tableCount_ = 0;
+  lastRound_ = false;
+  playedThisRound_ = 0;
+  jacksReturned_ = 0;
+  dealOver_ = false;
+  result_ = MatchResult::None;
+
+  std::array<bool, CardCount> taken{};
+  for (int n = 0; n < CardCount;) {
+    const int c = static_cast<int>(draw() * CardCount);
+    if (taken[c]) continue;  // already in the stock: draw again
+    taken[c] = true;
+    deck_[n++] = static_cast<std::uint8_t>(c);
+  }
+  deckPos_ = 0;
+
+  const int players = rules_.PlayerCount;
+  if (!firstDealDone_) {
+    firstDealDone_ = true;
+    firstSeat_ = static_cast<std::int8_t>(static_cast<int>(draw() * players));
+  } else {
+    // The seat before the previous first seat played its last card; two on from it
+    // is one on from the previous first seat.
+    int a = lastPlayed_ + 2;
+    if (a == players) a = 0;
+    if (a == players + 1) a = 1;
+    firstSeat_ = static_cast<std::int8_t>(a);
+  }
+  turn_ = firstSeat_;
+}
+
+void Match::SwapBottomJack(UnitSource draw) {
+  // Nothing has been dealt yet, so any position 0..50 may receive the jack.
+  const int r = static_cast<int>(draw() * 51);
+  std::swap(deck_[r], deck_[51]);
+}
+
+void Match::DealHands() {
+  const int players = rules_.PlayerCount;
+  for (int pass = 0; pass < rules_.HandSize; ++pass) {
+    for (int k = 0; k < players; ++k) {
+      const int seat = (firstSeat_ + k) % players;
+      hands_[seat][handCount_[seat]++] = deck_[deckPos_++];
+    }
+  }
+}
+
+int Match::LayOpening() {
+  int returned = 0;
+  for (int pass = 1; pass <= 4; ++pass) {
+    const int id = deck_[deckPos_++];
+    AddToTable(id);
+    if (pass == 4 && IsJack(id)) {
+      // The jack goes under the stock, face up, and becomes its last card; the
+      // undealt stock closes up over its place. Its count in RankSeen stays.
+      for (int i = deckPos_; i <= 51; ++i) deck_[i - 1] = deck_[i];
+      deck_[51] = static_cast<std::uint8_t>(id);
+      ++jacksReturned_;
+      ++returned;
+      --deckPos_;
+      --tableCount_;
+      --pass;  // a replacement is dealt as the fourth card
+    }
+  }
+  // The turn goes to the first seat.
+  turn_ = firstSeat_;
+  return returned;
+}
+
+void Match::AddToTable(int id) {
+  ++rankSeen_[RankOf(id)];
+  table_[tableCount_++] = static_cast<std::uint8_t>(id);
+}
+
+void Match::TakeTable(Team team) {
+  const int t = Index(team);
+  for (int i = 0; i < tableCount_; ++i) {
+    const int id = table_[i];
+    captured_[t][capturedCount_[t]++] = table_[i];
+    // The points of each card taken, by the rows of the score page.
+    const Card card = Card::FromId(id);
+    const bool pishti = rules_.PishtiRules;
+    if (const int special = CardValue(pishti, id); special != 0) scoreTable_[SpecialsRow][t] += special;
+    if (!pishti && card.Rank == 10 && !card.IsTenOfDiamonds()) ++scoreTable_[HonoursRow][t];
+    if (card.IsJack()) ++scoreTable_[HonoursRow][t];
+    if (!pishti && (card.Rank == 12 || card.Rank == 13)) ++scoreTable_[HonoursRow][t];
+    if (card.Rank == 1) ++scoreTable_[AcesRow][t];
+  }
+  tableCount_ = 0;
+  ScoreDeal();
+}
+
+void Match::ScoreDeal() {
+  for (int t = 0; t < 2; ++t) {
+    scoreTable_[CardsRow][t] = capturedCount_[t];
+    scoreTable_[BonusRow][t] = static_cast<std::int16_t>(10 * bonusCount_[t] + 10 * jackBonusCount_[t]);
+    dealPoints_[t] = static_cast<std::int16_t>(scoreTable_[HonoursRow][t] + scoreTable_[AcesRow][t] +
+                                               scoreTable_[SpecialsRow][t] + scoreTable_[BonusRow][t]);
+  }
+  // The side with more cards gets 3 points; on a tie nobody does.
+  if (capturedCount_[0] > capturedCount_[1]) dealPoints_[0] += 3;
+  if (capturedCount_[0] < capturedCount_[1]) dealPoints_[1] += 3;
+}
+
+PlayOutcome Match::Play(int seat, int handIndex) {
+  PlayOutcome outcome;
+  std::uint8_t* hand = hands_[seat].data();
+  const int id = hand[handIndex];
+  for (int i = handIndex + 1; i < handCount_[seat]; ++i) hand[i - 1] = hand[i];
+  --handCount_[seat];
+  outcome.Seat = static_cast<std::int8_t>(seat);
+  outcome.CardId = static_cast<std::int8_t>(id);
+  lastPlayed_ = static_cast<std::int8_t>(seat);
+  turn_ = static_cast<std::int8_t>(seat + 1 == rules_.PlayerCount ? 0 : seat + 1);
+
+  ++playedThisRound_;
+  AddToTable(id);
+  const int n = tableCount_;
+  if (n >= 2) {
+    const int topRank = RankOf(table_[n - 1]);
+    const int belowRank = RankOf(table_[n - 2]);
+    if (topRank == belowRank || topRank == JackRank) {
+      lastCapturer_ = static_cast<std::int8_t>(seat);
+      const Team team = TeamOfSeat(seat);
+      // The last card of a four-player six-card deal (the 24th since the hands
+      // were dealt) never makes a bonus capture.
+      const bool lastOfFullRound = playedThisRound_ == 24 && lastRound_;
+      outcome.Capture = Capture::Pile;
+      if (topRank == belowRank && n == 2 && !lastOfFullRound) {
+        outcome.Capture = Capture::Bonus;
+        ++bonusCount_[Index(team)];
+        if (topRank == JackRank) {
+          ++jackBonusCount_[Index(team)];
+          outcome.JackBonus = true;
+        }
+      }
+      outcome.Taken = static_cast<std::int8_t>(n);
+      TakeTable(team);
+    }
+  }
+  EndOfRound(outcome);
+  return outcome;
+}
+
+void Match::EndOfRound(PlayOutcome& outcome) {
+  const int cardsPerRound = rules_.HandSize * rules_.PlayerCount;
+  if (playedThisRound_ != cardsPerRound) return;  // the hands are not empty yet
+  if (!lastRound_) {
+    playedThisRound_ = 0;
+    if (deckPos_ >= 51 - cardsPerRound) lastRound_ = true;  // one more set of hands left
+    DealHands();
+    outcome.NewHands = true;
+    return;
+  }
+  if (tableCount_ >= 1) {  // the remainders go to the side that captured last
+    outcome.RemaindersTo = TeamOfSeat(lastCapturer_);
+    outcome.Remainders = static_cast<std::int8_t>(tableCount_);
+    TakeTable(outcome.RemaindersTo);
+  }
+  CloseDeal();
+  outcome.DealOver = true;
+  outcome.MatchOver = matchOver_;
+}
+
+void Match::CloseDeal() {
+  dealOver_ = true;
+  if (historyCount_ == HistoryLines) {  // fold the history into one line of the totals so far
+    history_[0] = total_;
+    historyCount_ = 1;
+  }
+  history_[historyCount_][0] = dealPoints_[0];
+  history_[historyCount_][1] = dealPoints_[1];
+  ++historyCount_;
+  total_[0] += dealPoints_[0];
+  total_[1] += dealPoints_[1];
+  result_ = MatchResult::None;
+  const bool weAbove = total_[0] > matchTarget_;
+  const bool theyAbove = total_[1] > matchTarget_;
+  if (weAbove != theyAbove) {
+    result_ = weAbove ? MatchResult::WeWon : MatchResult::WeLost;
+    matchOver_ = true;
+  } else if (weAbove && theyAbove) {  // both passed it: play on to a higher target
+    matchTarget_ += 100;
+    historyReset_ = true;
+  }
+}
+
+}  // namespace vuzla

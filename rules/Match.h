@@ -1,0 +1,193 @@
+#pragma once
+// The match as a value: everything that decides play and score, and nothing of
+// frames, sprites, pixels, sounds or the clock. It is trivially copyable and small,
+// so a search may copy it freely and a save may write its bytes; it is played
+// forward one card at a time, and each play resolves its whole effect at once.
+//
+// A deal from the start, straight on the rules:
+//
+//   vuzla::Match match(MatchRulesOf(settings));
+//   match.StartDeal(draw);                 // shuffle, turn the bottom card, deal, open
+//   while (!match.DealOver()) {
+//     const int seat = match.Turn();
+//     const PlayOutcome what = match.Play(seat, ChooseCard(match, seat, draw));
+//   }
+//   match.StartDeal(draw);                 // the next deal (a new match after a win)
+//
+// StartDeal is also available in its steps (BeginDeal, SwapBottomJack, DealHands,
+// LayOpening), for a caller that shows them one after the other.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "rules/Cards.h"
+#include "rules/Random.h"
+#include "rules/Settings.h"
+
+namespace vuzla {
+
+enum class Team : std::uint8_t { We, They };
+
+// Seats 0 and 2 play as We, seats 1 and 3 as They.
+constexpr Team TeamOfSeat(int seat) { return seat == 1 || seat == 3 ? Team::They : Team::We; }
+constexpr int Index(Team team) { return team == Team::We ? 0 : 1; }
+
+inline constexpr int MaxSeats = 4;
+inline constexpr int MaxHandSize = 6;
+
+// What of the settings decides play and score.
+struct MatchRules {
+  std::uint8_t PlayerCount = 4;  // 2 or 4
+  std::uint8_t HandSize = 6;     // 4 under Zing rules, else 6
+  bool PishtiRules = false;
+  bool ZingRules = false;
+  std::int16_t TargetScore = 100;  // the chosen Zing target; read only under Zing rules
+};
+MatchRules MatchRulesOf(const Settings& settings);
+
+// How the last deal left the match; the score page shows it as ResultText.
+enum class MatchResult : std::uint8_t { None, WeWon, WeLost };
+std::string_view ResultText(MatchResult result);  // "", "We Won!", "We lost!"
+
+// Rows of a deal's score table, as the score page lists them.
+enum ScoreRow { CardsRow, HonoursRow, AcesRow, SpecialsRow, BonusRow };
+inline constexpr int ScoreRows = 5;
+inline constexpr int HistoryLines = 5;  // deal lines on the score page
+
+enum class Capture : std::uint8_t {
+  None,   // the card stays on the pile
+  Pile,   // the card takes the pile (same rank as the card under it, or a jack)
+  Bonus,  // the card takes a lone card of its rank: a Vuzla, pishti or zing
+};
+
+// What one play did, in the order it happened.
+struct PlayOutcome {
+  std::int8_t Seat = 0;
+  std::int8_t CardId = 0;
+  vuzla::Capture Capture = Capture::None;
+  bool JackBonus = false;          // the bonus capture of a lone jack by a jack
+  std::int8_t Taken = 0;           // cards the capture took, the played card among them
+  bool NewHands = false;           // every hand was empty: the next hands were dealt
+  std::int8_t Remainders = 0;      // cards left on the table that went to RemaindersTo
+  Team RemaindersTo = Team::We;
+  bool DealOver = false;           // the deal is scored and closed
+  bool MatchOver = false;          // ... and a side won the match
+};
+
+class Match {
+ public:
+  Match() = default;
+  explicit Match(const MatchRules& rules);
+
+  // ---- Dealing ----------------------------------------------------------------
+  // The whole start of a deal: BeginDeal, then SwapBottomJack while the bottom card
+  // is a jack, DealHands and LayOpening.
+  void StartDeal(UnitSource draw);
+  // The new-match and history resets, the shuffle (one draw a card, drawn again
+  // when taken) and, at the first deal only, the first seat (one draw); later deals
+  // start one seat on. The bottom card of the stock is turned up.
+  void BeginDeal(UnitSource draw);
+  bool BottomIsJack() const { return IsJack(deck_[51]); }
+  // A turned-up jack goes back into the stock at a random place (one draw).
+  void SwapBottomJack(UnitSource draw);
+  // One card at a time to each seat in turn from the first seat, HandSize rounds.
+  void DealHands();
+  // Four cards to the table; while the fourth is a jack it goes under the stock,
+  // face up, and the next card replaces it. Returns the jacks that went back.
+  int LayOpening();
+
+  // ---- Play -------------------------------------------------------------------
+  // Plays card handIndex (0 .. HandCount(seat) - 1) of seat, which must be Turn().
+  // Resolves the capture, the bonus capture, the new hands when every hand is
+  // empty, the remainders at the end of the deal, and the scoring and closing of
+  // the deal. Draws nothing.
+  PlayOutcome Play(int seat, int handIndex);
+
+  // ---- What a seat may see ----------------------------------------------------
+  const MatchRules& Rules() const { return rules_; }
+  int Turn() const { return turn_; }
+  int FirstSeat() const { return firstSeat_; }
+  std::span<const std::uint8_t> HandOf(int seat) const {
+    return std::span(hands_[seat]).first(handCount_[seat]);
+  }
+  int HandCount(int seat) const { return handCount_[seat]; }
+  // The table pile, bottom first, top card last.
+  std::span<const std::uint8_t> Table() const { return std::span(table_).first(tableCount_); }
+  // Cards of each rank (1..13) laid on the table in this deal, opening cards included.
+  int RankSeen(int rank) const { return rankSeen_[rank]; }
+  // The face-up bottom card of the stock, which the dealer gets last.
+  int BottomCard() const { return deck_[51]; }
+  // The hands now dealt use up the stock.
+  bool LastRound() const { return lastRound_; }
+  int StockLeft() const { return 52 - deckPos_; }
+  int PlayedThisRound() const { return playedThisRound_; }
+  int JacksReturned() const { return jacksReturned_; }
+  int LastCapturer() const { return lastCapturer_; }
+  bool DealOver() const { return dealOver_; }
+  bool MatchOver() const { return matchOver_; }
+
+  // ---- The deal's and the match's score ---------------------------------------
+  std::span<const std::uint8_t> Captured(Team team) const {
+    return std::span(captured_[Index(team)]).first(capturedCount_[Index(team)]);
+  }
+  int CapturedCount(Team team) const { return capturedCount_[Index(team)]; }
+  int BonusCount(Team team) const { return bonusCount_[Index(team)]; }
+  int JackBonusCount(Team team) const { return jackBonusCount_[Index(team)]; }
+  // Points of the deal so far: the cards taken, 3 for more cards, the bonuses.
+  int DealPoints(Team team) const { return dealPoints_[Index(team)]; }
+  int ScoreOf(ScoreRow row, Team team) const { return scoreTable_[row][Index(team)]; }
+  int Total(Team team) const { return total_[Index(team)]; }
+  int MatchTarget() const { return matchTarget_; }
+  int HistoryCount() const { return historyCount_; }
+  // Line i (0 oldest) of the score page's history.
+  int History(int line, Team team) const { return history_[line][Index(team)]; }
+  MatchResult Result() const { return result_; }
+
+  // The stock in dealing order (position 51 the bottom card) and the next position.
+  std::span<const std::uint8_t, CardCount> Stock() const { return deck_; }
+  int StockPosition() const { return deckPos_; }
+
+ private:
+  friend class MatchBuilder;  // tests lay out positions by hand
+
+  void AddToTable(int id);
+  void TakeTable(Team team);
+  void EndOfRound(PlayOutcome& outcome);
+  void ScoreDeal();
+  void CloseDeal();
+
+  MatchRules rules_{};
+  std::array<std::uint8_t, CardCount> deck_{};
+  std::array<std::array<std::uint8_t, MaxHandSize>, MaxSeats> hands_{};
+  std::array<std::uint8_t, MaxSeats> handCount_{};
+  std::array<std::uint8_t, CardCount> table_{};
+  std::array<std::array<std::uint8_t, CardCount>, 2> captured_{};
+  std::array<std::uint8_t, 2> capturedCount_{};
+  std::array<std::uint8_t, 14> rankSeen_{};
+  std::array<std::uint8_t, 2> bonusCount_{};
+  std::array<std::uint8_t, 2> jackBonusCount_{};
+  std::uint8_t tableCount_ = 0;
+  std::uint8_t deckPos_ = 0;
+  std::uint8_t playedThisRound_ = 0;
+  std::uint8_t jacksReturned_ = 0;
+  std::int8_t turn_ = 0;
+  std::int8_t firstSeat_ = 0;
+  std::int8_t lastPlayed_ = 0;
+  std::int8_t lastCapturer_ = 0;
+  bool lastRound_ = false;
+  bool firstDealDone_ = false;
+  bool dealOver_ = false;
+  bool matchOver_ = false;
+  bool historyReset_ = false;
+  MatchResult result_ = MatchResult::None;
+  std::int32_t matchTarget_ = 150;
+  std::int16_t historyCount_ = 0;
+  std::array<std::array<std::int16_t, 2>, ScoreRows> scoreTable_{};
+  std::array<std::int16_t, 2> dealPoints_{};
+  std::array<std::int32_t, 2> total_{};
+  std::array<std::array<std::int32_t, 2>, HistoryLines> history_{};
+};
+
+}  // namespace vuzla
