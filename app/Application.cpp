@@ -61,7 +61,7 @@ Application::Application(std::string appPath, LaunchOptions options, ResourceCle
 
 Application::~Application() = default;
 
-int Application::Run(const Settings& settings) {
+int Application::Run(const Settings& settings, const std::optional<SavedMatch>& continued) {
   settings_ = settings;
   if (options_.Windowed) settings_.FullScreen = false;
 
@@ -73,13 +73,15 @@ int Application::Run(const Settings& settings) {
   } catch (const std::exception& failure) {
     throw FatalError(UnpackFailureText(pak, failure));
   }
-  StartGame();
+  StartGame(continued);
   MainLoop();
+  // Escape, the close box, an ending signal: the match is kept or forgotten.
+  if (keeping_) keeping_->Leave();
   Shutdown();
   return 0;
 }
 
-void Application::StartGame() {
+void Application::StartGame(const std::optional<SavedMatch>& continued) {
   const std::uint64_t seed = options_.Seed.value_or(SeedFromTimeOfDay());
   services_ = std::make_unique<GameServices>(seed, media_.Sounds, [this](const std::string& text) {
     std::cerr << text << std::endl;
@@ -94,8 +96,15 @@ void Application::StartGame() {
   LoadSounds(media_.Sounds, resourceRoot_);
   LoadImages(media_, resourceRoot_, settings_, *game_);
   display_.SetClipToScreen();
-  game_->StartMatch();
-  if (!options_.SkipDialog) keeping_.emplace(kept_, settings_);
+  const std::optional<ResumePoint> point =
+      continued ? DecodeResumePoint(continued->MatchValue, settings_) : std::nullopt;
+  if (!options_.SkipDialog) keeping_.emplace(kept_, *game_, services_->Generator(), continued);
+  if (point) {
+    ResumeAt(*game_, services_->Generator(), *point);
+  } else {
+    if (continued) kept_.Say("the kept match cannot be continued; a new match starts");
+    game_->StartMatch();
+  }
   input_.ShowSystemCursor(false);
   UpdateCaption();
   DrawSurface(media_.BackgroundSurface, display_.BackBuffer(), EmptyRect, 0, 0, false);
@@ -122,7 +131,7 @@ bool Application::RunFrame() {
   if (options_.FrameLimit && framesShown_ >= *options_.FrameLimit) return false;
   const FrameResult result = frame_->Run(LocalClockTime());
   if (result == FrameResult::Quit) return false;
-  if (keeping_) keeping_->AfterFrame(*game_);
+  if (keeping_) keeping_->AfterFrame(*game_, services_->Generator());
   if (result == FrameResult::Paused) {
     UpdateCaption();
     display_.PaceFrame();  // the last picture stays; the loop must not spin

@@ -37,12 +37,14 @@ class Application {
   // the media and plays until the player leaves (Escape, the window's close box, an
   // ending signal or the frame limit). Returns the exit status, 0. Every fatal error
   // leaves as FatalError, for the program's entry to report (ReportFatalError).
-  int Run(const Settings& settings);
+  // continued: a kept match to take up again instead of starting a new one; at the end
+  // a match in the middle is kept to be continued (only in a game started from the dialog).
+  int Run(const Settings& settings, const std::optional<SavedMatch>& continued = std::nullopt);
 
  private:
   class DeviceHost;
 
-  void StartGame();
+  void StartGame(const std::optional<SavedMatch>& continued);
   void MainLoop();
   // False when the game ends.
   bool RunFrame();

@@ -27,6 +27,7 @@ class GameServices : public Services {
   std::uint32_t TickCount() override;
   void PlayWave(SoundSlot slot) override;
   void ShowMessage(const std::string& text) override;
+  Random& Generator() { return random_; }
 
  private:
   Random random_;

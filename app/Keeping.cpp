@@ -26,8 +26,18 @@ TallyKey TallyKeyFor(const Settings& settings) {
   return {rules, settings.PlayerCount == 2 ? 2 : 4};
 }
 
-MatchKeeping::MatchKeeping(KeptFiles& files, const Settings& settings, MatchTally pending)
-    : files_(files), key_(TallyKeyFor(settings)), pending_(pending) {}
+MatchKeeping::MatchKeeping(KeptFiles& files, const Game& game, const Random& generator,
+                           const std::optional<SavedMatch>& continued)
+    : files_(files),
+      settings_(game.settings()),
+      key_(TallyKeyFor(game.settings())),
+      pending_(continued ? continued->Deals : MatchTally{}),
+      point_(TakeResumePoint(game, generator)) {
+  if (continued) {
+    if (const std::optional<ResumePoint> point = DecodeResumePoint(continued->MatchValue, settings_))
+      point_ = *point;
+  }
+}
 
 void MatchKeeping::OnDeal(const ClosedDeal& deal) {
   pending_.AddDeal(deal.WePoints, deal.TheyPoints, deal.WeBonus, deal.TheyBonus);
@@ -35,11 +45,35 @@ void MatchKeeping::OnDeal(const ClosedDeal& deal) {
   Statistics statistics = Statistics::Load(files_);
   statistics.RecordMatch(key_, pending_, deal.WeWon);
   statistics.Save(files_);
+  ForgetSavedMatch(files_);
   pending_ = {};
 }
 
-void MatchKeeping::AfterFrame(const Game& game) {
-  if (const std::optional<ClosedDeal> deal = watch_.Look(game)) OnDeal(*deal);
+void MatchKeeping::AfterFrame(const Game& game, const Random& generator) {
+  if (const std::optional<ClosedDeal> deal = watch_.Look(game)) {
+    OnDeal(*deal);
+    point_ = TakeResumePoint(game, generator);
+  }
+}
+
+void MatchKeeping::Leave() {
+  if (point_.MatchOver) {
+    ForgetSavedMatch(files_);
+    return;
+  }
+  SavedMatch saved;
+  saved.Played = OptionsFor(settings_);
+  saved.Generator = point_.Generator;
+  saved.MatchValue = EncodeResumePoint(point_);
+  saved.Deals = pending_;
+  saved.WeTotal = point_.WeTotal;
+  saved.TheyTotal = point_.TheyTotal;
+  // Before the first deal has been laid out the target is not set yet: it is the one
+  // a new match starts with.
+  ScoreState fresh;
+  SetMatchTarget(fresh, settings_);
+  saved.Target = point_.FirstDealDone ? point_.MatchTarget : fresh.MatchTarget;
+  SaveMatch(files_, saved);
 }
 
 }  // namespace vuzla

@@ -1,11 +1,14 @@
 #pragma once
 // What the game keeps of the match being played: it watches the engine for deals that
-// close, gathers them, and adds the match to the statistics once it is decided.
+// close, gathers them, adds the match to the statistics once it is decided, and when
+// the game ends in the middle of a match keeps it to be continued.
 
 #include <optional>
 
+#include "app/Resume.h"
 #include "match/Game.h"
 #include "setup/KeptFiles.h"
+#include "setup/SavedMatch.h"
 #include "setup/Statistics.h"
 
 namespace vuzla {
@@ -32,24 +35,30 @@ class DealWatch {
 // The kind of match a game's settings play.
 TallyKey TallyKeyFor(const Settings& settings);
 
-// The match in progress as the statistics will count it.
+// The match in progress as the statistics will count it and as it would be continued.
 class MatchKeeping {
  public:
-  // pending: the deals of a resumed match, already played.
-  MatchKeeping(KeptFiles& files, const Settings& settings, MatchTally pending = {});
+  // Before the first deal, or, for a continued match, with what it had kept.
+  MatchKeeping(KeptFiles& files, const Game& game, const Random& generator,
+               const std::optional<SavedMatch>& continued = std::nullopt);
 
-  // Counts the deal; a deciding deal adds the match to the kept statistics and starts
-  // a new tally for the next match.
+  // Counts the deal; a deciding deal adds the match to the kept statistics, forgets
+  // the kept match and starts a new tally for the next match.
   void OnDeal(const ClosedDeal& deal);
-  // Looks at the game after a frame and counts a deal that has just closed.
-  void AfterFrame(const Game& game);
+  // Looks at the game after a frame: a deal that has just closed is counted, and the
+  // match as it stands between deals becomes the point to continue from.
+  void AfterFrame(const Game& game, const Random& generator);
+  // The game ends: a match in the middle is kept, a decided one leaves nothing.
+  void Leave();
 
   const MatchTally& Pending() const { return pending_; }
 
  private:
   KeptFiles& files_;
+  Settings settings_;
   TallyKey key_;
   MatchTally pending_;
+  ResumePoint point_;
   DealWatch watch_;
 };
 

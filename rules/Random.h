@@ -3,6 +3,7 @@
 // seeded through splitmix64. The game seeds it from the time of day; tests and the
 // simulator seed it from a number so that every deal can be replayed.
 
+#include <array>
 #include <cstdint>
 
 namespace vuzla {
@@ -23,6 +24,14 @@ class Random {
     state_[2] ^= t;
     state_[3] = RotateLeft(state_[3], 45);
     return result;
+  }
+
+  // The generator's whole state, to be kept and given back: the draws then go on as
+  // they would have.
+  using State = std::array<std::uint64_t, 4>;
+  State Save() const { return {state_[0], state_[1], state_[2], state_[3]}; }
+  void Restore(const State& state) {
+    for (int i = 0; i < 4; ++i) state_[i] = state[std::size_t(i)];
   }
 
   // Uniform in [0, 1): the top 53 bits of the next word.

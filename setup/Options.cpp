@@ -56,6 +56,31 @@ std::span<const int> TargetScores(RuleSet rules) {
 
 int DefaultTarget(RuleSet rules) { return rules == RuleSet::Zing ? 100 : 150; }
 
+Settings SettingsFor(const Options& options) {
+  Settings s = DefaultDialogSettings();
+  s.DeckFolder = options.Deck;
+  s.SlowAnimation = options.SlowAnimation;
+  s.PishtiRules = options.Rules == RuleSet::Pishti;
+  s.ZingRules = options.Rules == RuleSet::Zing;
+  s.HandSize = s.ZingRules ? 4 : 6;
+  s.TargetScore = options.Target();
+  s.TwoPlayers = options.TwoPlayers;
+  s.PlayerCount = options.TwoPlayers ? 2 : 4;
+  s.FullScreen = !options.Windowed;
+  return s;
+}
+
+Options OptionsFor(const Settings& settings) {
+  Options o;
+  o.Deck = settings.DeckFolder;
+  o.Rules = settings.ZingRules ? RuleSet::Zing : settings.PishtiRules ? RuleSet::Pishti : RuleSet::Vuzla;
+  o.Targets[std::size_t(o.Rules)] = settings.TargetScore;
+  o.TwoPlayers = settings.PlayerCount == 2;
+  o.SlowAnimation = settings.SlowAnimation;
+  o.Windowed = !settings.FullScreen;
+  return o;
+}
+
 Options LoadOptions(KeptFiles& files) {
   Options options;
   const std::optional<QByteArray> bytes = files.Read(Kept::Options);

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "rules/Settings.h"
 #include "setup/KeptFiles.h"
 
 namespace vuzla {
@@ -45,6 +46,11 @@ struct Options {
   int Target() const { return Targets[std::size_t(Rules)]; }
   bool operator==(const Options&) const = default;
 };
+
+// The settings record the options play with, as the dialog's start button makes it.
+Settings SettingsFor(const Options& options);
+// The options a settings record was made from (dialog page and window left as they are).
+Options OptionsFor(const Settings& settings);
 
 // The options as kept, or the defaults where nothing usable is kept.
 Options LoadOptions(KeptFiles& files);

@@ -56,12 +56,13 @@ TEST_P(KeepingTest, ADecidedMatchAddsUpItsDeals) {
 
   // The same match watched frame by frame.
   sim::Simulator game(options);
-  MatchKeeping keeping(Files, sim::SettingsFor(options));
+  Random unused(0);  // the point to continue from is not looked at here
+  MatchKeeping keeping(Files, game.game(), unused);
   const std::filesystem::path file = KeptFiles::PathOf(Kept::Statistics).toStdString();
   int dealsBefore = 0;  // the deals counted before the statistics were written
   for (long frame = 0; frame < expected.Deals * sim::DealFrameLimit; ++frame) {
     game.RunFrame();
-    keeping.AfterFrame(game.game());
+    keeping.AfterFrame(game.game(), unused);
     if (std::filesystem::exists(file)) break;
     dealsBefore = keeping.Pending().Deals;
   }

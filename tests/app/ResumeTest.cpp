@@ -1,0 +1,235 @@
+// A match left between deals and taken up again: the next deal is dealt and played the
+// same way as in the match that went on, with the same totals, target, history and
+// first seat, also after the point has been through the kept file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/Keeping.h"
+#include "app/Resume.h"
+#include "setup/SavedMatch.h"
+#include "tests/ScratchFolder.h"
+#include "tools/sim/Simulator.h"
+
+namespace vuzla {
+namespace {
+
+// A seeded generator in reach, a clock that moves 1000/60 ms a frame, silence.
+struct OpenServices final : Services {
+  explicit OpenServices(std::uint64_t seed) : Generator(seed) {}
+  double RandomUnit() override { return Generator.Unit(); }
+  std::uint32_t TickCount() override { return Now; }
+  void PlayWave(SoundSlot) override {}
+  void ShowMessage(const std::string&) override {}
+  Random Generator;
+  std::uint32_t Now = 0;
+};
+
+struct Table {
+  explicit Table(const Settings& settings, std::uint64_t seed) : Services(seed), Play(settings, Services) {}
+
+  // One frame: a click on the score page or on the top card of the human's hand.
+  void Frame() {
+    const TableModel& t = Play.table();
+    int x = 0, y = 0;
+    bool press = t.GameState == GameState::EndOfMatch;
+    if (t.AwaitingHuman && !t.HumanChose) {
+      for (int i = HandSlots - 1; i >= 0; --i) {
+        const CardSprite& card = t.SeatHand[0][i];
+        if (!card.Visible || card.Moving) continue;
+        x = card.HomeX + card.Width / 2;
+        y = card.HomeY + card.Height / 2;
+        press = true;
+        break;
+      }
+    }
+    Play.HandleClick(x, y, press, false);
+    Play.MatchStep();
+    Play.LaunchClickedCard();
+    clockMs += 1000.0 / 60.0;
+    Services.Now = static_cast<std::uint32_t>(std::floor(clockMs));
+    if (Keeping) Keeping->AfterFrame(Play, Services.Generator);  // as the game does
+  }
+  // Plays on until the deal now in progress is over (its score page shows).
+  void PlayToTheScorePage() {
+    for (long frame = 0; frame < sim::DealFrameLimit; ++frame) {
+      Frame();
+      if (Play.table().GameState == GameState::EndOfMatch) return;
+    }
+    ADD_FAILURE() << "the deal did not end";
+  }
+
+  OpenServices Services;
+  Game Play;
+  MatchKeeping* Keeping = nullptr;  // looks at every frame when set
+  double clockMs = 0;
+};
+
+// What must come out the same: the cards as dealt, the first seat, the scores.
+void ExpectSameDeal(const Game& resumed, const Game& original) {
+  EXPECT_EQ(resumed.table().DeckOrder, original.table().DeckOrder);
+  EXPECT_EQ(resumed.table().CurrentSeat, original.table().CurrentSeat);
+  const ScoreState& a = resumed.score();
+  const ScoreState& b = original.score();
+  EXPECT_EQ(a.WeTotal, b.WeTotal);
+  EXPECT_EQ(a.TheyTotal, b.TheyTotal);
+  EXPECT_EQ(a.MatchTarget, b.MatchTarget);
+  EXPECT_EQ(a.HistoryCount, b.HistoryCount);
+  EXPECT_EQ(a.WeHistory, b.WeHistory);
+  EXPECT_EQ(a.TheyHistory, b.TheyHistory);
+}
+
+struct Setup {
+  const char* Variant;
+  int Players;
+  int DealsBefore;  // deals closed before the match is left
+};
+
+class ResumeTest : public ::testing::TestWithParam<Setup> {};
+
+TEST_P(ResumeTest, TheNextDealIsDealtAndPlayedTheSameWay) {
+  sim::SimOptions options;
+  options.Variant = GetParam().Variant;
+  options.Players = GetParam().Players;
+  const Settings settings = sim::SettingsFor(options);
+
+  Table original(settings, 77);
+  ResumePoint point = TakeResumePoint(original.Play, original.Services.Generator);  // as it starts
+  original.Play.StartMatch();
+  for (int deal = 0; deal < GetParam().DealsBefore; ++deal) {
+    original.PlayToTheScorePage();
+    ASSERT_FALSE(original.Play.score().MatchOver) << "the match must still be open";
+    point = TakeResumePoint(original.Play, original.Services.Generator);
+  }
+  // Through the kept file and back, as the next start reads it.
+  testing::ScratchFolder home{"vuzla-resume"};
+  setenv("XDG_STATE_HOME", home.Path.c_str(), 1);
+  KeptFiles files{[](const std::string& line) { ADD_FAILURE() << line; }};
+  SavedMatch saved;
+  saved.MatchValue = EncodeResumePoint(point);
+  ASSERT_TRUE(SaveMatch(files, saved));
+  const std::optional<SavedMatch> loaded = LoadSavedMatch(files);
+  ASSERT_TRUE(loaded.has_value());
+  const std::optional<ResumePoint> back = DecodeResumePoint(loaded->MatchValue, settings);
+  ASSERT_TRUE(back.has_value());
+
+  Table resumed(settings, 12345);  // another seed: the kept state must decide
+  if (GetParam().DealsBefore == 0) {
+    // Left during the first deal: the match starts again from its start.
+    Table fresh(settings, 77);
+    fresh.Play.StartMatch();
+    ResumeAt(resumed.Play, resumed.Services.Generator, *back);
+    ExpectSameDeal(resumed.Play, fresh.Play);
+    resumed.PlayToTheScorePage();
+    fresh.PlayToTheScorePage();
+    ExpectSameDeal(resumed.Play, fresh.Play);
+    EXPECT_EQ(resumed.Play.score().ScoreTable, fresh.Play.score().ScoreTable);
+    return;
+  }
+  original.Frame();  // the click that starts the next deal
+  ResumeAt(resumed.Play, resumed.Services.Generator, *back);
+  resumed.Play.MatchStep();
+  resumed.Play.LaunchClickedCard();
+  ExpectSameDeal(resumed.Play, original.Play);
+  // Played to its end, the deal scores the same.
+  resumed.PlayToTheScorePage();
+  original.PlayToTheScorePage();
+  ExpectSameDeal(resumed.Play, original.Play);
+  EXPECT_EQ(resumed.Play.score().ScoreTable, original.Play.score().ScoreTable);
+  EXPECT_EQ(resumed.Play.score().ResultText, original.Play.score().ResultText);
+}
+
+TEST_P(ResumeTest, DamagedPointsAreRefused) {
+  sim::SimOptions options;
+  options.Variant = GetParam().Variant;
+  options.Players = GetParam().Players;
+  const Settings settings = sim::SettingsFor(options);
+  ResumePoint good;
+  good.LastSeat = GetParam().Players - 1;
+  ASSERT_TRUE(DecodeResumePoint(EncodeResumePoint(good), settings).has_value());
+  const std::pair<const char*, void (*)(ResumePoint&)> damages[] = {
+      {"seat past the table", [](ResumePoint& p) { p.LastSeat = 4; }},
+      {"negative total", [](ResumePoint& p) { p.TheyTotal = -3; }},
+      {"history too long", [](ResumePoint& p) { p.HistoryCount = 6; }},
+      {"history line out of range", [](ResumePoint& p) { p.WeHistory[2] = 1 << 30; }},
+  };
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    ResumePoint bad = good;
+    damage(bad);
+    EXPECT_FALSE(DecodeResumePoint(EncodeResumePoint(bad), settings).has_value());
+  }
+  std::string bytes = EncodeResumePoint(good);
+  EXPECT_FALSE(DecodeResumePoint(bytes + "x", settings).has_value()) << "another layout";
+  bytes[offsetof(ResumePoint, MatchOver)] = 7;
+  EXPECT_FALSE(DecodeResumePoint(bytes, settings).has_value()) << "a flag that is no flag";
+}
+
+// Ending the game: in the middle of a match it is kept with its totals and target and
+// offered again; once a match is decided nothing is left to continue.
+TEST(LeaveTest, AMatchInTheMiddleIsKeptAndADecidedOneIsNot) {
+  testing::ScratchFolder home{"vuzla-leave"};
+  setenv("HOME", home.Path.c_str(), 1);
+  setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
+  setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+  KeptFiles files{[](const std::string& line) { ADD_FAILURE() << line; }};
+  const Settings settings = sim::SettingsFor(sim::SimOptions{});
+
+  Table game(settings, 5);
+  std::optional<MatchKeeping> keeping;
+  keeping.emplace(files, game.Play, game.Services.Generator);
+  game.Keeping = &*keeping;
+  game.Play.StartMatch();
+  keeping->Leave();  // left in the first deal: offered from its start
+  std::optional<SavedMatch> saved = LoadSavedMatch(files);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(ContinueCaption(*saved).toStdString(), "Continue the match (We 0 \u2013 They 0, to 151)");
+
+  for (int deal = 0; deal < 2; ++deal) game.PlayToTheScorePage();
+  ASSERT_FALSE(game.Play.score().MatchOver);
+  game.Frame();  // the next deal begins: left in it, it is offered from its start
+  keeping->Leave();
+  saved = LoadSavedMatch(files);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->WeTotal, game.Play.score().WeTotal);
+  EXPECT_EQ(saved->TheyTotal, game.Play.score().TheyTotal);
+  EXPECT_EQ(saved->Target, 150);
+  EXPECT_EQ(saved->Deals.Deals, 2);
+  EXPECT_EQ(saved->Played, OptionsFor(settings));
+
+  // Continued in a new run, the match goes on to its end and is counted whole.
+  Table next(settings, 999);
+  const std::optional<ResumePoint> point = DecodeResumePoint(saved->MatchValue, settings);
+  ASSERT_TRUE(point.has_value());
+  keeping.emplace(files, next.Play, next.Services.Generator, saved);
+  next.Keeping = &*keeping;
+  ResumeAt(next.Play, next.Services.Generator, *point);
+  int deals = 2;
+  while (!next.Play.score().MatchOver && deals < 40) {
+    next.PlayToTheScorePage();
+    ++deals;
+  }
+  ASSERT_TRUE(next.Play.score().MatchOver);
+  EXPECT_FALSE(std::filesystem::exists(KeptFiles::PathOf(Kept::Match).toStdString()))
+      << "a finished match removes the file";
+  keeping->Leave();
+  EXPECT_FALSE(LoadSavedMatch(files).has_value());
+  const Statistics statistics = Statistics::Load(files);
+  ASSERT_EQ(statistics.Tallies().size(), 1u);
+  EXPECT_EQ(statistics.Tallies().begin()->second.Deals.Deals, deals);
+  EXPECT_EQ(statistics.Tallies().begin()->second.Played, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RuleSets, ResumeTest,
+    ::testing::Values(Setup{"vuzla", 4, 2}, Setup{"pishti", 2, 3}, Setup{"zing", 4, 1},
+                      Setup{"vuzla", 2, 0}),
+    [](const ::testing::TestParamInfo<Setup>& setup) {
+      return std::string(setup.param.Variant) + std::to_string(setup.param.Players) + "after" +
+             std::to_string(setup.param.DealsBefore);
+    });
+
+}  // namespace
+}  // namespace vuzla
