@@ -50,17 +50,17 @@ int main(int argc, char** argv) {
   }
   if (!settings) return 0;
 
-  int status = 0;
   try {
     vuzla::Application game(vuzla::ProgramFolder(argv[0]), command.Options, cleanup,
                             vuzla::ShowMessageBox);
-    status = game.Run(*settings);
+    const int status = game.Run(*settings);
+    // The player asked to leave: the process goes at once, without waiting for the
+    // media layer's shutdown. Anything the game must still do belongs before this.
+    cleanup.Remove();
+    vuzla::EndProcessNow(status);
   } catch (const vuzla::FatalError& error) {
     return vuzla::ReportFatalError(error, cleanup, vuzla::ShowMessageBox);
   } catch (const std::exception& error) {
     return vuzla::ReportFatalError(vuzla::FatalError(error.what()), cleanup, vuzla::ShowMessageBox);
   }
-  vuzla::ReleaseMedia();
-  cleanup.Remove();
-  return status;
 }

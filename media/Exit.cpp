@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace vuzla {
 
 // Cursor, sound, window and SDL, in that order. SDL's own shutdown closes every window
@@ -19,6 +22,17 @@ void ReleaseMedia() {
   }
   SDL_Quit();
 }
+void EndProcessNow(int status) {
+  if (SDL_WasInit(SDL_INIT_AUDIO) != 0) {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0) Mix_HaltChannel(-1);
+  }
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
+
 std::string FatalErrorText(std::string_view routine, int number, std::string_view description) {
   std::string text = "Error in function ";
   text += routine;

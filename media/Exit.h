@@ -29,6 +29,15 @@ class FatalError : public std::runtime_error {
 // and SDL. Safe to call at any time, any number of times.
 void ReleaseMedia();
 
+// The way out once the game is over and everything of its own is done (the unpacked
+// tree removed, files written): every sound stops, standard output and error are
+// flushed, and the process ends at once with the status. It leaves out SDL's orderly
+// shutdown, whose closing of the sound device waits for the sound thread to let two
+// more buffers drain (a tenth of a second and more, also with a sound server), and the
+// libraries' exit handlers; the window, the sound stream and every file are the
+// system's to close when a process ends, and it closes them at once.
+[[noreturn]] void EndProcessNow(int status);
+
 // "Error in function <routine>() " CRLF "Error Number: <number>" CRLF <description>.
 std::string FatalErrorText(std::string_view routine, int number, std::string_view description);
 

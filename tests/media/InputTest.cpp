@@ -81,7 +81,8 @@ TEST(KeyCodes, NoTwoCodesShareAScancode) {
 TEST(KeyCodes, ScancodesMapBackToTheirCodes) {
   for (int code = 0; code < 256; ++code) {
     const int scancode = SdlScancodeOfKeyCode(code);
-    if (scancode != SDL_SCANCODE_UNKNOWN) EXPECT_EQ(KeyCodeOfSdlScancode(scancode), code) << code;
+    if (scancode == SDL_SCANCODE_UNKNOWN) continue;
+    EXPECT_EQ(KeyCodeOfSdlScancode(scancode), code) << code;
   }
   for (int scancode : {int{SDL_SCANCODE_UNKNOWN}, int{SDL_SCANCODE_F13}, -1, int{SDL_NUM_SCANCODES}})
     EXPECT_EQ(KeyCodeOfSdlScancode(scancode), 0) << scancode;
