@@ -29,10 +29,10 @@ struct GameMedia {
   Surface CursorSurface;
 
   // Font objects are made on first use; an empty one has never been loaded.
-  std::optional<clsDXBitmapFont> HandFont;
-  std::optional<clsDXBitmapFont> DigitFont;
-  std::optional<clsDXBitmapFont> DeluxeFont;
-  std::array<std::optional<clsDXBitmapFont>, ScoreFontEntries> ScoreFonts;
+  std::optional<BitmapFont> HandFont;
+  std::optional<BitmapFont> DigitFont;
+  std::optional<BitmapFont> DeluxeFont;
+  std::array<std::optional<BitmapFont>, ScoreFontEntries> ScoreFonts;
 
   // One slot per SoundSlot, numbered as that enumeration counts.
   Sound Sounds{SoundSlotCount};

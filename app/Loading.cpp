@@ -40,11 +40,10 @@ class PictureLoader {
     SetSurfaceTransColor(slot, MagentaKeyMode);
   }
   // Makes the font object on first use; a second load reuses it.
-  void Font(std::optional<clsDXBitmapFont>& font, std::string_view file) const {
+  void Font(std::optional<BitmapFont>& font, std::string_view file) const {
     if (!font) font.emplace();
-    font->CreateSpriteFromFile(Path(ResourceTree::FontFolder, file), FontCellWidth,
-                               FontCellHeight, FontColumns, useVidMem_);
-    font->SetTransColor(MagentaKeyMode);
+    font->Load(Path(ResourceTree::FontFolder, file), FontCellWidth, FontCellHeight, FontColumns);
+    font->SetKeyColour(MagentaKeyMode);
   }
 
  private:

@@ -37,11 +37,11 @@ void DrawScorePagePictures(const Game& game, const GameMedia& media, Surface& ba
 }
 
 // A font entry that was never loaded (score font 11) draws nothing.
-void DrawText(std::optional<clsDXBitmapFont>& font, Surface& backBuffer, int x, int y,
+void DrawText(std::optional<BitmapFont>& font, Surface& backBuffer, int x, int y,
               const std::string& text) {
   if (!font) return;
-  font->XPos = static_cast<float>(x);
-  font->YPos = static_cast<float>(y);
+  font->X = static_cast<float>(x);
+  font->Y = static_cast<float>(y);
   font->DrawText(backBuffer, text, true);
 }
 

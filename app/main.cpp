@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/ProgramFolder.h"
 #include "media/Exit.h"
+#include "setup/Language.h"
 #include "setup/MessageBox.h"
 #include "setup/StartupDialog.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
       std::cerr << "Vuzla cannot reach the graphical display named by DISPLAY or WAYLAND_DISPLAY" << std::endl;
       return 1;
     }
+    vuzla::InstallLanguage("");  // the system's
     settings = vuzla::RunOptionsDialog(toolkit->App());
   }
   if (!settings) return 0;

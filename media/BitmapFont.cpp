@@ -22,41 +22,41 @@ int RoundToInt16(float value) {
 
 }  // namespace
 
-void clsDXBitmapFont::CreateSpriteFromFile(const std::string& strFile, int intWidth,
-                                           int intHeight, int Colums, bool /*VidMem*/) {
-  Columns = Colums;
-  width = intWidth;
-  height = intHeight;
-  dds = Surface();
+void BitmapFont::Load(const std::string& file, int cellWidth, int cellHeight, int columns) {
+  Columns = columns;
+  CellWidth = cellWidth;
+  CellHeight = cellHeight;
+  Sheet = Surface();
   try {
-    dds = LoadPicture(strFile);
+    Sheet = LoadPicture(file);
   } catch (const MediaFailure& failure) {
     throw FatalError(FatalErrorText("clsDXBitmapFont.CreateSpriteFromFile", failure.Number(),
                                failure.what()));
   }
 }
 
-void clsDXBitmapFont::SetTransColor(int color) { SetSurfaceTransColor(dds, color); }
+void BitmapFont::SetKeyColour(int mode) { SetSurfaceTransColor(Sheet, mode); }
 
-void clsDXBitmapFont::DrawText(Surface& DstSurface, std::string_view sText, bool ColKey) {
-  const int advance = width - 2;
-  for (std::size_t i = 0; i < sText.size(); ++i) {
-    CharIndex = static_cast<std::int16_t>(static_cast<unsigned char>(sText[i]) - 32);
-    const double x = static_cast<double>(XPos) + static_cast<double>(advance) * static_cast<double>(i);
-    DrawChar(DstSurface, static_cast<float>(x), ColKey);
+void BitmapFont::DrawText(Surface& destination, std::string_view text, bool keyed) {
+  const int advance = CellWidth - 2;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const int cell = static_cast<unsigned char>(text[i]) - 32;
+    const double x = static_cast<double>(X) + static_cast<double>(advance) * static_cast<double>(i);
+    DrawCell(destination, cell, static_cast<float>(x), keyed);
   }
-  TotalWidth = static_cast<int>(sText.size() + 1) * advance;
+  TotalWidth = static_cast<int>(text.size() + 1) * advance;
 }
 
-void clsDXBitmapFont::DrawChar(Surface& DstSurface, float X, bool ColKey) {
+void BitmapFont::DrawCell(Surface& destination, int cell, float x, bool keyed) const {
   if (Columns <= 0) return;
-  const int x = RoundToInt16(X);
-  const int y = RoundToInt16(YPos);
-  // C++ division truncates toward zero and the remainder keeps the sign of CharIndex, so
+  const int left = RoundToInt16(x);
+  const int top = RoundToInt16(Y);
+  // C++ division truncates toward zero and the remainder keeps the sign of the cell, so
   // codes below the space give cells left of or above the sheet, which draw nothing.
-  const int left = width * (CharIndex % Columns);
-  const int top = height * (CharIndex / Columns);
-  DrawSurface(dds, DstSurface, {left, top, left + width, top + height}, x, y, ColKey);
+  const int sheetLeft = CellWidth * (cell % Columns);
+  const int sheetTop = CellHeight * (cell / Columns);
+  DrawSurface(Sheet, destination, {sheetLeft, sheetTop, sheetLeft + CellWidth, sheetTop + CellHeight},
+              left, top, keyed);
 }
 
 }  // namespace vuzla

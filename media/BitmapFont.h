@@ -11,30 +11,28 @@
 
 namespace vuzla {
 
-class clsDXBitmapFont {
+class BitmapFont {
  public:
-  float XPos = 0;  // left edge of the first character
-  float YPos = 0;  // top edge of every character
-  int width = 0;   // cell size in pixels
-  int height = 0;
+  float X = 0;  // left edge of the first character
+  float Y = 0;  // top edge of every character
+  int CellWidth = 0;
+  int CellHeight = 0;
   int TotalWidth = 0;  // width of the last text plus one character
-  Surface dds;         // the glyph sheet
+  Surface Sheet;       // the glyph sheet
 
   // Stores the cell size and columns, then loads the sheet. Any failure throws
-  // FatalError ("Error in function clsDXBitmapFont.CreateSpriteFromFile() "). VidMem has no effect.
-  void CreateSpriteFromFile(const std::string& strFile, int intWidth, int intHeight,
-                            int Colums, bool VidMem);
+  // FatalError, with the game's fixed wording ("Error in function
+  // clsDXBitmapFont.CreateSpriteFromFile() ").
+  void Load(const std::string& file, int cellWidth, int cellHeight, int columns);
   // Key colour of the sheet, as SetSurfaceTransColor: 1 black, 2 magenta.
-  void SetTransColor(int color);
-  // Draws sText at (XPos, YPos), one byte per character, clipped like DrawSurface
-  // against the destination's clip rectangle. Codes below 32 draw nothing but keep
-  // their place.
-  void DrawText(Surface& DstSurface, std::string_view sText, bool ColKey);
+  void SetKeyColour(int mode);
+  // Draws the text at (X, Y), one byte per character, clipped like DrawSurface against
+  // the destination's clip rectangle. Codes below 32 draw nothing but keep their place.
+  void DrawText(Surface& destination, std::string_view text, bool keyed);
 
  private:
-  void DrawChar(Surface& DstSurface, float X, bool ColKey);
+  void DrawCell(Surface& destination, int cell, float x, bool keyed) const;
 
-  std::int16_t CharIndex = 0;
   int Columns = 0;
 };
 

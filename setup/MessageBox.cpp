@@ -21,7 +21,8 @@ bool DisplayNamed() {
 }
 
 void ShowBox(const std::string& text) {
-  QMessageBox box(QMessageBox::Critical, "Vuzla", QString::fromStdString(text), QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("vuzla::MessageBox", "Vuzla"),
+                  QString::fromStdString(text), QMessageBox::Ok);
   box.exec();
 }
 

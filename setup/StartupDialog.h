@@ -9,10 +9,13 @@
 //
 // "Exit" and the window's close box end the dialog with no settings; exec() then
 // returns QDialog::Rejected and the program ends with nothing unpacked.
+//
+// Every text is translated (tr()); the language is installed before the dialog is made.
 
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "rules/Settings.h"
@@ -33,66 +36,72 @@ namespace vuzla {
 // button, or nothing after "Exit" or the close box.
 std::optional<Settings> RunOptionsDialog(QApplication& app);
 
-class frmStartup : public QDialog {
+// The pages, in the order of their tabs.
+enum DialogPage { DeckPage, KeysPage, RulesPage, CreditsPage, LicencePage, OptionsPage, PageCount };
+
+class StartupDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmStartup(QWidget* parent = nullptr);
+  explicit StartupDialog(QWidget* parent = nullptr);
 
   // The settings record as the start button would write it from the controls' state.
   Settings StoreSettings() const;
   // The settings stored by the start button; nothing until it is pressed.
   const std::optional<Settings>& Chosen() const { return chosen_; }
 
-  int CurrentTab = 0;        // the page now shown
-  bool EndOnUnload = false;  // while true, closing the dialog ends the program
+  int CurrentPage = DeckPage;     // the page now shown
+  bool CloseEndsProgram = false;  // while true, closing the dialog ends the program
 
-  // The controls, named as the players' manual and the tests refer to them.
-  QLabel* Image1 = nullptr;  // title picture
-  QLabel* Label4 = nullptr;  // notice under the picture
-  QLabel* Label3 = nullptr;  // version
-  QLabel* Label2 = nullptr;  // platform note
-  QTabWidget* SSTab1 = nullptr;
-  std::array<QFrame*, 6> Frame1{};
-  QPushButton* Command2 = nullptr;  // "Exit"
-  QPushButton* Command1 = nullptr;  // start
-  QCheckBox* Check2 = nullptr;      // "Windowed"
-  QCheckBox* Check1 = nullptr;      // "Use VidMem", never shown
+  // Above the pages and below them.
+  QLabel* TitlePicture = nullptr;
+  QLabel* Notice = nullptr;        // the line under the picture
+  QLabel* VersionLabel = nullptr;
+  QLabel* PlatformNote = nullptr;  // what the game needs from the system
+  QTabWidget* Tabs = nullptr;
+  std::array<QFrame*, PageCount> Pages{};
+  QPushButton* ExitButton = nullptr;
+  QPushButton* StartButton = nullptr;
+  QCheckBox* WindowedBox = nullptr;
+  QCheckBox* VidMemBox = nullptr;  // "Use VidMem", never shown
 
-  // Page "Deck".
-  QRadioButton* Option4 = nullptr;      // "Royal"
-  QRadioButton* Option2 = nullptr;      // "Roya3"
-  QRadioButton* Option3 = nullptr;      // "Roya2"
-  std::array<QLabel*, 4> Label9{};      // deck descriptions, indices 1 to 3
-  std::array<QLabel*, 3> Image2{};      // deck previews: 0 "Royal", 1 "Roya2", 2 "Roya3"
+  // Page "Deck": the decks and their previews, in the order shown.
+  enum Deck { EnglishDeck, FrenchDeck, GermanDeck, DeckCount };
+  std::array<QRadioButton*, DeckCount> DeckChoices{};
+  std::array<QLabel*, DeckCount> DeckDescriptions{};
+  std::array<QLabel*, DeckCount> DeckPreviews{};
 
   // Page "Keys".
-  QLabel* Label1 = nullptr;
-  QLabel* Label5 = nullptr;
-  QLabel* Label6 = nullptr;
+  QLabel* ClickKeyText = nullptr;
+  QLabel* PauseKeyText = nullptr;
+  QLabel* EscapeKeyText = nullptr;
 
   // Page "Rules".
-  QPlainTextEdit* Text2 = nullptr;
-  QLabel* Label8 = nullptr;  // attribution of the rules text
+  QPlainTextEdit* RulesText = nullptr;
+  QLabel* RulesAttribution = nullptr;
 
-  // Page "Credits": indices 0 to 3 and 5 to 8; index 4 is not part of the array.
-  std::array<QLabel*, 9> Label7{};
+  // Page "Credits", one label a line.
+  std::array<QLabel*, 8> CreditLines{};
 
   // Page "Licence".
-  QPlainTextEdit* Text1 = nullptr;
+  QPlainTextEdit* LicenceText = nullptr;
 
   // Page "Options".
-  QRadioButton* Option5 = nullptr;  // "Vuzla"
-  QRadioButton* Option6 = nullptr;  // "Pishti"
-  QRadioButton* Option7 = nullptr;  // "Zing"
-  QComboBox* Combo1 = nullptr;      // target score
-  QCheckBox* Check4 = nullptr;      // "Two-players"
-  QCheckBox* Check3 = nullptr;      // "Slow animation"
-  std::array<QLabel*, 4> Label12{};
-  std::array<QLabel*, 2> Label13{};
+  QRadioButton* VuzlaChoice = nullptr;
+  QRadioButton* PishtiChoice = nullptr;
+  QRadioButton* ZingChoice = nullptr;
+  std::array<QLabel*, 3> VariantDescriptions{};  // Vuzla, Pishti, Zing
+  QComboBox* TargetList = nullptr;
+  QLabel* TargetDescription = nullptr;
+  QCheckBox* TwoPlayersBox = nullptr;
+  QLabel* TwoPlayersDescription = nullptr;
+  QCheckBox* SlowAnimationBox = nullptr;
+  QLabel* SlowAnimationDescription = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A language installed while the dialog is open is shown at once.
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildHeader();
@@ -103,21 +112,14 @@ class frmStartup : public QDialog {
   void BuildCreditsPage(QFrame* page);
   void BuildLicencePage(QFrame* page);
   void BuildOptionsPage(QFrame* page);
-  QFrame* AddPage(int index, const QString& caption);
-  void OnSelected(QRadioButton* button, void (frmStartup::*handler)());
+  QFrame* AddPage(DialogPage page);
+  void SetTexts();
+  void OnSelected(QRadioButton* button, std::function<void()> handler);
 
-  void Form_Load();
-  void show_tabs();
-  void SSTab1_Click(int index);
-  void ShowDeckPreview(int shownIndex);
-  void Option2_Click();
-  void Option3_Click();
-  void Option4_Click();
-  void Option5_Click();
-  void Option6_Click();
-  void Option7_Click();
-  void Command1_Click();
-  void Command2_Click();
+  void SetInitialState();
+  void ShowPage(int index);
+  void ShowDeckPreview(Deck deck);
+  void StartGame();
 
   std::optional<Settings> chosen_;
   Settings Record;  // the record as far as it is known: PakFileName once the dialog opens

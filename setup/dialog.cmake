@@ -1,5 +1,40 @@
-# The options dialog and the fatal message box (Qt Widgets).
-find_package(Qt6 REQUIRED COMPONENTS Widgets)
+# The options dialog and the fatal message box (Qt Widgets), and the languages of both.
+find_package(Qt6 REQUIRED COMPONENTS Widgets LinguistTools)
+
+# The translations of every text of the dialogs and the table, one catalogue a language.
+# The catalogues (translations/*.ts) are sources of the repository; after adding or
+# changing a tr() text, bring them up to date with
+#   cmake --build build --target update_translations
+# and translate the new entries (Qt Linguist: linguist translations/vuzla_el.ts).
+add_library(vuzla_language STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/Language.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Language.h)
+target_link_libraries(vuzla_language PUBLIC vuzla_setup_places Qt6::Core)
+vuzla_warnings(vuzla_language)
+# The headers are read too: they tell which class, in which namespace, a tr() belongs to.
+set(VUZLA_TRANSLATED_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/StartupDialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/StartupDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MessageBox.cpp
+  ${PROJECT_SOURCE_DIR}/archive/browser/Form1.h
+  ${PROJECT_SOURCE_DIR}/archive/browser/Form1.cpp
+  ${PROJECT_SOURCE_DIR}/archive/browser/QtBrowserDialogs.cpp
+  CACHE INTERNAL "The sources whose texts the catalogues translate")
+set(VUZLA_LUPDATE_OPTIONS -locations none -no-ui-lines
+  CACHE INTERNAL "How the catalogues are brought up to date")
+set(VUZLA_TRANSLATIONS_DIR ${PROJECT_SOURCE_DIR}/translations CACHE INTERNAL "")
+set(VUZLA_CATALOGUES
+  ${VUZLA_TRANSLATIONS_DIR}/vuzla_el.ts
+  ${VUZLA_TRANSLATIONS_DIR}/vuzla_tr.ts
+  ${VUZLA_TRANSLATIONS_DIR}/vuzla_sq.ts
+  ${VUZLA_TRANSLATIONS_DIR}/vuzla_sr.ts
+  ${VUZLA_TRANSLATIONS_DIR}/vuzla_sr_Latn.ts
+  CACHE INTERNAL "One catalogue a language")
+qt_add_translations(vuzla_language
+  TS_FILES ${VUZLA_CATALOGUES}
+  SOURCES ${VUZLA_TRANSLATED_SOURCES}
+  INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}
+  LUPDATE_OPTIONS ${VUZLA_LUPDATE_OPTIONS})
 
 add_library(vuzla_setup STATIC
   ${CMAKE_CURRENT_LIST_DIR}/StartupDialog.cpp
@@ -8,16 +43,14 @@ add_library(vuzla_setup STATIC
   ${CMAKE_CURRENT_LIST_DIR}/MessageBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBox.h)
 set_target_properties(vuzla_setup PROPERTIES AUTOMOC ON)
-target_link_libraries(vuzla_setup PUBLIC vuzla_rules vuzla_setup_places Qt6::Widgets PRIVATE vuzla_version)
+target_link_libraries(vuzla_setup PUBLIC vuzla_rules vuzla_setup_places vuzla_language Qt6::Widgets PRIVATE vuzla_version)
 vuzla_warnings(vuzla_setup)
 
 # The texts of the Rules, Credits and Licence pages.
 set(texts_dir ${PROJECT_SOURCE_DIR}/assets/texts)
-set(dialog_texts
-  ${texts_dir}/rules.txt
-  ${texts_dir}/rules-attribution.txt
-  ${texts_dir}/credits.txt
-  ${texts_dir}/licence-notice.txt)
+# Each text in English ("rules.txt") and in the languages that have their own
+# ("rules-el.txt", "rules-sr_Latn.txt").
+file(GLOB dialog_texts CONFIGURE_DEPENDS ${texts_dir}/*.txt)
 set_source_files_properties(${PROJECT_SOURCE_DIR}/COPYING PROPERTIES QT_RESOURCE_ALIAS COPYING)
 qt_add_resources(vuzla_setup dialog_texts
   PREFIX /texts

@@ -25,32 +25,32 @@ QLabel* ValueLabel(QWidget* parent, const QRect& place) {
   return label;
 }
 
-QString BytesText(std::int32_t count) { return QString::number(count) + " Bytes"; }
+QString BytesText(std::int32_t count) { return Form1::tr("%1 Bytes").arg(count); }
 
 }  // namespace
 
 Form1::Form1(BrowserDialogs& dialogs, std::filesystem::path programFolder, QWidget* parent)
     : QWidget(parent), cdlg(dialogs), ProgramFolder(programFolder.string()) {
-  setWindowTitle("Pack-file browser");
+  setWindowTitle(tr("Pack-file browser"));
   setFixedSize(499, 387);
   setFont(FixedPlacesFont());
 
   Label1 = Place(new QLabel(this), {8, 8, 313, 17});
-  Label2 = Place(new QLabel("Vuzla pack files", this), {336, 8, 153, 17});
+  Label2 = Place(new QLabel(tr("Vuzla pack files"), this), {336, 8, 153, 17});
   Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   List1 = Place(new QListWidget(this), {8, 24, 273, 355});
   Frame1 = Place(new QFrame(this), {288, 24, 201, 353});
   Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-  Label3 = Place(new QLabel("Filename", Frame1), {8, 16, 185, 17});
+  Label3 = Place(new QLabel(tr("Filename"), Frame1), {8, 16, 185, 17});
   Label4 = ValueLabel(Frame1, {8, 32, 185, 17});
-  Label6 = Place(new QLabel("File offset in .pak", Frame1), {8, 56, 185, 17});
+  Label6 = Place(new QLabel(tr("File offset in .pak"), Frame1), {8, 56, 185, 17});
   Label7 = ValueLabel(Frame1, {8, 72, 185, 17});
-  Label5 = Place(new QLabel("Filesize", Frame1), {8, 96, 185, 17});
+  Label5 = Place(new QLabel(tr("Filesize"), Frame1), {8, 96, 185, 17});
   Label8 = ValueLabel(Frame1, {8, 112, 185, 17});
-  Command2 = Place(new QPushButton("Extract file to folder", Frame1), {24, 144, 153, 25});
-  Command3 = Place(new QPushButton("Open .pak-file", Frame1), {8, 320, 97, 25});
-  Command1 = Place(new QPushButton("Exit", Frame1), {112, 320, 81, 25});
+  Command2 = Place(new QPushButton(tr("Extract file to folder"), Frame1), {24, 144, 153, 25});
+  Command3 = Place(new QPushButton(tr("Open .pak-file"), Frame1), {8, 320, 97, 25});
+  Command1 = Place(new QPushButton(tr("Exit"), Frame1), {112, 320, 81, 25});
 
   connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
   connect(List1, &QListWidget::currentRowChanged, this, &Form1::List1_Click);
@@ -73,9 +73,10 @@ void Form1::Guarded(Operation&& operation) {
 
 void Form1::Command3_Click() {
   const std::string chosen =
-      cdlg.ShowOpen({"Pack files (*.pak)|*.pak", ProgramFolder, "", "Open .pak-file"});
+      cdlg.ShowOpen({tr("Pack files").toStdString() + " (*.pak)|*.pak", ProgramFolder, "",
+                     tr("Open .pak-file").toStdString()});
   if (chosen.empty()) return;
-  Label1->setText(QString::fromStdString("Files in " + GetFileName(chosen)));
+  Label1->setText(tr("Files in %1").arg(QString::fromStdString(GetFileName(chosen))));
   List1->clear();
   PakReader.OpenQ2Pak(chosen);
   if (PakReader.FileLoaded().empty()) return;
@@ -102,8 +103,8 @@ void Form1::Command2_Click() {
     const std::string name = CleanEntryName(PakReader.EntryName(index));
     const std::string extension = GetFileExtension(name);
     const std::string target =
-        cdlg.ShowSave({"Resource-file (*." + extension + ")|*." + extension, ProgramFolder,
-                       GetFileName(name), "Save resource-file"});
+        cdlg.ShowSave({tr("Resource-file").toStdString() + " (*." + extension + ")|*." + extension,
+                       ProgramFolder, GetFileName(name), tr("Save resource-file").toStdString()});
     if (!target.empty()) PakReader.SaveFileFromPAK(index, target);
   });
 }

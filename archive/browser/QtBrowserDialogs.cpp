@@ -1,5 +1,6 @@
 #include "archive/browser/QtBrowserDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -41,7 +42,8 @@ std::string QtBrowserDialogs::ShowSave(const FileRequest& request) {
 }
 
 void QtBrowserDialogs::ShowError(const std::string& text) {
-  QMessageBox::warning(Owner, "Pack-file browser", QString::fromStdString(text));
+  QMessageBox::warning(Owner, QCoreApplication::translate("vuzla::Form1", "Pack-file browser"),
+                       QString::fromStdString(text));
 }
 
 }  // namespace vuzla

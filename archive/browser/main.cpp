@@ -3,9 +3,11 @@
 
 #include "archive/browser/Form1.h"
 #include "archive/browser/QtBrowserDialogs.h"
+#include "setup/Language.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  vuzla::InstallLanguage("");  // the system's
   vuzla::QtBrowserDialogs dialogs;
   vuzla::Form1 window(dialogs, QCoreApplication::applicationDirPath().toStdString());
   dialogs.SetOwner(&window);

@@ -64,7 +64,7 @@ struct Table {
   std::vector<Surface> cards;
   std::vector<Point> places;
   Surface pointer = CardPicture(3);  // cut to 32 x 32 by DrawAtMouse
-  clsDXBitmapFont clock;
+  BitmapFont clock;
 
   Table() {
     display.SetClipToScreen();
@@ -77,8 +77,8 @@ struct Table {
     }
     const auto sheetPath = std::filesystem::temp_directory_path() / "vuzla-bench-font.bmp";
     SaveSurfaceBmp(GlyphSheet(), sheetPath.string());
-    clock.CreateSpriteFromFile(sheetPath.string(), 19, 27, 20, false);
-    clock.SetTransColor(2);
+    clock.Load(sheetPath.string(), 19, 27, 20);
+    clock.SetKeyColour(2);
     std::filesystem::remove(sheetPath);
   }
 
@@ -88,8 +88,8 @@ struct Table {
       DrawSurface(cards[i], display.BackBuffer(), EmptyRect, places[i].x, places[i].y, true);
   }
   void DrawClock() {
-    clock.XPos = 650;
-    clock.YPos = 560;
+    clock.X = 650;
+    clock.Y = 560;
     clock.DrawText(display.BackBuffer(), "12:34 PM", true);
   }
   void DrawPointer() { input.DrawAtMouse(pointer, 16, 16, 32, 32, true); }

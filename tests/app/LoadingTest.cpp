@@ -72,24 +72,24 @@ TEST(LoadImages, FillsTheTablePicturesAndFonts) {
   }
   EXPECT_TRUE(SamePixels(media.HorzLineSurface1, media.HorzLineSurface3));
 
-  for (const std::optional<clsDXBitmapFont>* font : {&media.HandFont, &media.DigitFont, &media.DeluxeFont}) {
+  for (const std::optional<BitmapFont>* font : {&media.HandFont, &media.DigitFont, &media.DeluxeFont}) {
     ASSERT_TRUE(font->has_value());
-    EXPECT_EQ((*font)->width, FontCellWidth);
-    EXPECT_EQ((*font)->height, FontCellHeight);
+    EXPECT_EQ((*font)->CellWidth, FontCellWidth);
+    EXPECT_EQ((*font)->CellHeight, FontCellHeight);
   }
   for (int entry = 0; entry < LoadedScoreFonts; ++entry) {
     ASSERT_TRUE(media.ScoreFonts[entry].has_value()) << entry;
-    EXPECT_TRUE(SamePixels(media.ScoreFonts[entry]->dds, media.HandFont->dds)) << entry;
+    EXPECT_TRUE(SamePixels(media.ScoreFonts[entry]->Sheet, media.HandFont->Sheet)) << entry;
   }
   EXPECT_FALSE(media.ScoreFonts[11].has_value()) << "entry 11 is never loaded";
 }
 
 TEST(LoadImages, ASecondLoadReusesTheFontObjects) {
   TestTable table(1);
-  const clsDXBitmapFont* digit = &*table.media.DigitFont;
+  const BitmapFont* digit = &*table.media.DigitFont;
   LoadImages(table.media, TestResourceRoot(), table.settings, table.game);
   EXPECT_EQ(&*table.media.DigitFont, digit);
-  EXPECT_FALSE(table.media.DigitFont->dds.Empty());
+  EXPECT_FALSE(table.media.DigitFont->Sheet.Empty());
 }
 
 TEST(LoadImages, AMissingPictureIsAFatalErrorWithItsMessage) {

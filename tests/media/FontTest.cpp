@@ -36,8 +36,8 @@ class BitmapFontTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SaveSurfaceBmp(MakeSheet(), folder.File("font.bmp"));
-    font.CreateSpriteFromFile(folder.File("font.bmp"), CellWidth, CellHeight, CellsPerRow, false);
-    font.SetTransColor(2);
+    font.Load(folder.File("font.bmp"), CellWidth, CellHeight, CellsPerRow);
+    font.SetKeyColour(2);
     destination.Fill(Paper);
     destination.SetClipRect({0, 0, destination.Width(), destination.Height()});
   }
@@ -50,21 +50,21 @@ class BitmapFontTest : public ::testing::Test {
   }
 
   test::TempFolder folder;
-  clsDXBitmapFont font;
+  BitmapFont font;
   Surface destination{200, 60};
 };
 
 TEST_F(BitmapFontTest, LoadsTheSheetAndItsCellSize) {
-  EXPECT_EQ(font.width, CellWidth);
-  EXPECT_EQ(font.height, CellHeight);
-  EXPECT_EQ(font.dds.Width(), CellWidth * CellsPerRow);
-  EXPECT_EQ(font.dds.At(CellWidth * 16, 0), CellColour('0'));  // the zero at (304, 0)
-  EXPECT_EQ(font.dds.At(CellWidth * 13, CellHeight), CellColour('A'));  // the A at (247, 27)
+  EXPECT_EQ(font.CellWidth, CellWidth);
+  EXPECT_EQ(font.CellHeight, CellHeight);
+  EXPECT_EQ(font.Sheet.Width(), CellWidth * CellsPerRow);
+  EXPECT_EQ(font.Sheet.At(CellWidth * 16, 0), CellColour('0'));  // the zero at (304, 0)
+  EXPECT_EQ(font.Sheet.At(CellWidth * 13, CellHeight), CellColour('A'));  // the A at (247, 27)
 }
 
 TEST_F(BitmapFontTest, CharactersAdvanceBySeventeenPixels) {
-  font.XPos = 100;
-  font.YPos = 20;
+  font.X = 100;
+  font.Y = 20;
   font.DrawText(destination, "12", true);
 
   EXPECT_EQ(destination.At(99, 20), Paper);
@@ -78,8 +78,8 @@ TEST_F(BitmapFontTest, CharactersAdvanceBySeventeenPixels) {
 }
 
 TEST_F(BitmapFontTest, CodesBelowTheSpaceLeaveAGapOfOneCharacter) {
-  font.XPos = 10;
-  font.YPos = 0;
+  font.X = 10;
+  font.Y = 0;
   font.DrawText(destination, "1\t2", true);
 
   EXPECT_EQ(CharacterAt(10, 0), '1');
@@ -89,8 +89,8 @@ TEST_F(BitmapFontTest, CodesBelowTheSpaceLeaveAGapOfOneCharacter) {
 }
 
 TEST_F(BitmapFontTest, CodesBeyondTheSheetDrawNothingButKeepTheirPlace) {
-  font.XPos = 10;
-  font.YPos = 0;
+  font.X = 10;
+  font.Y = 0;
   font.DrawText(destination, "1z2", true);  // 'z' lies in the fifth row, the sheet has three
 
   EXPECT_EQ(CharacterAt(10, 0), '1');
@@ -100,8 +100,8 @@ TEST_F(BitmapFontTest, CodesBeyondTheSheetDrawNothingButKeepTheirPlace) {
 
 TEST_F(BitmapFontTest, TextIsCutAtTheClipEdge) {
   destination.SetClipRect({0, 0, 60, 60});
-  font.XPos = 40;
-  font.YPos = 0;
+  font.X = 40;
+  font.Y = 0;
   font.DrawText(destination, "123", true);
 
   EXPECT_EQ(CharacterAt(40, 0), '1');
@@ -114,12 +114,12 @@ TEST_F(BitmapFontTest, PositionsRoundHalvesToEven) {
   const std::pair<float, int> cases[] = {{10.5f, 10}, {11.5f, 12}, {12.4f, 12}, {12.6f, 13}};
   for (const auto& [xPos, x] : cases) {
     destination.Fill(Paper);
-    font.XPos = xPos;
-    font.YPos = 2.5f;
+    font.X = xPos;
+    font.Y = 2.5f;
     font.DrawText(destination, "1", true);
-    EXPECT_EQ(destination.At(x - 1, 2), Paper) << "XPos " << xPos;
-    EXPECT_EQ(CharacterAt(x, 2), '1') << "XPos " << xPos;
-    EXPECT_EQ(destination.At(x, 1), Paper) << "YPos 2.5 lands on 2";
+    EXPECT_EQ(destination.At(x - 1, 2), Paper) << "X " << xPos;
+    EXPECT_EQ(CharacterAt(x, 2), '1') << "X " << xPos;
+    EXPECT_EQ(destination.At(x, 1), Paper) << "Y 2.5 lands on 2";
   }
 }
 
@@ -130,15 +130,15 @@ TEST_F(BitmapFontTest, EmptyTextDrawsNothing) {
 }
 
 TEST_F(BitmapFontTest, OpaqueTextCoversWithTheKeyColour) {
-  font.XPos = 0;
+  font.X = 0;
   font.DrawText(destination, "1", false);
   EXPECT_EQ(destination.At(17, 0), MagentaKey);
 }
 
 TEST(BitmapFont, AMissingSheetIsAFatalError) {
-  clsDXBitmapFont font;
+  BitmapFont font;
   EXPECT_TRUE(test::FatalMessageOf([&] {
-                font.CreateSpriteFromFile("no-such-folder/fntDigit.bmp", 19, 27, 20, false);
+                font.Load("no-such-folder/fntDigit.bmp", 19, 27, 20);
               }).starts_with("Error in function clsDXBitmapFont.CreateSpriteFromFile() \r\nError Number: 2\r\n"));
 }
 

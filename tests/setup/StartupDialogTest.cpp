@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Version.h"
+#include "setup/Language.h"
 #include "setup/StartupDialog.h"
 
 namespace vuzla {
@@ -40,7 +41,7 @@ std::string Describe(const Settings& s) {
 
 // A dialog on the screen.
 struct OpenDialog {
-  frmStartup Dialog;
+  StartupDialog Dialog;
 
   OpenDialog() {
     Dialog.show();
@@ -48,7 +49,7 @@ struct OpenDialog {
   }
 
   void ClickTab(int index) {
-    QTabBar* bar = Dialog.SSTab1->tabBar();
+    QTabBar* bar = Dialog.Tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
   }
   static void Click(QAbstractButton* button) {
@@ -56,12 +57,12 @@ struct OpenDialog {
   }
   // Steps down the target list with the keyboard, as a player would.
   void PressDownOnTargetList(int times) {
-    for (int i = 0; i < times; ++i) QTest::keyClick(Dialog.Combo1, Qt::Key_Down);
+    for (int i = 0; i < times; ++i) QTest::keyClick(Dialog.TargetList, Qt::Key_Down);
   }
   int VisiblePage() const {
     int shown = -1;
     for (int i = 0; i < 6; ++i) {
-      if (!Dialog.Frame1[i]->isVisible()) continue;
+      if (!Dialog.Pages[i]->isVisible()) continue;
       EXPECT_EQ(shown, -1) << "pages " << shown << " and " << i << " are both visible";
       shown = i;
     }
@@ -69,38 +70,38 @@ struct OpenDialog {
   }
   std::vector<bool> PreviewsShown() const {
     std::vector<bool> shown;
-    for (QLabel* preview : Dialog.Image2) shown.push_back(preview->isVisible());
+    for (QLabel* preview : Dialog.DeckPreviews) shown.push_back(preview->isVisible());
     return shown;
   }
 };
 
 TEST(StartupDialog, OpensOnTheDeckPageWithTheFirstDeckAndTheGreekRules) {
   OpenDialog open;
-  frmStartup& d = open.Dialog;
+  StartupDialog& d = open.Dialog;
   EXPECT_EQ(d.windowTitle(), "Vuzla (Freeware)");
   EXPECT_EQ(d.size(), QSize(538, 540));
-  EXPECT_EQ(d.Label3->text().toStdString(), std::string("Version ") + VersionText);
-  EXPECT_TRUE(d.EndOnUnload);
+  EXPECT_EQ(d.VersionLabel->text().toStdString(), std::string("Version ") + VersionText);
+  EXPECT_TRUE(d.CloseEndsProgram);
 
   QStringList captions;
-  for (int i = 0; i < d.SSTab1->count(); ++i) captions << d.SSTab1->tabText(i);
+  for (int i = 0; i < d.Tabs->count(); ++i) captions << d.Tabs->tabText(i);
   EXPECT_EQ(captions, QStringList({"Deck", "Keys", "Rules", "Credits", "Licence", "Options"}));
-  EXPECT_EQ(d.CurrentTab, 0);
+  EXPECT_EQ(d.CurrentPage, 0);
   EXPECT_EQ(open.VisiblePage(), 0);
 
-  EXPECT_TRUE(d.Option4->isChecked());
+  EXPECT_TRUE(d.DeckChoices[StartupDialog::EnglishDeck]->isChecked());
   EXPECT_EQ(open.PreviewsShown(), std::vector<bool>({true, false, false}));
 
   open.ClickTab(5);
-  EXPECT_TRUE(d.Option5->isChecked());
-  EXPECT_FALSE(d.Combo1->isEnabled());
-  EXPECT_EQ(d.Combo1->currentText(), "101 points");
-  EXPECT_FALSE(d.Check3->isChecked());
-  EXPECT_FALSE(d.Check4->isChecked());
+  EXPECT_TRUE(d.VuzlaChoice->isChecked());
+  EXPECT_FALSE(d.TargetList->isEnabled());
+  EXPECT_EQ(d.TargetList->currentText(), "101 points");
+  EXPECT_FALSE(d.SlowAnimationBox->isChecked());
+  EXPECT_FALSE(d.TwoPlayersBox->isChecked());
 
-  EXPECT_TRUE(d.Check2->isVisible());
-  EXPECT_FALSE(d.Check2->isChecked());
-  EXPECT_FALSE(d.Check1->isVisible());
+  EXPECT_TRUE(d.WindowedBox->isVisible());
+  EXPECT_FALSE(d.WindowedBox->isChecked());
+  EXPECT_FALSE(d.VidMemBox->isVisible());
   EXPECT_FALSE(d.Chosen());
 }
 
@@ -109,25 +110,25 @@ TEST(StartupDialog, EachTabShowsExactlyItsOwnPage) {
   for (int tab : {3, 1, 5, 2, 4, 0, 5}) {
     SCOPED_TRACE(tab);
     open.ClickTab(tab);
-    EXPECT_EQ(open.Dialog.CurrentTab, tab);
+    EXPECT_EQ(open.Dialog.CurrentPage, tab);
     EXPECT_EQ(open.VisiblePage(), tab);
   }
   open.ClickTab(5);  // the current tab again
-  EXPECT_EQ(open.Dialog.CurrentTab, 5);
+  EXPECT_EQ(open.Dialog.CurrentPage, 5);
   EXPECT_EQ(open.VisiblePage(), 5);
 }
 
 TEST(StartupDialog, EachDeckShowsOnlyItsOwnPreview) {
   OpenDialog open;
-  frmStartup& d = open.Dialog;
+  StartupDialog& d = open.Dialog;
   const struct {
     QRadioButton* Button;
     std::vector<bool> Previews;
   } cases[] = {
-      {d.Option2, {false, false, true}},
-      {d.Option3, {false, true, false}},
-      {d.Option4, {true, false, false}},
-      {d.Option3, {false, true, false}},
+      {d.DeckChoices[StartupDialog::FrenchDeck], {false, true, false}},
+      {d.DeckChoices[StartupDialog::GermanDeck], {false, false, true}},
+      {d.DeckChoices[StartupDialog::EnglishDeck], {true, false, false}},
+      {d.DeckChoices[StartupDialog::GermanDeck], {false, false, true}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Button->text().toStdString());
@@ -139,21 +140,21 @@ TEST(StartupDialog, EachDeckShowsOnlyItsOwnPreview) {
 
 TEST(StartupDialog, OnlyZingEnablesTheTargetListWhichKeepsItsChoice) {
   OpenDialog open;
-  frmStartup& d = open.Dialog;
+  StartupDialog& d = open.Dialog;
   open.ClickTab(5);
   open.PressDownOnTargetList(1);  // disabled under the Greek rules: no effect
-  EXPECT_EQ(d.Combo1->currentIndex(), 0);
+  EXPECT_EQ(d.TargetList->currentIndex(), 0);
 
-  OpenDialog::Click(d.Option7);
-  EXPECT_TRUE(d.Combo1->isEnabled());
+  OpenDialog::Click(d.ZingChoice);
+  EXPECT_TRUE(d.TargetList->isEnabled());
   open.PressDownOnTargetList(1);
-  EXPECT_EQ(d.Combo1->currentText(), "201 points");
+  EXPECT_EQ(d.TargetList->currentText(), "201 points");
 
-  OpenDialog::Click(d.Option6);
-  EXPECT_FALSE(d.Combo1->isEnabled());
-  EXPECT_EQ(d.Combo1->currentText(), "201 points");
-  OpenDialog::Click(d.Option5);
-  EXPECT_FALSE(d.Combo1->isEnabled());
+  OpenDialog::Click(d.PishtiChoice);
+  EXPECT_FALSE(d.TargetList->isEnabled());
+  EXPECT_EQ(d.TargetList->currentText(), "201 points");
+  OpenDialog::Click(d.VuzlaChoice);
+  EXPECT_FALSE(d.TargetList->isEnabled());
 }
 
 struct StartCase {
@@ -165,20 +166,20 @@ struct StartCase {
 const StartCase StartCases[] = {
     {"left as it opens", [](OpenDialog&) {}, [](Settings&) {}},
     {"second deck from the top",
-     [](OpenDialog& o) { OpenDialog::Click(o.Dialog.Option2); },
+     [](OpenDialog& o) { OpenDialog::Click(o.Dialog.DeckChoices[StartupDialog::FrenchDeck]); },
      [](Settings& s) { s.DeckFolder = "Roya3"; }},
-    {"third deck", [](OpenDialog& o) { OpenDialog::Click(o.Dialog.Option3); },
+    {"third deck", [](OpenDialog& o) { OpenDialog::Click(o.Dialog.DeckChoices[StartupDialog::GermanDeck]); },
      [](Settings& s) { s.DeckFolder = "Roya2"; }},
     {"third deck, then back to the first",
      [](OpenDialog& o) {
-       OpenDialog::Click(o.Dialog.Option3);
-       OpenDialog::Click(o.Dialog.Option4);
+       OpenDialog::Click(o.Dialog.DeckChoices[StartupDialog::GermanDeck]);
+       OpenDialog::Click(o.Dialog.DeckChoices[StartupDialog::EnglishDeck]);
      },
      [](Settings&) {}},
     {"Zing with 501 points",
      [](OpenDialog& o) {
        o.ClickTab(5);
-       OpenDialog::Click(o.Dialog.Option7);
+       OpenDialog::Click(o.Dialog.ZingChoice);
        o.PressDownOnTargetList(2);
      },
      [](Settings& s) {
@@ -189,9 +190,9 @@ const StartCase StartCases[] = {
     {"201 points under Zing, then Pishti",
      [](OpenDialog& o) {
        o.ClickTab(5);
-       OpenDialog::Click(o.Dialog.Option7);
+       OpenDialog::Click(o.Dialog.ZingChoice);
        o.PressDownOnTargetList(1);
-       OpenDialog::Click(o.Dialog.Option6);
+       OpenDialog::Click(o.Dialog.PishtiChoice);
      },
      [](Settings& s) {
        s.PishtiRules = true;
@@ -200,9 +201,9 @@ const StartCase StartCases[] = {
     {"Zing with 501 points and two players",
      [](OpenDialog& o) {
        o.ClickTab(5);
-       OpenDialog::Click(o.Dialog.Option7);
+       OpenDialog::Click(o.Dialog.ZingChoice);
        o.PressDownOnTargetList(2);
-       OpenDialog::Click(o.Dialog.Check4);
+       OpenDialog::Click(o.Dialog.TwoPlayersBox);
      },
      [](Settings& s) {
        s.ZingRules = true;
@@ -214,24 +215,24 @@ const StartCase StartCases[] = {
     {"Zing, then back to the Greek rules",
      [](OpenDialog& o) {
        o.ClickTab(5);
-       OpenDialog::Click(o.Dialog.Option7);
-       OpenDialog::Click(o.Dialog.Option5);
+       OpenDialog::Click(o.Dialog.ZingChoice);
+       OpenDialog::Click(o.Dialog.VuzlaChoice);
      },
      [](Settings&) {}},
     {"slow animation",
      [](OpenDialog& o) {
        o.ClickTab(5);
-       OpenDialog::Click(o.Dialog.Check3);
+       OpenDialog::Click(o.Dialog.SlowAnimationBox);
      },
      [](Settings& s) { s.SlowAnimation = true; }},
     {"two players ticked and unticked again",
      [](OpenDialog& o) {
        o.ClickTab(5);
-       OpenDialog::Click(o.Dialog.Check4);
-       OpenDialog::Click(o.Dialog.Check4);
+       OpenDialog::Click(o.Dialog.TwoPlayersBox);
+       OpenDialog::Click(o.Dialog.TwoPlayersBox);
      },
      [](Settings&) {}},
-    {"windowed", [](OpenDialog& o) { OpenDialog::Click(o.Dialog.Check2); },
+    {"windowed", [](OpenDialog& o) { OpenDialog::Click(o.Dialog.WindowedBox); },
      [](Settings& s) { s.FullScreen = false; }},
 };
 
@@ -243,20 +244,20 @@ TEST(StartupDialog, StartButtonKeepsTheChosenSettingsAndClosesTheDialog) {
     Settings expected = DefaultDialogSettings();
     c.Expect(expected);
 
-    OpenDialog::Click(open.Dialog.Command1);
+    OpenDialog::Click(open.Dialog.StartButton);
 
     ASSERT_TRUE(open.Dialog.Chosen());
     EXPECT_EQ(Describe(*open.Dialog.Chosen()), Describe(expected));
     EXPECT_FALSE(open.Dialog.isVisible()) << "the dialog must be gone before the game starts";
-    EXPECT_FALSE(open.Dialog.EndOnUnload);
+    EXPECT_FALSE(open.Dialog.CloseEndsProgram);
     EXPECT_EQ(open.Dialog.result(), QDialog::Accepted);
   }
 }
 
 TEST(StartupDialog, ExitAndTheCloseBoxEndTheDialogWithoutStarting) {
-  const std::pair<const char*, std::function<void(frmStartup&)>> ways[] = {
-      {"Exit", [](frmStartup& d) { OpenDialog::Click(d.Command2); }},
-      {"close box", [](frmStartup& d) { d.close(); }},
+  const std::pair<const char*, std::function<void(StartupDialog&)>> ways[] = {
+      {"Exit", [](StartupDialog& d) { OpenDialog::Click(d.ExitButton); }},
+      {"close box", [](StartupDialog& d) { d.close(); }},
   };
   for (const auto& [name, leave] : ways) {
     SCOPED_TRACE(name);
@@ -274,9 +275,9 @@ TEST(StartupDialog, RunOptionsDialogReturnsTheSettingsOrNothingAfterExit) {
   for (const char* button : {"Exit", "start"}) {
     SCOPED_TRACE(button);
     QTimer::singleShot(0, [button] {
-      auto* dialog = qobject_cast<frmStartup*>(QApplication::activeModalWidget());
+      auto* dialog = qobject_cast<StartupDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
-      (std::string(button) == "Exit" ? dialog->Command2 : dialog->Command1)->click();
+      (std::string(button) == "Exit" ? dialog->ExitButton : dialog->StartButton)->click();
     });
     const std::optional<Settings> chosen = RunOptionsDialog(*qApp);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -291,31 +292,23 @@ TEST(StartupDialog, RunOptionsDialogReturnsTheSettingsOrNothingAfterExit) {
 
 TEST(StartupDialog, PagesCarryTheirTexts) {
   OpenDialog open;
-  frmStartup& d = open.Dialog;
-  const QString rules = d.Text2->toPlainText();
+  StartupDialog& d = open.Dialog;
+  const QString rules = d.RulesText->toPlainText();
   for (const char* word : {"jack", "Pishti", "Zing", "150", "ten of diamonds", "two of clubs"})
     EXPECT_TRUE(rules.contains(word)) << word;
-  EXPECT_FALSE(d.Label8->text().isEmpty());
+  EXPECT_FALSE(d.RulesAttribution->text().isEmpty());
 
-  const QString licence = d.Text1->toPlainText();
+  const QString licence = d.LicenceText->toPlainText();
   EXPECT_TRUE(licence.startsWith("Vuzla is free software"));
   EXPECT_TRUE(licence.contains("GNU GENERAL PUBLIC LICENSE"));
   EXPECT_TRUE(licence.contains("END OF TERMS AND CONDITIONS"));
 
-  for (int i = 0; i < 9; ++i) {
-    SCOPED_TRACE(i);
-    if (i == 4) {
-      EXPECT_EQ(d.Label7[i], nullptr);
-    } else {
-      ASSERT_NE(d.Label7[i], nullptr);
-      EXPECT_FALSE(d.Label7[i]->text().isEmpty());
-    }
-  }
+  for (QLabel* line : d.CreditLines) EXPECT_FALSE(line->text().isEmpty());
 }
 
-// Fixed places leave no room to grow: every caption must fit the place it was given.
-TEST(StartupDialog, NoTextIsCutOff) {
-  OpenDialog open;
+// Fixed places leave no room to grow: every caption must fit the place it was given, in
+// every language.
+void ExpectNoTextCutOff(OpenDialog& open) {
   for (QLabel* label : open.Dialog.findChildren<QLabel*>()) {
     if (label->text().isEmpty()) continue;
     SCOPED_TRACE(label->text().toStdString());
@@ -326,10 +319,24 @@ TEST(StartupDialog, NoTextIsCutOff) {
       EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room.width());
   }
   for (QAbstractButton* button : open.Dialog.findChildren<QAbstractButton*>()) {
-    if (button->parent() == open.Dialog.SSTab1->tabBar()) continue;
+    if (button->parent() == open.Dialog.Tabs->tabBar()) continue;
     SCOPED_TRACE(button->text().toStdString());
     EXPECT_LE(button->sizeHint().width(), button->width());
   }
+}
+
+TEST(StartupDialog, NoTextIsCutOffInAnyLanguage) {
+  for (const LanguageName& language : LanguageChoices) {
+    if (*language.Code == '\0') continue;
+    SCOPED_TRACE(language.Code);
+    ASSERT_EQ(InstallLanguage(language.Code), language.Code);
+    OpenDialog open;
+    if (std::string(language.Code) != "en") {
+      EXPECT_NE(open.Dialog.Tabs->tabText(0), "Deck") << "the dialog is not translated";
+    }
+    ExpectNoTextCutOff(open);
+  }
+  InstallLanguage("en");
 }
 
 // Pictures of every page for a person to look at; each must be a real picture.

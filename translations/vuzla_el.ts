@@ -1,0 +1,217 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el">
+<context>
+    <name>vuzla::Form1</name>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>Pack-file browser</source>
+        <translation>Περιήγηση αρχείων πακέτου</translation>
+    </message>
+    <message>
+        <source>Vuzla pack files</source>
+        <translation>Αρχεία πακέτου Vuzla</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Όνομα αρχείου</translation>
+    </message>
+    <message>
+        <source>File offset in .pak</source>
+        <translation>Θέση στο .pak</translation>
+    </message>
+    <message>
+        <source>Filesize</source>
+        <translation>Μέγεθος αρχείου</translation>
+    </message>
+    <message>
+        <source>Extract file to folder</source>
+        <translation>Εξαγωγή αρχείου σε φάκελο</translation>
+    </message>
+    <message>
+        <source>Open .pak-file</source>
+        <translation>Άνοιγμα .pak</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Pack files</source>
+        <translation>Αρχεία πακέτου</translation>
+    </message>
+    <message>
+        <source>Files in %1</source>
+        <translation>Αρχεία στο %1</translation>
+    </message>
+    <message>
+        <source>Resource-file</source>
+        <translation>Αρχείο πόρων</translation>
+    </message>
+    <message>
+        <source>Save resource-file</source>
+        <translation>Αποθήκευση αρχείου πόρων</translation>
+    </message>
+</context>
+<context>
+    <name>vuzla::MessageBox</name>
+    <message>
+        <source>Vuzla</source>
+        <translation>Vuzla</translation>
+    </message>
+</context>
+<context>
+    <name>vuzla::StartupDialog</name>
+    <message>
+        <source>101 points</source>
+        <translation>101 πόντοι</translation>
+    </message>
+    <message>
+        <source>201 points</source>
+        <translation>201 πόντοι</translation>
+    </message>
+    <message>
+        <source>501 points</source>
+        <translation>501 πόντοι</translation>
+    </message>
+    <message>
+        <source>Vuzla (Freeware)</source>
+        <translation>Vuzla (Δωρεάν)</translation>
+    </message>
+    <message>
+        <source>A fishing card game for one pack: Vuzla, Pishti and Zing.</source>
+        <translation>Παιχνίδι ψαρέματος με μία τράπουλα: Βούζλα, Πίστι και Ζινγκ.</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Έκδοση %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Requires SDL 2 and Qt 6</source>
+        <translation>Απαιτεί SDL 2 και Qt 6</translation>
+    </message>
+    <message>
+        <source>SDL 2 and Qt 6 come with your system: install them with its package manager (on Debian: libsdl2-2.0-0, libsdl2-image-2.0-0, libsdl2-mixer-2.0-0 and libqt6widgets6).</source>
+        <translation>Το SDL 2 και το Qt 6 διατίθενται από το σύστημά σας: εγκαταστήστε τα με τον διαχειριστή πακέτων του (στο Debian: libsdl2-2.0-0, libsdl2-image-2.0-0, libsdl2-mixer-2.0-0 και libqt6widgets6).</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Σε παράθυρο</translation>
+    </message>
+    <message>
+        <source>I have read the licence terms and I agree, let&apos;s play!</source>
+        <translation>Διάβασα την άδεια και συμφωνώ, ας παίξουμε!</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Τράπουλα</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Πλήκτρα</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Κανόνες</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Συντελεστές</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Άδεια</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Επιλογές</translation>
+    </message>
+    <message>
+        <source>Classic English cards [800x600 resolution]</source>
+        <translation>Κλασική αγγλική τράπουλα [ανάλυση 800x600]</translation>
+    </message>
+    <message>
+        <source>Classic French cards [800x600 resolution]</source>
+        <translation>Κλασική γαλλική τράπουλα [ανάλυση 800x600]</translation>
+    </message>
+    <message>
+        <source>Classic German cards [800x600 resolution]</source>
+        <translation>Κλασική γερμανική τράπουλα [ανάλυση 800x600]</translation>
+    </message>
+    <message>
+        <source>French suited deck (English pattern).</source>
+        <translation>Τράπουλα με γαλλικά σύμβολα (αγγλικό σχέδιο).</translation>
+    </message>
+    <message>
+        <source>French suited deck (Paris pattern).</source>
+        <translation>Τράπουλα με γαλλικά σύμβολα (σχέδιο Παρισιού).</translation>
+    </message>
+    <message>
+        <source>French suited deck (19th-century German pattern).</source>
+        <translation>Τράπουλα με γαλλικά σύμβολα (γερμανικό σχέδιο 19ου αι.).</translation>
+    </message>
+    <message>
+        <source>Left-click to play a card when it is your turn.</source>
+        <translation>Αριστερό κλικ σε ένα φύλλο για να το παίξετε, όταν είναι η σειρά σας.</translation>
+    </message>
+    <message>
+        <source>Pressing the key P at any time pauses the game. Press again to resume.</source>
+        <translation>Το πλήκτρο P σταματά το παιχνίδι οποτεδήποτε· πατήστε το ξανά για να συνεχίσετε.</translation>
+    </message>
+    <message>
+        <source>Use the ESCAPE key to exit the game.</source>
+        <translation>Με το πλήκτρο ESCAPE βγαίνετε από το παιχνίδι.</translation>
+    </message>
+    <message>
+        <source>Vuzla</source>
+        <translation>Βούζλα</translation>
+    </message>
+    <message>
+        <source>Pishti</source>
+        <translation>Πίστι</translation>
+    </message>
+    <message>
+        <source>Zing</source>
+        <translation>Ζινγκ</translation>
+    </message>
+    <message>
+        <source>As played in Greece, 1 point for picture cards (J-Q-K), all tens and aces, 2 points for 10 diamonds, 1 for 2 of clubs, and 3 points for most of cards.</source>
+        <translation>Όπως παίζεται στην Ελλάδα: 1 πόντος για φιγούρες (J-Q-K), δεκάρια και άσους, 2 για το δέκα καρό, 1 για το δύο σπαθί, 3 για τα περισσότερα φύλλα.</translation>
+    </message>
+    <message>
+        <source>As played in Turkey, 1 point for all jacks and aces, 3 points for 10 of diamonds, 2 for 2 of clubs, and 3 points for most of cards.</source>
+        <translation>Όπως παίζεται στην Τουρκία: 1 πόντος για βαλέδες και άσους, 3 για το δέκα καρό, 2 για το δύο σπαθί, 3 για τα περισσότερα φύλλα.</translation>
+    </message>
+    <message>
+        <source>As played in Montenegro and Albania. Same point system as the Greek variant but with 4 cards on hand.</source>
+        <translation>Όπως παίζεται στο Μαυροβούνιο και την Αλβανία. Μετράει όπως η ελληνική παραλλαγή, αλλά με 4 φύλλα στο χέρι.</translation>
+    </message>
+    <message>
+        <source>Target score (Zing only).</source>
+        <translation>Στόχος πόντων (μόνο στο Ζινγκ).</translation>
+    </message>
+    <message>
+        <source>Two-players</source>
+        <translation>Δύο παίκτες</translation>
+    </message>
+    <message>
+        <source>Check to play with one opponent only. Default is game of 4 players.</source>
+        <translation>Για παιχνίδι με έναν μόνο αντίπαλο. Κανονικά παίζουν 4 παίκτες.</translation>
+    </message>
+    <message>
+        <source>Slow animation</source>
+        <translation>Αργή κίνηση</translation>
+    </message>
+    <message>
+        <source>Check for slower and finer card animation.</source>
+        <translation>Για πιο αργή και πιο ομαλή κίνηση των φύλλων.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,217 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sq">
+<context>
+    <name>vuzla::Form1</name>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 bajt</translation>
+    </message>
+    <message>
+        <source>Pack-file browser</source>
+        <translation>Shfletuesi i skedarëve të paketës</translation>
+    </message>
+    <message>
+        <source>Vuzla pack files</source>
+        <translation>Skedarët e paketës Vuzla</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Emri i skedarit</translation>
+    </message>
+    <message>
+        <source>File offset in .pak</source>
+        <translation>Pozicioni në .pak</translation>
+    </message>
+    <message>
+        <source>Filesize</source>
+        <translation>Madhësia e skedarit</translation>
+    </message>
+    <message>
+        <source>Extract file to folder</source>
+        <translation>Nxirre skedarin në dosje</translation>
+    </message>
+    <message>
+        <source>Open .pak-file</source>
+        <translation>Hap skedar .pak</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Pack files</source>
+        <translation>Skedarë paketash</translation>
+    </message>
+    <message>
+        <source>Files in %1</source>
+        <translation>Skedarët në %1</translation>
+    </message>
+    <message>
+        <source>Resource-file</source>
+        <translation>Skedar burimi</translation>
+    </message>
+    <message>
+        <source>Save resource-file</source>
+        <translation>Ruaj skedarin e burimit</translation>
+    </message>
+</context>
+<context>
+    <name>vuzla::MessageBox</name>
+    <message>
+        <source>Vuzla</source>
+        <translation>Vuzla</translation>
+    </message>
+</context>
+<context>
+    <name>vuzla::StartupDialog</name>
+    <message>
+        <source>101 points</source>
+        <translation>101 pikë</translation>
+    </message>
+    <message>
+        <source>201 points</source>
+        <translation>201 pikë</translation>
+    </message>
+    <message>
+        <source>501 points</source>
+        <translation>501 pikë</translation>
+    </message>
+    <message>
+        <source>Vuzla (Freeware)</source>
+        <translation>Vuzla (Falas)</translation>
+    </message>
+    <message>
+        <source>A fishing card game for one pack: Vuzla, Pishti and Zing.</source>
+        <translation>Lojë letrash me një pako, ku letrat merren nga tavolina: Vuzla, Pishti dhe Zing.</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versioni %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Requires SDL 2 and Qt 6</source>
+        <translation>Kërkon SDL 2 dhe Qt 6</translation>
+    </message>
+    <message>
+        <source>SDL 2 and Qt 6 come with your system: install them with its package manager (on Debian: libsdl2-2.0-0, libsdl2-image-2.0-0, libsdl2-mixer-2.0-0 and libqt6widgets6).</source>
+        <translation>SDL 2 dhe Qt 6 vijnë me sistemin tuaj: instalojini me menaxherin e paketave të tij (në Debian: libsdl2-2.0-0, libsdl2-image-2.0-0, libsdl2-mixer-2.0-0 dhe libqt6widgets6).</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Në dritare</translation>
+    </message>
+    <message>
+        <source>I have read the licence terms and I agree, let&apos;s play!</source>
+        <translation>I lexova kushtet e licencës dhe pajtohem, të luajmë!</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Pakoja</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tastet</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Rregullat</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Falënderime</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licenca</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opsionet</translation>
+    </message>
+    <message>
+        <source>Classic English cards [800x600 resolution]</source>
+        <translation>Letra klasike angleze [rezolucion 800x600]</translation>
+    </message>
+    <message>
+        <source>Classic French cards [800x600 resolution]</source>
+        <translation>Letra klasike franceze [rezolucion 800x600]</translation>
+    </message>
+    <message>
+        <source>Classic German cards [800x600 resolution]</source>
+        <translation>Letra klasike gjermane [rezolucion 800x600]</translation>
+    </message>
+    <message>
+        <source>French suited deck (English pattern).</source>
+        <translation>Pako me shenja franceze (modeli anglez).</translation>
+    </message>
+    <message>
+        <source>French suited deck (Paris pattern).</source>
+        <translation>Pako me shenja franceze (modeli i Parisit).</translation>
+    </message>
+    <message>
+        <source>French suited deck (19th-century German pattern).</source>
+        <translation>Pako me shenja franceze (modeli gjerman i shek. XIX).</translation>
+    </message>
+    <message>
+        <source>Left-click to play a card when it is your turn.</source>
+        <translation>Kliko majtas mbi një letër për ta luajtur, kur të vjen radha.</translation>
+    </message>
+    <message>
+        <source>Pressing the key P at any time pauses the game. Press again to resume.</source>
+        <translation>Tasti P e ndal lojën në çdo çast. Shtype sërish për të vazhduar.</translation>
+    </message>
+    <message>
+        <source>Use the ESCAPE key to exit the game.</source>
+        <translation>Me tastin ESCAPE del nga loja.</translation>
+    </message>
+    <message>
+        <source>Vuzla</source>
+        <translation>Vuzla</translation>
+    </message>
+    <message>
+        <source>Pishti</source>
+        <translation>Pishti</translation>
+    </message>
+    <message>
+        <source>Zing</source>
+        <translation>Zing</translation>
+    </message>
+    <message>
+        <source>As played in Greece, 1 point for picture cards (J-Q-K), all tens and aces, 2 points for 10 diamonds, 1 for 2 of clubs, and 3 points for most of cards.</source>
+        <translation>Si në Greqi: 1 pikë për figurat (J-Q-K), për të gjitha dhjetëshet dhe asët, 2 për dhjetëshin karo, 1 për dyshin spathi, 3 për më shumë letra.</translation>
+    </message>
+    <message>
+        <source>As played in Turkey, 1 point for all jacks and aces, 3 points for 10 of diamonds, 2 for 2 of clubs, and 3 points for most of cards.</source>
+        <translation>Si në Turqi: 1 pikë për të gjithë fantët dhe asët, 3 për dhjetëshin karo, 2 për dyshin spathi, 3 për më shumë letra.</translation>
+    </message>
+    <message>
+        <source>As played in Montenegro and Albania. Same point system as the Greek variant but with 4 cards on hand.</source>
+        <translation>Si në Mal të Zi dhe në Shqipëri. Pikët si në variantin grek, por me 4 letra në dorë.</translation>
+    </message>
+    <message>
+        <source>Target score (Zing only).</source>
+        <translation>Pikët për fitore (vetëm Zing).</translation>
+    </message>
+    <message>
+        <source>Two-players</source>
+        <translation>Dy lojtarë</translation>
+    </message>
+    <message>
+        <source>Check to play with one opponent only. Default is game of 4 players.</source>
+        <translation>Shëno për të luajtur vetëm me një kundërshtar. Zakonisht luajnë 4 lojtarë.</translation>
+    </message>
+    <message>
+        <source>Slow animation</source>
+        <translation>Ngadalë</translation>
+    </message>
+    <message>
+        <source>Check for slower and finer card animation.</source>
+        <translation>Shëno për lëvizje më të ngadaltë dhe më të butë të letrave.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,217 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sr">
+<context>
+    <name>vuzla::Form1</name>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 бајтова</translation>
+    </message>
+    <message>
+        <source>Pack-file browser</source>
+        <translation>Прегледач пакет-датотека</translation>
+    </message>
+    <message>
+        <source>Vuzla pack files</source>
+        <translation>Vuzla пакет-датотеке</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Име датотеке</translation>
+    </message>
+    <message>
+        <source>File offset in .pak</source>
+        <translation>Положај у .pak</translation>
+    </message>
+    <message>
+        <source>Filesize</source>
+        <translation>Величина датотеке</translation>
+    </message>
+    <message>
+        <source>Extract file to folder</source>
+        <translation>Извези датотеку у фасциклу</translation>
+    </message>
+    <message>
+        <source>Open .pak-file</source>
+        <translation>Отвори .pak</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Излаз</translation>
+    </message>
+    <message>
+        <source>Pack files</source>
+        <translation>Пакет-датотеке</translation>
+    </message>
+    <message>
+        <source>Files in %1</source>
+        <translation>Датотеке у %1</translation>
+    </message>
+    <message>
+        <source>Resource-file</source>
+        <translation>Датотека ресурса</translation>
+    </message>
+    <message>
+        <source>Save resource-file</source>
+        <translation>Сачувај датотеку ресурса</translation>
+    </message>
+</context>
+<context>
+    <name>vuzla::MessageBox</name>
+    <message>
+        <source>Vuzla</source>
+        <translation>Vuzla</translation>
+    </message>
+</context>
+<context>
+    <name>vuzla::StartupDialog</name>
+    <message>
+        <source>101 points</source>
+        <translation>101 поен</translation>
+    </message>
+    <message>
+        <source>201 points</source>
+        <translation>201 поен</translation>
+    </message>
+    <message>
+        <source>501 points</source>
+        <translation>501 поен</translation>
+    </message>
+    <message>
+        <source>Vuzla (Freeware)</source>
+        <translation>Vuzla (бесплатно)</translation>
+    </message>
+    <message>
+        <source>A fishing card game for one pack: Vuzla, Pishti and Zing.</source>
+        <translation>Карташка игра „ношења” за један шпил: Вузла, Пишти и Зинг.</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Верзија %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Requires SDL 2 and Qt 6</source>
+        <translation>Потребни су SDL 2 и Qt 6</translation>
+    </message>
+    <message>
+        <source>SDL 2 and Qt 6 come with your system: install them with its package manager (on Debian: libsdl2-2.0-0, libsdl2-image-2.0-0, libsdl2-mixer-2.0-0 and libqt6widgets6).</source>
+        <translation>SDL 2 и Qt 6 долазе уз ваш систем: инсталирајте их његовим менаџером пакета (на Debian-у: libsdl2-2.0-0, libsdl2-image-2.0-0, libsdl2-mixer-2.0-0 и libqt6widgets6).</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Излаз</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>У прозору</translation>
+    </message>
+    <message>
+        <source>I have read the licence terms and I agree, let&apos;s play!</source>
+        <translation>Слажем се са условима лиценце, играјмо!</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Шпил</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Тастери</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Заслуге</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Лиценца</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Опције</translation>
+    </message>
+    <message>
+        <source>Classic English cards [800x600 resolution]</source>
+        <translation>Класичне енглеске карте [резолуција 800x600]</translation>
+    </message>
+    <message>
+        <source>Classic French cards [800x600 resolution]</source>
+        <translation>Класичне француске карте [резолуција 800x600]</translation>
+    </message>
+    <message>
+        <source>Classic German cards [800x600 resolution]</source>
+        <translation>Класичне немачке карте [резолуција 800x600]</translation>
+    </message>
+    <message>
+        <source>French suited deck (English pattern).</source>
+        <translation>Шпил француског типа (енглески узорак).</translation>
+    </message>
+    <message>
+        <source>French suited deck (Paris pattern).</source>
+        <translation>Шпил француског типа (париски узорак).</translation>
+    </message>
+    <message>
+        <source>French suited deck (19th-century German pattern).</source>
+        <translation>Шпил француског типа (немачки узорак из 19. века).</translation>
+    </message>
+    <message>
+        <source>Left-click to play a card when it is your turn.</source>
+        <translation>Кликните левим тастером на карту да је одиграте када сте на потезу.</translation>
+    </message>
+    <message>
+        <source>Pressing the key P at any time pauses the game. Press again to resume.</source>
+        <translation>Тастер P у сваком тренутку паузира игру. Притисните га поново за наставак.</translation>
+    </message>
+    <message>
+        <source>Use the ESCAPE key to exit the game.</source>
+        <translation>Тастером ESCAPE излазите из игре.</translation>
+    </message>
+    <message>
+        <source>Vuzla</source>
+        <translation>Вузла</translation>
+    </message>
+    <message>
+        <source>Pishti</source>
+        <translation>Пишти</translation>
+    </message>
+    <message>
+        <source>Zing</source>
+        <translation>Зинг</translation>
+    </message>
+    <message>
+        <source>As played in Greece, 1 point for picture cards (J-Q-K), all tens and aces, 2 points for 10 diamonds, 1 for 2 of clubs, and 3 points for most of cards.</source>
+        <translation>Као у Грчкој: 1 поен за слике (J-Q-K), све десетке и асове, 2 за десетку каро, 1 за двојку треф и 3 поена за највише карата.</translation>
+    </message>
+    <message>
+        <source>As played in Turkey, 1 point for all jacks and aces, 3 points for 10 of diamonds, 2 for 2 of clubs, and 3 points for most of cards.</source>
+        <translation>Као у Турској: 1 поен за све жандаре и асове, 3 за десетку каро, 2 за двојку треф и 3 поена за највише карата.</translation>
+    </message>
+    <message>
+        <source>As played in Montenegro and Albania. Same point system as the Greek variant but with 4 cards on hand.</source>
+        <translation>Као у Црној Гори и Албанији. Бодује се као у грчкој варијанти, али са 4 карте у руци.</translation>
+    </message>
+    <message>
+        <source>Target score (Zing only).</source>
+        <translation>Циљни број поена (само Зинг).</translation>
+    </message>
+    <message>
+        <source>Two-players</source>
+        <translation>Два играча</translation>
+    </message>
+    <message>
+        <source>Check to play with one opponent only. Default is game of 4 players.</source>
+        <translation>Означите за игру против само једног противника. Иначе играју 4 играча.</translation>
+    </message>
+    <message>
+        <source>Slow animation</source>
+        <translation>Споро</translation>
+    </message>
+    <message>
+        <source>Check for slower and finer card animation.</source>
+        <translation>Означите за спорије и финије кретање карата.</translation>
+    </message>
+</context>
+</TS>

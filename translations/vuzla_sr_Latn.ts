@@ -1,0 +1,217 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sr_Latn">
+<context>
+    <name>vuzla::Form1</name>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 bajtova</translation>
+    </message>
+    <message>
+        <source>Pack-file browser</source>
+        <translation>Pregledač paket-datoteka</translation>
+    </message>
+    <message>
+        <source>Vuzla pack files</source>
+        <translation>Vuzla paket-datoteke</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Ime datoteke</translation>
+    </message>
+    <message>
+        <source>File offset in .pak</source>
+        <translation>Položaj u .pak</translation>
+    </message>
+    <message>
+        <source>Filesize</source>
+        <translation>Veličina datoteke</translation>
+    </message>
+    <message>
+        <source>Extract file to folder</source>
+        <translation>Izvezi datoteku u fasciklu</translation>
+    </message>
+    <message>
+        <source>Open .pak-file</source>
+        <translation>Otvori .pak</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Izlaz</translation>
+    </message>
+    <message>
+        <source>Pack files</source>
+        <translation>Paket-datoteke</translation>
+    </message>
+    <message>
+        <source>Files in %1</source>
+        <translation>Datoteke u %1</translation>
+    </message>
+    <message>
+        <source>Resource-file</source>
+        <translation>Datoteka resursa</translation>
+    </message>
+    <message>
+        <source>Save resource-file</source>
+        <translation>Sačuvaj datoteku resursa</translation>
+    </message>
+</context>
+<context>
+    <name>vuzla::MessageBox</name>
+    <message>
+        <source>Vuzla</source>
+        <translation>Vuzla</translation>
+    </message>
+</context>
+<context>
+    <name>vuzla::StartupDialog</name>
+    <message>
+        <source>101 points</source>
+        <translation>101 poen</translation>
+    </message>
+    <message>
+        <source>201 points</source>
+        <translation>201 poen</translation>
+    </message>
+    <message>
+        <source>501 points</source>
+        <translation>501 poen</translation>
+    </message>
+    <message>
+        <source>Vuzla (Freeware)</source>
+        <translation>Vuzla (besplatno)</translation>
+    </message>
+    <message>
+        <source>A fishing card game for one pack: Vuzla, Pishti and Zing.</source>
+        <translation>Kartaška igra „nošenja” za jedan špil: Vuzla, Pišti i Zing.</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Verzija %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Requires SDL 2 and Qt 6</source>
+        <translation>Potrebni su SDL 2 i Qt 6</translation>
+    </message>
+    <message>
+        <source>SDL 2 and Qt 6 come with your system: install them with its package manager (on Debian: libsdl2-2.0-0, libsdl2-image-2.0-0, libsdl2-mixer-2.0-0 and libqt6widgets6).</source>
+        <translation>SDL 2 i Qt 6 dolaze uz vaš sistem: instalirajte ih njegovim menadžerom paketa (na Debian-u: libsdl2-2.0-0, libsdl2-image-2.0-0, libsdl2-mixer-2.0-0 i libqt6widgets6).</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Izlaz</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>U prozoru</translation>
+    </message>
+    <message>
+        <source>I have read the licence terms and I agree, let&apos;s play!</source>
+        <translation>Slažem se sa uslovima licence, igrajmo!</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Špil</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasteri</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Pravila</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Zasluge</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licenca</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcije</translation>
+    </message>
+    <message>
+        <source>Classic English cards [800x600 resolution]</source>
+        <translation>Klasične engleske karte [rezolucija 800x600]</translation>
+    </message>
+    <message>
+        <source>Classic French cards [800x600 resolution]</source>
+        <translation>Klasične francuske karte [rezolucija 800x600]</translation>
+    </message>
+    <message>
+        <source>Classic German cards [800x600 resolution]</source>
+        <translation>Klasične nemačke karte [rezolucija 800x600]</translation>
+    </message>
+    <message>
+        <source>French suited deck (English pattern).</source>
+        <translation>Špil francuskog tipa (engleski uzorak).</translation>
+    </message>
+    <message>
+        <source>French suited deck (Paris pattern).</source>
+        <translation>Špil francuskog tipa (pariski uzorak).</translation>
+    </message>
+    <message>
+        <source>French suited deck (19th-century German pattern).</source>
+        <translation>Špil francuskog tipa (nemački uzorak iz 19. veka).</translation>
+    </message>
+    <message>
+        <source>Left-click to play a card when it is your turn.</source>
+        <translation>Kliknite levim tasterom na kartu da je odigrate kada ste na potezu.</translation>
+    </message>
+    <message>
+        <source>Pressing the key P at any time pauses the game. Press again to resume.</source>
+        <translation>Taster P u svakom trenutku pauzira igru. Pritisnite ga ponovo za nastavak.</translation>
+    </message>
+    <message>
+        <source>Use the ESCAPE key to exit the game.</source>
+        <translation>Tasterom ESCAPE izlazite iz igre.</translation>
+    </message>
+    <message>
+        <source>Vuzla</source>
+        <translation>Vuzla</translation>
+    </message>
+    <message>
+        <source>Pishti</source>
+        <translation>Pišti</translation>
+    </message>
+    <message>
+        <source>Zing</source>
+        <translation>Zing</translation>
+    </message>
+    <message>
+        <source>As played in Greece, 1 point for picture cards (J-Q-K), all tens and aces, 2 points for 10 diamonds, 1 for 2 of clubs, and 3 points for most of cards.</source>
+        <translation>Kao u Grčkoj: 1 poen za slike (J-Q-K), sve desetke i asove, 2 za desetku karo, 1 za dvojku tref i 3 poena za najviše karata.</translation>
+    </message>
+    <message>
+        <source>As played in Turkey, 1 point for all jacks and aces, 3 points for 10 of diamonds, 2 for 2 of clubs, and 3 points for most of cards.</source>
+        <translation>Kao u Turskoj: 1 poen za sve žandare i asove, 3 za desetku karo, 2 za dvojku tref i 3 poena za najviše karata.</translation>
+    </message>
+    <message>
+        <source>As played in Montenegro and Albania. Same point system as the Greek variant but with 4 cards on hand.</source>
+        <translation>Kao u Crnoj Gori i Albaniji. Boduje se kao u grčkoj varijanti, ali sa 4 karte u ruci.</translation>
+    </message>
+    <message>
+        <source>Target score (Zing only).</source>
+        <translation>Ciljni broj poena (samo Zing).</translation>
+    </message>
+    <message>
+        <source>Two-players</source>
+        <translation>Dva igrača</translation>
+    </message>
+    <message>
+        <source>Check to play with one opponent only. Default is game of 4 players.</source>
+        <translation>Označite za igru protiv samo jednog protivnika. Inače igraju 4 igrača.</translation>
+    </message>
+    <message>
+        <source>Slow animation</source>
+        <translation>Sporo</translation>
+    </message>
+    <message>
+        <source>Check for slower and finer card animation.</source>
+        <translation>Označite za sporije i finije kretanje karata.</translation>
+    </message>
+</context>
+</TS>

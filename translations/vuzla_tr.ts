@@ -1,0 +1,217 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>vuzla::Form1</name>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 bayt</translation>
+    </message>
+    <message>
+        <source>Pack-file browser</source>
+        <translation>Paket dosyası tarayıcısı</translation>
+    </message>
+    <message>
+        <source>Vuzla pack files</source>
+        <translation>Vuzla paket dosyaları</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Dosya adı</translation>
+    </message>
+    <message>
+        <source>File offset in .pak</source>
+        <translation>.pak içindeki konumu</translation>
+    </message>
+    <message>
+        <source>Filesize</source>
+        <translation>Dosya boyutu</translation>
+    </message>
+    <message>
+        <source>Extract file to folder</source>
+        <translation>Dosyayı klasöre çıkar</translation>
+    </message>
+    <message>
+        <source>Open .pak-file</source>
+        <translation>.pak dosyası aç</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Pack files</source>
+        <translation>Paket dosyaları</translation>
+    </message>
+    <message>
+        <source>Files in %1</source>
+        <translation>%1 içindeki dosyalar</translation>
+    </message>
+    <message>
+        <source>Resource-file</source>
+        <translation>Kaynak dosyası</translation>
+    </message>
+    <message>
+        <source>Save resource-file</source>
+        <translation>Kaynak dosyasını kaydet</translation>
+    </message>
+</context>
+<context>
+    <name>vuzla::MessageBox</name>
+    <message>
+        <source>Vuzla</source>
+        <translation>Vuzla</translation>
+    </message>
+</context>
+<context>
+    <name>vuzla::StartupDialog</name>
+    <message>
+        <source>101 points</source>
+        <translation>101 puan</translation>
+    </message>
+    <message>
+        <source>201 points</source>
+        <translation>201 puan</translation>
+    </message>
+    <message>
+        <source>501 points</source>
+        <translation>501 puan</translation>
+    </message>
+    <message>
+        <source>Vuzla (Freeware)</source>
+        <translation>Vuzla (Ücretsiz)</translation>
+    </message>
+    <message>
+        <source>A fishing card game for one pack: Vuzla, Pishti and Zing.</source>
+        <translation>Tek desteyle oynanan bir kâğıt toplama oyunu: Vuzla, Pişti ve Zing.</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Sürüm %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Requires SDL 2 and Qt 6</source>
+        <translation>SDL 2 ve Qt 6 gerektirir</translation>
+    </message>
+    <message>
+        <source>SDL 2 and Qt 6 come with your system: install them with its package manager (on Debian: libsdl2-2.0-0, libsdl2-image-2.0-0, libsdl2-mixer-2.0-0 and libqt6widgets6).</source>
+        <translation>SDL 2 ve Qt 6 sisteminizle birlikte gelir: sistemin paket yöneticisiyle kurun (Debian&apos;da: libsdl2-2.0-0, libsdl2-image-2.0-0, libsdl2-mixer-2.0-0 ve libqt6widgets6).</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Pencerede</translation>
+    </message>
+    <message>
+        <source>I have read the licence terms and I agree, let&apos;s play!</source>
+        <translation>Lisans koşullarını kabul ediyorum, oynayalım!</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Deste</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tuşlar</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Kurallar</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Emeği geçenler</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Lisans</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>Classic English cards [800x600 resolution]</source>
+        <translation>Klasik İngiliz kâğıtları [800x600 çözünürlük]</translation>
+    </message>
+    <message>
+        <source>Classic French cards [800x600 resolution]</source>
+        <translation>Klasik Fransız kâğıtları [800x600 çözünürlük]</translation>
+    </message>
+    <message>
+        <source>Classic German cards [800x600 resolution]</source>
+        <translation>Klasik Alman kâğıtları [800x600 çözünürlük]</translation>
+    </message>
+    <message>
+        <source>French suited deck (English pattern).</source>
+        <translation>Fransız tipi deste (İngiliz deseni).</translation>
+    </message>
+    <message>
+        <source>French suited deck (Paris pattern).</source>
+        <translation>Fransız tipi deste (Paris deseni).</translation>
+    </message>
+    <message>
+        <source>French suited deck (19th-century German pattern).</source>
+        <translation>Fransız tipi deste (19. yüzyıl Alman deseni).</translation>
+    </message>
+    <message>
+        <source>Left-click to play a card when it is your turn.</source>
+        <translation>Sıra sizdeyken bir kâğıdı oynamak için sol tıklayın.</translation>
+    </message>
+    <message>
+        <source>Pressing the key P at any time pauses the game. Press again to resume.</source>
+        <translation>P tuşu oyunu istediğiniz an duraklatır. Devam etmek için yeniden basın.</translation>
+    </message>
+    <message>
+        <source>Use the ESCAPE key to exit the game.</source>
+        <translation>Oyundan çıkmak için ESC tuşuna basın.</translation>
+    </message>
+    <message>
+        <source>Vuzla</source>
+        <translation>Vuzla</translation>
+    </message>
+    <message>
+        <source>Pishti</source>
+        <translation>Pişti</translation>
+    </message>
+    <message>
+        <source>Zing</source>
+        <translation>Zing</translation>
+    </message>
+    <message>
+        <source>As played in Greece, 1 point for picture cards (J-Q-K), all tens and aces, 2 points for 10 diamonds, 1 for 2 of clubs, and 3 points for most of cards.</source>
+        <translation>Yunanistan&apos;daki gibi: resimli kâğıtlar (J-Q-K), tüm onlular ve aslar 1 puan, karo onlu 2, sinek ikili 1, en çok kâğıt 3 puan.</translation>
+    </message>
+    <message>
+        <source>As played in Turkey, 1 point for all jacks and aces, 3 points for 10 of diamonds, 2 for 2 of clubs, and 3 points for most of cards.</source>
+        <translation>Türkiye&apos;deki gibi: tüm valeler ve aslar 1 puan, karo onlu 3, sinek ikili 2, en çok kâğıt 3 puan.</translation>
+    </message>
+    <message>
+        <source>As played in Montenegro and Albania. Same point system as the Greek variant but with 4 cards on hand.</source>
+        <translation>Karadağ ve Arnavutluk&apos;taki gibi. Puanlar Yunan oyunundaki gibidir, ama elde 4 kâğıt olur.</translation>
+    </message>
+    <message>
+        <source>Target score (Zing only).</source>
+        <translation>Hedef puan (yalnızca Zing).</translation>
+    </message>
+    <message>
+        <source>Two-players</source>
+        <translation>İki oyuncu</translation>
+    </message>
+    <message>
+        <source>Check to play with one opponent only. Default is game of 4 players.</source>
+        <translation>Tek rakibe karşı oynamak için işaretleyin. Normalde 4 kişi oynanır.</translation>
+    </message>
+    <message>
+        <source>Slow animation</source>
+        <translation>Yavaş animasyon</translation>
+    </message>
+    <message>
+        <source>Check for slower and finer card animation.</source>
+        <translation>Kâğıtların daha yavaş ve akıcı hareketi için işaretleyin.</translation>
+    </message>
+</context>
+</TS>
