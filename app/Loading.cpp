@@ -80,6 +80,7 @@ void LoadImages(GameMedia& media, const fs::path& root, const Settings& settings
   if (deck) game.SetCardHeight(DeckCardHeight);
   const std::string_view deckFolder = deck.value_or(std::string_view{});
   load.Keyed(media.CardBackSurface, deckFolder, CardBackFileName);
+  if (deck) game.SetCardWidth(media.CardBackSurface.Width());
   const CardTables& cards = game.cards();
   for (int id = 0; id < CardCount; ++id) {
     load.Keyed(media.CardFaceSurfaces[id], deckFolder, cards.CardFileName[id]);

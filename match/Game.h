@@ -51,8 +51,9 @@ class Game {
   const TableModel& table() const { return table_; }
   const RuleState& rules() const { return rules_; }
   const ScoreState& score() const { return score_; }
-  // The loader sets the card height from the card pictures before the first deal.
+  // The loader sets the card size from the card pictures before the first deal.
   void SetCardHeight(int height) { layout_.CardHeight = height; }
+  void SetCardWidth(int width) { layout_.CardWidth = width; }
 
   // Mutable access, for tests that set up a table by hand. A card's Moving is
   // changed only through SetMoving, which keeps AnyCardMoving's count.

@@ -1,6 +1,8 @@
 // The human's turn: a press of the left button over one of the human's cards.
 #include "match/Game.h"
 
+#include <cmath>
+
 namespace vuzla {
 
 void Game::HandleClick(int mouseX, int mouseY, bool leftButtonDown, bool paused) {
@@ -23,16 +25,19 @@ void Game::LaunchClickedCard() {
 }
 
 int Game::HitTestHand(int x, int y) {
-  // Slot 5 lies on top, so it is tried first. The boxes are open on all sides.
+  // A card is hit only inside its picture as drawn, and only where no card above it
+  // covers it: slot 5 lies on top, so the slots are tried from the top down, and the
+  // first picture under the point is the card that shows there.
   for (int i = HandSlots - 1; i >= 0; --i) {
     const CardSprite& slot = table_.SeatHand[0][i];
-    if (!slot.Visible || slot.Moving) continue;
-    if (slot.HomeX < x && x < slot.HomeX + slot.Width && slot.HomeY < y &&
-        y < slot.HomeY + slot.Height) {
-      table_.HumanPlayed = true;
-      table_.HumanChose = true;
-      return i;
-    }
+    if (!slot.Visible) continue;
+    const int left = static_cast<int>(std::lrint(slot.X));
+    const int top = static_cast<int>(std::lrint(slot.Y));
+    if (x < left || x >= left + slot.Width || y < top || y >= top + slot.Height) continue;
+    if (slot.Moving) return -1;  // a card on its way is not in the hand any more
+    table_.HumanPlayed = true;
+    table_.HumanChose = true;
+    return i;
   }
   return -1;
 }

@@ -64,7 +64,6 @@ void SetTableLayout(Layout& layout, const Settings& settings) {
   l.ReturnedJackStepX = 15 * 0.78125f;
   l.ReturnedJackStepY = 11 * 0.78125f;
 
-  l.CardWidth = 110;
 
   l.ScoreTableX = l.ScoreTotalX = l.ScoreResultX = Scaled(350);
   l.ScoreTableY = Scaled(120);

@@ -37,10 +37,10 @@ struct Layout {
   int ManaX = 0, ManaY = 0;
   int ManaBackX = 0, ManaBackY = 0;
   float ReturnedJackStepX = 0.0f, ReturnedJackStepY = 0.0f;  // kept with their fractions
-  // the human's hit boxes
-  int CardWidth = 0;
-  // Set by the loader from the card pictures; 153 (the height of every shipped
-  // deck's cards) so that headless play has the same hit boxes.
+  // The card pictures' size, which is also the human's hit boxes. Set by the loader
+  // from the card pictures; 98 x 153 (every shipped deck's cards) so that headless
+  // play has the same hit boxes.
+  int CardWidth = 98;
   int CardHeight = 153;
   // score page and clock
   int ScoreTableX = 0, ScoreTableY = 0, ScoreRowStep = 0;
@@ -53,7 +53,7 @@ struct Layout {
 // A design value for the 1024 x 768 table scaled to 800 x 600, halves to even.
 int Scaled(int designValue);
 
-// Fills every constant but CardHeight from Resolution, SlowAnimation and ZingRules.
+// Fills every constant but the card size from Resolution, SlowAnimation and ZingRules.
 // For a resolution other than "800x600" it sets nothing.
 void SetTableLayout(Layout& layout, const Settings& settings);
 

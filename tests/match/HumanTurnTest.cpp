@@ -19,7 +19,9 @@ class HumanTurnTest : public ::testing::Test {
   MatchFixture f;
 };
 
-TEST_F(HumanTurnTest, HitTestTriesTheTopmostSlotFirstWithOpenBoxes) {
+// Slot i rests at x 66 + 33 i, y 422; its picture is 98 x 153, so slot 5's ends at 328
+// and every picture's bottom row is 574.
+TEST_F(HumanTurnTest, HitTestFindsTheCardWhosePictureShowsUnderThePoint) {
   struct Case {
     std::initializer_list<int> slots;
     int x, y;
@@ -28,13 +30,22 @@ TEST_F(HumanTurnTest, HitTestTriesTheTopmostSlotFirstWithOpenBoxes) {
   const Case cases[] = {
       {{0, 1, 2, 3, 4, 5}, 150, 500, 2},
       {{0, 1, 2, 3, 4, 5}, 200, 500, 4},
-      {{0, 1, 2, 3, 4}, 300, 500, 4},  // slot 5 played: its box is gone
-      {{0, 1, 2, 3, 4, 5}, 66, 500, -1},  // the left border of slot 0
-      {{0, 1, 2, 3, 4, 5}, 99, 500, 0},   // on slot 1's border: still inside slot 0
-      {{0, 1, 2, 3, 4, 5}, 150, 422, -1},
+      {{0, 1, 2, 3, 4}, 290, 500, 4},     // slot 5 played: its picture is gone
+      {{0, 1, 2, 3, 4}, 296, 500, -1},    // slot 4's picture ends at 295
+      {{0, 1, 2, 3, 4, 5}, 66, 500, 0},   // the first column of slot 0's picture
+      {{0, 1, 2, 3, 4, 5}, 65, 500, -1},  // one pixel left of it
+      {{0, 1, 2, 3, 4, 5}, 98, 500, 0},   // slot 0's last column not under slot 1
+      {{0, 1, 2, 3, 4, 5}, 99, 500, 1},   // slot 1 covers slot 0 from here on
+      {{0, 1, 2, 3, 4, 5}, 150, 422, 2},  // the top row
+      {{0, 1, 2, 3, 4, 5}, 150, 421, -1},
+      {{0, 1, 2, 3, 4, 5}, 150, 574, 2},  // the bottom row
       {{0, 1, 2, 3, 4, 5}, 150, 575, -1},
-      {{0, 1, 2, 3, 4, 5}, 150, 574, 2},
-      {{0, 1, 2, 3, 4, 5}, 341, 500, -1},  // slot 5 ends before 231 + 110
+      {{0, 1, 2, 3, 4, 5}, 328, 500, 5},  // the last column of the top card
+      {{0, 1, 2, 3, 4, 5}, 329, 500, -1}, // one pixel right of the picture: bare table
+      {{0, 5}, 163, 500, 0},              // slot 0's last column ...
+      {{0, 5}, 164, 500, -1},             // ... then bare table up to slot 5
+      {{0, 5}, 230, 500, -1},
+      {{0, 5}, 231, 500, 5},
       {{}, 150, 500, -1},
   };
   for (const Case& c : cases) {

@@ -27,7 +27,7 @@ TEST(LayoutTest, ConstantsOfThe800x600Table) {
       {l.Hand1Y, 148},      {l.Hand1Spacing, 16},    {l.TopHandX, 117},      {l.TopHandY, 12},
       {l.Hand3X, 8},        {l.DeckX, 641},          {l.DeckShift, 8},       {l.DeckY, 234},
       {l.ManaFromX, 648},   {l.ManaX, 625},          {l.ManaY, 211},         {l.ManaBackY, 234},
-      {l.ArriveToleranceX, 8}, {l.CardWidth, 110},   {l.CardHeight, 153},    {l.ScoreTableX, 273},
+      {l.ArriveToleranceX, 8}, {l.CardWidth, 98},    {l.CardHeight, 153},    {l.ScoreTableX, 273},
       {l.ScoreTableY, 94},  {l.ScoreRowStep, 31},    {l.ScoreTotalY, 438},   {l.ScoreResultY, 469},
       {l.ScorePageX, 156},  {l.ScorePageY, 4},       {l.ClockX, 700},        {l.ClockY, 570},
   };
@@ -81,13 +81,14 @@ TEST(LayoutTest, HumanHitBoxesAfterANewDeal) {
   for (const Case& c : cases) {
     testing::MatchFixture f(testing::SetUpFor(c.variant, 4));
     f.game.SetCardHeight(150);
+    f.game.SetCardWidth(96);
     f.game.StartMatch();
     for (std::size_t i = 0; i < c.lefts.size(); ++i) {
       const CardSprite& slot = f.game.table().SeatHand[0][i];
       EXPECT_EQ(slot.HomeX, c.lefts[i]) << c.variant << " slot " << i;
       EXPECT_EQ(slot.HomeY, 422);
-      EXPECT_EQ(slot.Width, 110);
-      EXPECT_EQ(slot.Height, 150);  // from the loader
+      EXPECT_EQ(slot.Width, 96);    // from the loader
+      EXPECT_EQ(slot.Height, 150);
     }
   }
 }
