@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
 #include <utility>
 
 #include "app/Loading.h"
+#include "app/Pacing.h"
 #include "match/TableDrawing.h"
 #include "media/Exit.h"
 
@@ -92,8 +95,7 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
   display_.SetWindowOffset(23, 0);
   display_.DirectX(settings_.FullScreen, settings_.UseVidMem);
   input_.Mouse();
-  media_.Sounds.InitSound();
-  LoadSounds(media_.Sounds, resourceRoot_);
+  OpenSoundsInBackground(media_.Sounds, resourceRoot_);
   LoadImages(media_, resourceRoot_, settings_, *game_);
   display_.SetClipToScreen();
   const std::optional<ResumePoint> point =
@@ -115,16 +117,56 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
   cleanup_.EnterMainLoop();
 }
 
+namespace {
+
+LoopMoment MomentNow(GameServices& services) {
+  using namespace std::chrono;
+  const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+  // Time zones differ from UTC by whole minutes, so local minutes turn with UTC's.
+  const int intoMinute = static_cast<int>(sinceEpoch.count() % 60000);
+  return {.Tick = services.TickCount(), .Clock = LocalClockTime(), .MsToNextMinute = 60000 - intoMinute};
+}
+
+}  // namespace
+
 void Application::MainLoop() {
   for (;;) {
     input_.CheckWindow();
+    const bool eventsSeen = display_.TakeEventsSeen();
+    const LoopMoment now = MomentNow(*services_);
+    const TableWake wake = NextTableChange(*game_, input_.Paused());
     if (input_.Minimized()) {
-      display_.PaceFrame();
-    } else if (!RunFrame()) {
+      if (!Sleep(FrameMs)) return;
+    } else if (gate_.FrameDue(wake, eventsSeen, now)) {
+      if (!RunFrame()) return;
+      gate_.FrameRan(now);
+    } else if (!Sleep(gate_.SleepMs(wake, now))) {
       return;
     }
     if (!ProcessPendingEvents() || cleanup_.QuitRequested()) return;
   }
+}
+
+// Nothing can change: wait for input or the next timed event. The frames the game
+// would have shown meanwhile still count for --frames and --screenshot-at (the window
+// shows the same picture all along). False when the frame limit is reached.
+bool Application::Sleep(int ms) {
+  if (options_.FrameLimit) {
+    const long framesLeft = *options_.FrameLimit - framesShown_;
+    ms = static_cast<int>(std::min<long>(ms, std::max<long>(framesLeft, 1) * 1000 / 60 + 1));
+  }
+  const auto start = std::chrono::steady_clock::now();
+  display_.WaitForEvent(ms);
+  sleptUs_ += std::chrono::duration_cast<std::chrono::microseconds>(
+                  std::chrono::steady_clock::now() - start).count();
+  constexpr long FrameUs = 1000000 / 60;
+  while (sleptUs_ >= FrameUs) {
+    sleptUs_ -= FrameUs;
+    ++framesShown_;
+    if (framesShown_ == options_.ScreenshotFrame) SaveScreenshot();
+    if (options_.FrameLimit && framesShown_ >= *options_.FrameLimit) return false;
+  }
+  return true;
 }
 
 bool Application::RunFrame() {

@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Frame.h"
+#include "app/Pacing.h"
 #include "app/GameMedia.h"
 #include "app/GameServices.h"
 #include "app/Keeping.h"
@@ -48,6 +49,7 @@ class Application {
   void MainLoop();
   // False when the game ends.
   bool RunFrame();
+  bool Sleep(int ms);
   // The window's title: the game's name, and whether it is paused; with
   // --show-frame-rate the pointer and the frame rate instead.
   void UpdateCaption();
@@ -78,6 +80,9 @@ class Application {
 
   float FramesPerSecond = 0;
   long framesShown_ = 0;
+  long sleptUs_ = 0;  // slept since the last frame counted, in microseconds
+  FrameGate gate_;
+  static constexpr int FrameMs = 16;
 };
 
 // The one place a fatal error ends up: releases the media layer, removes the unpacked

@@ -1,6 +1,7 @@
 #include "app/Loading.h"
 
 #include <string>
+#include <vector>
 
 #include "archive/ResourceTree.h"
 
@@ -62,6 +63,15 @@ std::optional<std::string_view> DeckFolderPath(std::string_view deckFolder) {
   if (deckFolder == "Royal") return ResourceTree::RoyalFolder;
   if (deckFolder == "Roya3") return ResourceTree::Roya3Folder;
   return std::nullopt;
+}
+
+void OpenSoundsInBackground(Sound& sounds, const fs::path& root) {
+  std::vector<Sound::WaveBytes> waves;
+  for (const SoundFile& sound : SoundFiles) {
+    waves.push_back(Sound::ReadWave(SlotNumber(sound.Slot),
+                                    (root / ResourceTree::SoundFolder / sound.File).string()));
+  }
+  sounds.OpenInBackground(std::move(waves));
 }
 
 void LoadSounds(Sound& sounds, const fs::path& root) {

@@ -52,6 +52,9 @@ std::optional<std::string_view> DeckFolderPath(std::string_view deckFolder);
 
 // Loads every row of SoundFiles from root/res/sounds. Without sound nothing is loaded.
 void LoadSounds(Sound& sounds, const std::filesystem::path& root);
+// The same files read now (a missing one is fatal), the audio device opened and the
+// waves loaded on a thread of their own (Sound::OpenInBackground).
+void OpenSoundsInBackground(Sound& sounds, const std::filesystem::path& root);
 
 // Loads the pictures, the deck of settings.DeckFolder and the fonts from the tree under
 // root, and gives the game the cards' height. A missing or unreadable file is fatal

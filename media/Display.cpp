@@ -4,13 +4,17 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "media/Exit.h"
+#include "media/WindowManager.h"
 
 namespace vuzla {
 
@@ -185,31 +189,96 @@ Display::Display() = default;
 
 Display::~Display() { Close(); }
 
+namespace {
+
+// A render node is where a graphics card's driver shows; without one, OpenGL can only
+// be the software driver.
+bool GraphicsCardPresent() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  }
+  return false;
+}
+
+// A renderer that draws on the processor: SDL's own, or OpenGL on a software driver.
+bool DrawsOnProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+  if (info.name == nullptr || !std::string_view(info.name).starts_with("opengl")) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr) return false;
+  constexpr unsigned int GlRenderer = 0x1F01;
+  const unsigned char* name = getString(GlRenderer);
+  if (name == nullptr) return false;
+  const std::string_view text(reinterpret_cast<const char*>(name));
+  for (std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+    if (text.find(soft) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+bool FramebufferFormatKnown(const SDL_Surface* surface) {
+  return surface != nullptr && (surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+                                surface->format->format == SDL_PIXELFORMAT_ARGB8888);
+}
+
+}  // namespace
+
 void Display::DirectX(bool fullScreen, bool /*useVidMem*/) {
   Close();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) DisplayFailure();
   RefuseInvisibleDriver();
-  const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool asBorderless = fullScreen && driver != nullptr && std::string_view(driver) == "x11" &&
+                            !X11WindowManagerRuns();
+  const Uint32 flags = !fullScreen    ? SDL_WINDOW_RESIZABLE
+                       : asBorderless ? SDL_WINDOW_BORDERLESS
+                                      : SDL_WINDOW_FULLSCREEN_DESKTOP;
   const WindowExtent extent = fullScreen ? DesktopExtent() : WindowExtent{};
-  window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             extent.width, extent.height, flags);
+  const int place = asBorderless ? 0 : SDL_WINDOWPOS_CENTERED;
+  window_ = SDL_CreateWindow(caption_.c_str(), place, place, extent.width, extent.height, flags);
   if (window_ == nullptr) DisplayFailure();
+  windowed_ = !fullScreen;
 
+  if (!GraphicsCardPresent() && UseWindowFramebuffer()) {
+    ClearBackBuffer();
+    return;
+  }
+  if (!OpenRenderer()) DisplayFailure();
+  if (DrawsOnProcessor(renderer_)) {
+    SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    if (!UseWindowFramebuffer() && !OpenRenderer()) DisplayFailure();
+  }
+  ClearBackBuffer();
+}
+
+bool Display::UseWindowFramebuffer() {
+  // The X server's own image, not SDL's stand-in for it drawn through OpenGL.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  onFramebuffer_ = FramebufferFormatKnown(surface);
+  framebufferStale_ = true;
+  return onFramebuffer_;
+}
+
+bool Display::OpenRenderer() {
   const bool wantVsync = DisplayRunsAt60Hz(window_);
   renderer_ = SDL_CreateRenderer(window_, -1, wantVsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  if (renderer_ == nullptr) DisplayFailure();
+  if (renderer_ == nullptr) return false;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   pacer_.SetVsync(wantVsync && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
 
   // The same 800 x 600 picture everywhere: letterboxed in full screen, scaled in a window.
-  if (SDL_RenderSetLogicalSize(renderer_, BackBufferWidth, BackBufferHeight) != 0) {
-    DisplayFailure();
-  }
+  if (SDL_RenderSetLogicalSize(renderer_, BackBufferWidth, BackBufferHeight) != 0) return false;
   CreateTexture();
-  if (texture_ == nullptr) DisplayFailure();
-  windowed_ = !fullScreen;
-  ClearBackBuffer();
+  return texture_ != nullptr;
 }
 
 void Display::ToggleFullScreen() {
@@ -227,6 +296,7 @@ void Display::ToggleFullScreen() {
     if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
   } else {
     if (SDL_SetWindowFullscreen(window_, 0) != 0) return;
+    SDL_SetWindowBordered(window_, SDL_TRUE);  // opened borderless without a window manager
     SDL_SetWindowResizable(window_, SDL_TRUE);
     if (windowedPlace_.w > 0) {
       SDL_SetWindowSize(window_, windowedPlace_.w, windowedPlace_.h);
@@ -264,6 +334,8 @@ void Display::Close() {
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
+  onFramebuffer_ = false;
+  pacer_.SetVsync(false);
 }
 
 void Display::SetClipToScreen() { backBuffer_.SetClipRect(ScreenRect()); }
@@ -276,6 +348,10 @@ void Display::ShowFrame() {
 }
 
 void Display::PresentBackBuffer() {
+  if (onFramebuffer_) {
+    PresentOnFramebuffer();
+    return;
+  }
   if (renderer_ == nullptr) return;
   if (texture_ == nullptr) CreateTexture();
   if (texture_ == nullptr) return;
@@ -299,6 +375,42 @@ void Display::UploadBackBuffer() {
     ExpandRgb565ToXrgb8888(backBuffer_.Row(y), row, BackBufferWidth);
   }
   SDL_UnlockTexture(texture_);
+}
+
+void Display::PresentOnFramebuffer() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!FramebufferFormatKnown(surface)) return;
+  const bool whole = framebufferStale_;
+  const std::optional<Rect> changed =
+      whole ? std::optional<Rect>(ScreenRect()) : ChangedRect(backBuffer_, shown_);
+  if (!changed) return;  // not one pixel differs from what the window shows
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  const Rect written = scaler_.Write(backBuffer_, *changed, whole,
+                                     static_cast<std::uint32_t*>(surface->pixels), surface->pitch,
+                                     surface->w, surface->h);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  const SDL_Rect rect{written.left, written.top, written.right - written.left,
+                      written.bottom - written.top};
+  if (rect.w > 0 && rect.h > 0) SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+  for (int y = changed->top; y < changed->bottom; ++y) {
+    std::memcpy(shown_.Row(y) + changed->left, backBuffer_.Row(y) + changed->left,
+                static_cast<std::size_t>(changed->right - changed->left) * sizeof(std::uint16_t));
+  }
+  framebufferStale_ = false;
+}
+
+bool Display::TakeEventsSeen() {
+  const bool seen = eventsSeen_;
+  eventsSeen_ = false;
+  return seen;
+}
+
+void Display::WaitForEvent(int timeoutMs) {
+  if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
+    SDL_Delay(static_cast<Uint32>(std::max(timeoutMs, 1)));
+    return;
+  }
+  SDL_WaitEventTimeout(nullptr, std::max(timeoutMs, 1));
 }
 
 float Display::FrameRate() { return frameRate_.Next(TimeOfDaySeconds); }
@@ -337,16 +449,28 @@ bool PumpEvents(Display& display) {
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested = true;
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SHOWN ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED) {
+          display.WindowFramebufferStale();
+        }
+        display.NoteEventSeen();
+        break;
+      case SDL_MOUSEMOTION:
+        display.NoteEventSeen();
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
         display.RecreateTexture();
+        display.NoteEventSeen();
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (display.InputListenerOf()) display.InputListenerOf()(event);
+        display.NoteEventSeen();
         break;
       default:
         break;

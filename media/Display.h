@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "media/Surface.h"
+#include "media/WindowScale.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -92,6 +93,10 @@ class Display {
   // is open). The window comes back at the size it had.
   void ToggleFullScreen();
   bool Windowed() const { return windowed_; }
+  // Without a graphics card (none found, or only a software OpenGL driver) the picture
+  // is written straight into the window's own framebuffer at the window's size, only
+  // where it changed; with one, it goes through a texture that the card scales.
+  bool OnWindowFramebuffer() const { return onFramebuffer_; }
 
   Surface& BackBuffer() { return backBuffer_; }
   const Surface& BackBuffer() const { return backBuffer_; }
@@ -142,12 +147,24 @@ class Display {
 
   // Recreates the texture after the renderer lost it (PumpEvents calls this).
   void RecreateTexture();
+  // The window's framebuffer must be written whole at the next presentation: the
+  // window was resized or shown again (PumpEvents calls this).
+  void WindowFramebufferStale() { framebufferStale_ = true; }
+  // Whether PumpEvents took an event since the last call that may change what is
+  // shown: a key, the mouse, the window shown again or resized.
+  bool TakeEventsSeen();
+  void NoteEventSeen() { eventsSeen_ = true; }
+  // Sleeps until an event arrives or timeoutMs passes (at least 1 ms).
+  void WaitForEvent(int timeoutMs);
   // Closes the window; the back buffer stays.
   void Close();
 
  private:
   void CreateTexture();
   void UploadBackBuffer();
+  bool OpenRenderer();
+  bool UseWindowFramebuffer();
+  void PresentOnFramebuffer();
 
   Surface backBuffer_{BackBufferWidth, BackBufferHeight};
   SDL_Window* window_ = nullptr;
@@ -161,6 +178,11 @@ class Display {
   int windowOffsetX_ = 0;
   int windowOffsetY_ = 0;
   bool scaleMouse_ = false;
+  bool onFramebuffer_ = false;
+  bool framebufferStale_ = true;
+  bool eventsSeen_ = false;
+  Surface shown_{BackBufferWidth, BackBufferHeight};  // what the framebuffer shows
+  WindowScaler scaler_;
   std::string caption_ = "Vuzla";
   FramePacer pacer_;
   FrameRateMeter frameRate_;

@@ -6,6 +6,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "media/Exit.h"
@@ -30,6 +32,57 @@ void Sound::InitSound() {
   available_ = true;
 }
 
+void Sound::OpenInBackground(std::vector<WaveBytes> waves) {
+  FinishOpening();
+  openerDone_ = false;
+  opener_ = std::thread([this, waves = std::move(waves)]() mutable {
+    InitSound();
+    for (WaveBytes& wave : waves) {
+      if (!available_) break;
+      if (!ValidSlot(wave.Slot)) continue;
+      ReleaseWave(wave.Slot);
+      SDL_RWops* bytes = SDL_RWFromConstMem(wave.Bytes.data(), static_cast<int>(wave.Bytes.size()));
+      Mix_Chunk* chunk = bytes == nullptr ? nullptr : Mix_LoadWAV_RW(bytes, 1);
+      if (chunk == nullptr) {
+        openFailure_ = FatalErrorText("LoadWave", -1, "cannot load sound " + wave.FileName + ": " +
+                                                          Mix_GetError());
+        break;
+      }
+      slots_[static_cast<std::size_t>(wave.Slot)] = chunk;
+    }
+    openerDone_.store(true, std::memory_order_release);
+  });
+}
+
+Sound::WaveBytes Sound::ReadWave(int slot, const std::string& fileName) {
+  WaveBytes wave{slot, fileName, {}};
+  try {
+    detail::RequireReadable(fileName);
+  } catch (const MediaFailure& failure) {
+    throw FatalError(FatalErrorText("LoadWave", failure.Number(), failure.what()));
+  }
+  std::ifstream file(fileName, std::ios::binary);
+  wave.Bytes.assign(std::istreambuf_iterator<char>(file), {});
+  return wave;
+}
+
+void Sound::FinishOpening() {
+  if (!opener_.joinable()) return;
+  opener_.join();
+  if (!openFailure_.empty()) {
+    const std::string failure = std::move(openFailure_);
+    openFailure_.clear();
+    throw FatalError(failure);
+  }
+}
+
+bool Sound::Opened() {
+  if (!opener_.joinable()) return true;
+  if (!openerDone_.load(std::memory_order_acquire)) return false;
+  FinishOpening();
+  return true;
+}
+
 void Sound::LoadWave(int slot, const std::string& fileName) {
   if (!available_) return;
   if (!ValidSlot(slot)) throw std::out_of_range("no sound slot " + std::to_string(slot));
@@ -48,19 +101,19 @@ void Sound::LoadWave(int slot, const std::string& fileName) {
 }
 
 void Sound::PlayWave(int slot, bool looping) {
-  if (!available_ || muted_ || !ValidSlot(slot)) return;
+  if (!Opened() || !available_ || muted_ || !ValidSlot(slot)) return;
   Mix_Chunk* chunk = slots_[static_cast<std::size_t>(slot)];
   if (chunk == nullptr || Mix_Playing(slot) != 0) return;
   Mix_PlayChannel(slot, chunk, looping ? -1 : 0);
 }
 
 bool Sound::SlotPlaying(int slot) const {
-  return available_ && ValidSlot(slot) && Mix_Playing(slot) != 0;
+  return SoundAvailable() && ValidSlot(slot) && Mix_Playing(slot) != 0;
 }
 
 void Sound::SetMuted(bool muted) {
   muted_ = muted;
-  if (muted_ && available_) Mix_HaltChannel(-1);
+  if (muted_ && SoundAvailable()) Mix_HaltChannel(-1);
 }
 
 void Sound::ReleaseWave(int slot) {
@@ -73,6 +126,8 @@ void Sound::ReleaseWave(int slot) {
 }
 
 void Sound::Close() {
+  if (opener_.joinable()) opener_.join();  // a failure no longer matters
+  openFailure_.clear();
   if (!available_) return;
   for (int slot = 0; slot < SlotCount(); ++slot) ReleaseWave(slot);
   Mix_CloseAudio();

@@ -10,6 +10,7 @@
 
 #include "media/Display.h"
 #include "media/Exit.h"
+#include "media/WindowScale.h"
 
 namespace vuzla {
 namespace {
@@ -135,24 +136,121 @@ TEST_P(DisplayOpened, ShowsTheBackBufferItsColoursUnchanged) {
     for (int x = 0; x < BackBufferWidth; ++x) display.BackBuffer().Set(x, y, blockColour(x / 100, y / 100));
   display.PresentBackBuffer();
 
-  SDL_Renderer* renderer = SDL_GetRenderer(display.Window());
   int width = 0;
   int height = 0;
-  ASSERT_EQ(SDL_GetRendererOutputSize(renderer, &width, &height), 0);
-  std::vector<std::uint16_t> shown(static_cast<std::size_t>(width) * height);
-  SDL_RenderSetLogicalSize(renderer, 0, 0);  // read the whole window, in its own pixels
-  ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB565, shown.data(),
-                                 width * static_cast<int>(sizeof(std::uint16_t))),
-            0)
-      << SDL_GetError();
+  std::vector<std::uint16_t> shown;
+  if (display.OnWindowFramebuffer()) {
+    const SDL_Surface* surface = SDL_GetWindowSurface(display.Window());
+    ASSERT_NE(surface, nullptr);
+    width = surface->w;
+    height = surface->h;
+    shown.resize(static_cast<std::size_t>(width) * height);
+    ASSERT_EQ(SDL_ConvertPixels(width, height, surface->format->format, surface->pixels,
+                                surface->pitch, SDL_PIXELFORMAT_RGB565, shown.data(),
+                                width * static_cast<int>(sizeof(std::uint16_t))),
+              0);
+  } else {
+    SDL_Renderer* renderer = SDL_GetRenderer(display.Window());
+    ASSERT_EQ(SDL_GetRendererOutputSize(renderer, &width, &height), 0);
+    shown.resize(static_cast<std::size_t>(width) * height);
+    SDL_RenderSetLogicalSize(renderer, 0, 0);  // read the whole window, in its own pixels
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB565, shown.data(),
+                                   width * static_cast<int>(sizeof(std::uint16_t))),
+              0)
+        << SDL_GetError();
+  }
+  const Rect place = PictureRectInWindow(width, height);
   for (int row = 0; row < 6; ++row) {
     for (int column = 0; column < 8; ++column) {
-      const int x = (100 * column + 50) * width / BackBufferWidth;
-      const int y = (100 * row + 50) * height / BackBufferHeight;
+      const int x = place.left + (100 * column + 50) * (place.right - place.left) / BackBufferWidth;
+      const int y = place.top + (100 * row + 50) * (place.bottom - place.top) / BackBufferHeight;
       EXPECT_EQ(shown[static_cast<std::size_t>(y) * width + x], blockColour(column, row))
           << "block " << column << ", " << row << " in a window of " << width << " x " << height;
     }
   }
+}
+
+// Without a graphics card (SDL's dummy driver has none) the window's own framebuffer
+// shows the picture, and a frame writes only the window pixels of what changed.
+TEST(DisplayOnFramebuffer, WritesOnlyWhatChanged) {
+  Display display;
+  display.DirectX(true, false);
+  ASSERT_TRUE(display.OnWindowFramebuffer());
+  display.BackBuffer().Fill(Rgb565(0, 128, 0));
+  display.PresentBackBuffer();
+  SDL_Surface* surface = SDL_GetWindowSurface(display.Window());
+  ASSERT_NE(surface, nullptr);
+  const auto pixel = [surface](int x, int y) -> std::uint32_t& {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface->pitch)[x];
+  };
+  constexpr std::uint32_t Untouched = 0xFF123456u;
+  const auto scribble = [&] {
+    for (int y = 0; y < surface->h; ++y)
+      for (int x = 0; x < surface->w; ++x) pixel(x, y) = Untouched;
+  };
+
+  scribble();
+  display.PresentBackBuffer();
+  for (int y = 0; y < surface->h; y += 7)
+    for (int x = 0; x < surface->w; x += 7)
+      ASSERT_EQ(pixel(x, y), Untouched) << "an unchanged frame wrote " << x << ", " << y;
+
+  // One card-sized rectangle changes.
+  const Rect card{300, 200, 373, 297};
+  for (int y = card.top; y < card.bottom; ++y)
+    for (int x = card.left; x < card.right; ++x) display.BackBuffer().Set(x, y, 0xFFFF);
+  display.PresentBackBuffer();
+  const Rect place = PictureRectInWindow(surface->w, surface->h);
+  const auto toWindowX = [&](int x) { return place.left + x * (place.right - place.left) / 800; };
+  const auto toWindowY = [&](int y) { return place.top + y * (place.bottom - place.top) / 600; };
+  for (int y = 0; y < surface->h; y += 3) {
+    for (int x = 0; x < surface->w; x += 3) {
+      const bool inside = x >= toWindowX(card.left) + 1 && x < toWindowX(card.right) - 1 &&
+                          y >= toWindowY(card.top) + 1 && y < toWindowY(card.bottom) - 1;
+      const bool outside = x < toWindowX(card.left) - 1 || x > toWindowX(card.right) + 1 ||
+                           y < toWindowY(card.top) - 1 || y > toWindowY(card.bottom) + 1;
+      if (inside) ASSERT_EQ(pixel(x, y) & 0xFFFFFFu, 0xFFFFFFu) << x << ", " << y;
+      if (outside) ASSERT_EQ(pixel(x, y), Untouched) << x << ", " << y;
+    }
+  }
+
+  // Shown again after the window was exposed: written whole, bars black.
+  scribble();
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  exposed.window.windowID = SDL_GetWindowID(display.Window());
+  SDL_PushEvent(&exposed);
+  EXPECT_FALSE(PumpEvents(display));
+  EXPECT_TRUE(display.TakeEventsSeen());
+  display.PresentBackBuffer();
+  EXPECT_EQ(pixel(toWindowX(10), toWindowY(10)) & 0xFFFFFFu, 0x008200u);
+  if (place.left > 0) EXPECT_EQ(pixel(0, surface->h / 2) & 0xFFFFFFu, 0u);
+  if (place.top > 0) EXPECT_EQ(pixel(surface->w / 2, 0) & 0xFFFFFFu, 0u);
+}
+
+// The picture's place in windows of several shapes: scaled to fit, centred.
+TEST(PictureInWindow, FitsAndCentres) {
+  struct Case {
+    int width, height;
+    Rect place;
+  };
+  for (const Case& c : {Case{800, 600, {0, 0, 800, 600}}, Case{1920, 1080, {240, 0, 1680, 1080}},
+                        Case{3840, 2160, {480, 0, 3360, 2160}}, Case{1024, 1000, {0, 116, 1024, 884}},
+                        Case{801, 600, {0, 0, 800, 600}}}) {
+    EXPECT_EQ(PictureRectInWindow(c.width, c.height), c.place) << c.width << " x " << c.height;
+  }
+}
+
+TEST(ChangedPart, IsTheSmallestRectangleAroundEveryDifference) {
+  Surface before(800, 600);
+  Surface now(800, 600);
+  EXPECT_FALSE(ChangedRect(now, before));
+  now.Set(5, 7, 1);
+  now.Set(799, 300, 1);
+  now.Set(100, 599, 1);
+  EXPECT_EQ(ChangedRect(now, before), (Rect{5, 7, 800, 600}));
 }
 
 // Each channel spread evenly over 0 to 255, so that full intensity stays full (white

@@ -157,5 +157,36 @@ TEST(Sound, AMissingWaveIsAFatalErrorWhenSoundIsAvailable) {
   sound.Close();
 }
 
+// The device opened on a thread of its own: silent until it is done, then every slot
+// that was read plays as one loaded with LoadWave.
+TEST(SoundInBackground, GainsItsWavesOnceOpened) {
+  test::TempFolder folder;
+  test::WriteFile(folder.File("long.wav"), WaveBytes(3000));
+  Sound sound(2);
+  sound.OpenInBackground({Sound::ReadWave(1, folder.File("long.wav"))});
+  sound.FinishOpening();
+  ASSERT_TRUE(sound.SoundAvailable());
+  sound.PlayWave(1, false);
+  EXPECT_TRUE(sound.SlotPlaying(1));
+  sound.PlayWave(0, false);  // never read: stays empty
+  EXPECT_FALSE(sound.SlotPlaying(0));
+  sound.Close();
+  EXPECT_FALSE(sound.SoundAvailable());
+}
+
+TEST(SoundDeathTest, AWaveThatCannotBeReadOrDecodedIsFatal) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(Sound::ReadWave(0, "no-such-folder/SHUFFLE.WAV"), ::testing::ExitedWithCode(1),
+              "^Error in function LoadWave\\(\\) \r\nError Number: 2\r\n");
+  EXPECT_EXIT(
+      {
+        Sound sound(1);
+        sound.OpenInBackground({Sound::WaveBytes{0, "DAMAGED.WAV", {'R', 'I', 'F', 'F', 1, 2}}});
+        sound.FinishOpening();
+        if (!sound.SoundAvailable()) std::_Exit(7);
+      },
+      ::testing::ExitedWithCode(1), "^Error in function LoadWave\\(\\) .*DAMAGED.WAV");
+}
+
 }  // namespace
 }  // namespace vuzla

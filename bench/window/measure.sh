@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# The game on a real window of a virtual X display (no GPU: software drawing), measured
+# from outside: per cent of one core while cards fly, while the game waits for the
+# human's card and while paused; frames per second while cards fly; the time from the
+# start to the first table frame, with an empty and with a filled picture cache; the
+# peak memory while playing. Several builds can be measured in one run, side by side.
+#
+#   bench/window/measure.sh NAME=FOLDER [NAME=FOLDER...]
+#
+# Each FOLDER holds a `vuzla` and its `res106.pak` (build/bin, or a copy of an older
+# build). Screens: an 800 x 600 window, 1920 x 1080 and 3840 x 2160 full screen; set
+# VUZLA_SCREENS to measure fewer, e.g. VUZLA_SCREENS="1920x1080:full".
+# Needs Xvfb and xdotool.
+set -euo pipefail
+
+[[ $# -ge 1 ]] || { sed -n '2,12p' "$0"; exit 2; }
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 2; }
+done
+
+screens=${VUZLA_SCREENS:-"800x600:window 1920x1080:full 3840x2160:full"}
+seed=${VUZLA_SEED:-3}
+# When the human's first turn has surely come (seconds after the first frame), for
+# the seed above, and how long each share of the processor is measured.
+human_turn_after=${VUZLA_HUMAN_TURN_AFTER:-9}
+span=3
+
+scratch=$(mktemp -d)
+xvfb_pid=
+game_pid=
+cleanup() {
+  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+ticks_per_second=$(getconf CLK_TCK)
+now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+# A pipe nobody writes to: reading it with a time-out sleeps without a new process.
+mkfifo "$scratch/never"
+exec 9<>"$scratch/never"
+cpu_ticks() { local f; read -ra f <"/proc/$1/stat"; echo $((f[13] + f[14])); }
+# Per cent of one core over $span seconds.
+cpu_share() {
+  local before after
+  before=$(cpu_ticks "$1")
+  sleep "$span"
+  after=$(cpu_ticks "$1")
+  awk -v d=$((after - before)) -v t="$ticks_per_second" -v s="$span" \
+    'BEGIN { printf "%.1f", 100 * d / t / s }'
+}
+peak_mib() { awk '/VmHWM/ { printf "%.0f", $2 / 1024 }' "/proc/$1/status"; }
+
+start_display() {  # WIDTHxHEIGHT
+  exec 3< <(Xvfb -displayfd 1 -screen 0 "$1x24" -nolisten tcp 2>"$scratch/xvfb.log")
+  xvfb_pid=$!
+  local display
+  read -r -t 10 display <&3 || { echo "Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$display"
+}
+stop_display() { kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=; }
+
+# Starts the game; GAME_START := the moment, in ms. Arguments go to the game.
+launch() {
+  local game=$1; shift
+  GAME_START=$(now_ms)
+  "$game" --no-dialog --seed "$seed" $mode_args "$@" >"$scratch/out" 2>"$scratch/err" &
+  game_pid=$!
+}
+# Waits for FILE to appear; prints the ms since GAME_START, or "-" after 20 s.
+wait_for_file() {
+  local limit=$(($(now_ms) + 20000))
+  while [[ ! -e $1 ]]; do
+    (($(now_ms) > limit)) && { echo "-"; return; }
+    read -rt 0.002 -u 9 || true
+  done
+  echo $(($(now_ms) - GAME_START))
+}
+finish() { kill "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; game_pid=; }
+
+first_frame_ms() {  # GAME CACHE_FOLDER
+  rm -f "$scratch/first.bmp"
+  XDG_CACHE_HOME=$2 launch "$1" --frames 2 --screenshot-at 1 "$scratch/first.bmp"
+  wait_for_file "$scratch/first.bmp"
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=
+}
+
+measure() {  # NAME GAME
+  local name=$1 game=$2 cache="$scratch/cache-$1"
+  rm -rf "$cache"
+  mkdir -p "$cache"
+  local empty filled
+  empty=$(first_frame_ms "$game" "$cache")
+  filled=$(first_frame_ms "$game" "$cache")
+
+  # Frames per second while the first deal flies: 121 frames, timed from the first.
+  rm -f "$scratch/first.bmp"
+  XDG_CACHE_HOME=$cache launch "$game" --frames 121 --screenshot-at 1 "$scratch/first.bmp"
+  local first fps
+  first=$(wait_for_file "$scratch/first.bmp")
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=
+  fps=$(awk -v f="$first" -v e=$(($(now_ms) - GAME_START)) \
+    'BEGIN { if (f == "-" || e <= f) print "-"; else printf "%.0f", 120000 / (e - f) }')
+
+  rm -f "$scratch/first.bmp"
+  XDG_CACHE_HOME=$cache launch "$game" --screenshot-at 1 "$scratch/first.bmp"
+  first=$(wait_for_file "$scratch/first.bmp")
+  sleep 0.3
+  local flying waiting paused peak
+  flying=$(cpu_share "$game_pid")
+  local until=$((GAME_START + first + human_turn_after * 1000))
+  while (($(now_ms) < until)); do sleep 0.1; done
+  waiting=$(cpu_share "$game_pid")
+  peak=$(peak_mib "$game_pid")
+  local window
+  window=$(xdotool search --onlyvisible --class vuzla | head -n 1)
+  xdotool windowfocus "$window" 2>/dev/null || true
+  xdotool key --window "$window" p
+  sleep 0.5
+  paused=$(cpu_share "$game_pid")
+  finish
+  printf '%-10s %-16s %9s %9s %9s %9s %11s %12s %9s\n' "$name" "$label" "$flying" "$fps" \
+    "$waiting" "$paused" "$empty" "$filled" "$peak"
+}
+
+printf '%-10s %-16s %9s %9s %9s %9s %11s %12s %9s\n' build screen "fly_%" fly_fps \
+  "wait_%" "pause_%" first_empty first_filled peak_MiB
+for entry in $screens; do
+  size=${entry%%:*}
+  kind=${entry##*:}
+  if [[ $kind == window ]]; then
+    start_display 1920x1080
+    mode_args=--windowed
+    label="$size window"
+  else
+    start_display "$size"
+    mode_args=
+    label="$size full"
+  fi
+  for build in "$@"; do
+    measure "${build%%=*}" "${build#*=}/vuzla"
+  done
+  stop_display
+done
+echo "(%: per cent of one core; first_*: ms from start to the first table frame;"
+echo " cache: \$XDG_CACHE_HOME, empty then filled; peak: highest resident memory while playing)"

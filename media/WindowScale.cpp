@@ -1,0 +1,100 @@
+#include "media/WindowScale.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "media/Display.h"
+
+namespace vuzla {
+
+Rect PictureRectInWindow(int width, int height) {
+  // Whole pixels: the scale of the narrower side, the rest split between the bars.
+  int pictureWidth = width;
+  int pictureHeight = height;
+  if (static_cast<long>(width) * BackBufferHeight > static_cast<long>(height) * BackBufferWidth) {
+    pictureWidth = static_cast<int>(static_cast<long>(height) * BackBufferWidth / BackBufferHeight);
+  } else {
+    pictureHeight = static_cast<int>(static_cast<long>(width) * BackBufferHeight / BackBufferWidth);
+  }
+  const int left = (width - pictureWidth) / 2;
+  const int top = (height - pictureHeight) / 2;
+  return {left, top, left + pictureWidth, top + pictureHeight};
+}
+
+std::optional<Rect> ChangedRect(const Surface& now, const Surface& before) {
+  const int width = now.Width();
+  Rect changed{width, now.Height(), 0, 0};
+  for (int y = 0; y < now.Height(); ++y) {
+    const std::uint16_t* a = now.Row(y);
+    const std::uint16_t* b = before.Row(y);
+    if (std::memcmp(a, b, static_cast<std::size_t>(width) * sizeof *a) == 0) continue;
+    int first = 0;
+    while (a[first] == b[first]) ++first;
+    int last = width - 1;
+    while (a[last] == b[last]) --last;
+    changed.left = std::min(changed.left, first);
+    changed.right = std::max(changed.right, last + 1);
+    changed.top = std::min(changed.top, y);
+    changed.bottom = y + 1;
+  }
+  if (changed.right <= changed.left) return std::nullopt;
+  return changed;
+}
+
+void WindowScaler::Measure(int width, int height) {
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  place_ = PictureRectInWindow(width, height);
+  const int w = place_.right - place_.left;
+  const int h = place_.bottom - place_.top;
+  sourceX_.resize(static_cast<std::size_t>(std::max(w, 0)));
+  sourceY_.resize(static_cast<std::size_t>(std::max(h, 0)));
+  // The window pixel's centre, taken back into the picture.
+  for (int x = 0; x < w; ++x)
+    sourceX_[x] = std::min(BackBufferWidth - 1, static_cast<int>((2L * x + 1) * BackBufferWidth / (2L * w)));
+  for (int y = 0; y < h; ++y)
+    sourceY_[y] = std::min(BackBufferHeight - 1, static_cast<int>((2L * y + 1) * BackBufferHeight / (2L * h)));
+  row_.resize(BackBufferWidth);
+}
+
+Rect WindowScaler::Write(const Surface& picture, const Rect& changed, bool whole,
+                         std::uint32_t* pixels, int pitch, int width, int height) {
+  Measure(width, height);
+  const auto rowAt = [&](int y) {
+    return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * pitch);
+  };
+  if (whole) {
+    for (int y = 0; y < height; ++y) std::fill_n(rowAt(y), width, 0xFF000000u);
+  }
+  // The window columns and rows whose source lies in the changed rectangle.
+  const Rect source = whole ? Rect{0, 0, BackBufferWidth, BackBufferHeight} : changed;
+  const auto firstAtOrAfter = [](const std::vector<int>& map, int value) {
+    return static_cast<int>(std::lower_bound(map.begin(), map.end(), value) - map.begin());
+  };
+  const int x0 = firstAtOrAfter(sourceX_, source.left);
+  const int x1 = firstAtOrAfter(sourceX_, source.right);
+  const int y0 = firstAtOrAfter(sourceY_, source.top);
+  const int y1 = firstAtOrAfter(sourceY_, source.bottom);
+  int expandedRow = -1;
+  for (int y = y0; y < y1; ++y) {
+    std::uint32_t* out = rowAt(place_.top + y) + place_.left;
+    const int from = sourceY_[y];
+    if (y > y0 && from == sourceY_[y - 1]) {
+      std::memcpy(out + x0, rowAt(place_.top + y - 1) + place_.left + x0,
+                  static_cast<std::size_t>(x1 - x0) * sizeof *out);
+      continue;
+    }
+    if (from != expandedRow) {
+      ExpandRgb565ToXrgb8888(picture.Row(from) + source.left, row_.data() + source.left,
+                             source.right - source.left);
+      expandedRow = from;
+    }
+    for (int x = x0; x < x1; ++x) out[x] = row_[sourceX_[x]];
+  }
+  if (whole) return {0, 0, width, height};
+  return {place_.left + x0, place_.top + y0, place_.left + x1, place_.top + y1};
+}
+
+}  // namespace vuzla

@@ -1,0 +1,43 @@
+#pragma once
+// Showing the 800 x 600 picture in a window's own pixels without a graphics card: the
+// picture scaled by s = min(W / 800, H / 600), centred with black bars, written
+// straight into the window's 32-bit framebuffer; only the part that changed since the
+// last frame is written again.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "media/Surface.h"
+
+namespace vuzla {
+
+// Where the picture lies in a window of width x height pixels: scaled to fit, keeping
+// its shape, centred.
+Rect PictureRectInWindow(int width, int height);
+
+// The smallest rectangle holding every pixel in which the two pictures (of one size)
+// differ; nothing when they are the same.
+std::optional<Rect> ChangedRect(const Surface& now, const Surface& before);
+
+// Writes the picture into a 32-bit framebuffer (blue in the lowest byte, then green,
+// red) of width x height pixels, each row `pitch` bytes: the window pixels that show
+// the picture's rectangle `changed` (every pixel whose source lies in it), or with
+// `whole` the whole window, bars included. Returns the window rectangle written.
+class WindowScaler {
+ public:
+  Rect Write(const Surface& picture, const Rect& changed, bool whole, std::uint32_t* pixels,
+             int pitch, int width, int height);
+
+ private:
+  void Measure(int width, int height);
+
+  int width_ = 0;
+  int height_ = 0;
+  Rect place_;
+  std::vector<int> sourceX_;  // per window column of the picture, its picture column
+  std::vector<int> sourceY_;  // per window row of the picture, its picture row
+  std::vector<std::uint32_t> row_;
+};
+
+}  // namespace vuzla
