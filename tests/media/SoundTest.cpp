@@ -174,18 +174,16 @@ TEST(SoundInBackground, GainsItsWavesOnceOpened) {
   EXPECT_FALSE(sound.SoundAvailable());
 }
 
-TEST(SoundDeathTest, AWaveThatCannotBeReadOrDecodedIsFatal) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(Sound::ReadWave(0, "no-such-folder/SHUFFLE.WAV"), ::testing::ExitedWithCode(1),
-              "^Error in function LoadWave\\(\\) \r\nError Number: 2\r\n");
-  EXPECT_EXIT(
-      {
-        Sound sound(1);
-        sound.OpenInBackground({Sound::WaveBytes{0, "DAMAGED.WAV", {'R', 'I', 'F', 'F', 1, 2}}});
-        sound.FinishOpening();
-        if (!sound.SoundAvailable()) std::_Exit(7);
-      },
-      ::testing::ExitedWithCode(1), "^Error in function LoadWave\\(\\) .*DAMAGED.WAV");
+TEST(SoundInBackground, AWaveThatCannotBeReadOrDecodedIsAFatalError) {
+  EXPECT_TRUE(test::FatalMessageOf([] { Sound::ReadWave(0, "no-such-folder/SHUFFLE.WAV"); })
+                  .starts_with("Error in function LoadWave() \r\nError Number: 2\r\n"));
+  Sound sound(1);
+  sound.OpenInBackground({Sound::WaveBytes{0, "DAMAGED.WAV", {'R', 'I', 'F', 'F', 1, 2}}});
+  const std::string message = test::FatalMessageOf([&] { sound.FinishOpening(); });
+  if (message == "(no fatal error)" && !sound.SoundAvailable()) GTEST_SKIP() << "no audio driver";
+  EXPECT_TRUE(message.starts_with("Error in function LoadWave() ")) << message;
+  EXPECT_NE(message.find("DAMAGED.WAV"), std::string::npos) << message;
+  sound.Close();
 }
 
 }  // namespace
