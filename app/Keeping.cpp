@@ -7,15 +7,14 @@ std::optional<ClosedDeal> DealWatch::Look(const Game& game) {
   const bool justClosed = closed && !closed_;
   closed_ = closed;
   if (!justClosed) return std::nullopt;
-  const ScoreState& score = game.score();
-  const RuleState& rules = game.rules();
+  const Match& match = game.match();
   ClosedDeal deal;
-  deal.WePoints = score.WeDealPoints;
-  deal.TheyPoints = score.TheyDealPoints;
-  deal.WeBonus = rules.WeVuzlaCount;
-  deal.TheyBonus = rules.TheyVuzlaCount;
-  deal.Decided = score.MatchOver;
-  deal.WeWon = score.MatchOver && score.WeTotal > score.TheyTotal;
+  deal.WePoints = match.DealPoints(Team::We);
+  deal.TheyPoints = match.DealPoints(Team::They);
+  deal.WeBonus = match.BonusCount(Team::We);
+  deal.TheyBonus = match.BonusCount(Team::They);
+  deal.Decided = match.MatchOver();
+  deal.WeWon = match.Result() == MatchResult::WeWon;
   return deal;
 }
 

@@ -9,14 +9,13 @@ namespace vuzla {
 
 void Game::NewDeal() {
   table_.OpeningDone = false;
-  ResetMatchAtNewDeal(score_, settings_);
   ResetDealCounters();
   table_.SeatHuman = 0;
   table_.SeatRight = 1;
   table_.SeatPartner = 2;
   table_.SeatLeft = 3;
   table_.DealPass = 0;
-  InitVuzlaSlots(rules_, settings_);
+  InitVuzlaSlots(table_, settings_);
   table_.ClickedSlot = -1;
   table_.JacksReturned = 0;
   table_.AwaitingHuman = false;
@@ -24,7 +23,6 @@ void Game::NewDeal() {
   table_.TableCount = 0;
   table_.WePileCount = 0;
   table_.TheyPileCount = 0;
-  table_.PlayedThisRound = 0;
   for (int i = 0; i <= 6; ++i) {
     table_.DeckSprites[i].Visible = true;
     table_.DeckSprites[i].FaceUp = false;
@@ -62,9 +60,15 @@ void Game::NewDeal() {
   // At the first deal DeckPos is 0 and the top of the stock is laid out; at later
   // deals it is 52 and the top positions show where their cards were last shown.
   LayOutStock();
-  Shuffle();
+  // The rules shuffle and choose the first seat; the stock's sprites take its order.
+  auto draw = [this] { return DrawUnit(); };
+  match_.BeginDeal(draw);
+  for (int i = 0; i < CardCount; ++i) {
+    table_.DeckOrder[i] = match_.Stock()[i];
+    table_.DeckSprites[i].CardId = table_.DeckOrder[i];
+  }
   table_.DeckPos = 0;
-  table_.CurrentSeat = ChooseFirstSeat();
+  table_.CurrentSeat = match_.FirstSeat();
   table_.DealTurn = 0;
   MakeDealOrder();
   table_.GameState = GameState::ManaCard;
@@ -72,42 +76,10 @@ void Game::NewDeal() {
   table_.HumanChose = false;
 }
 
-int Game::ChooseFirstSeat() {
-  const int players = settings_.PlayerCount;
-  if (!table_.FirstDealDone) {
-    table_.FirstDealDone = true;
-    return static_cast<int>(DrawUnit() * players);
-  }
-  // CurrentSeat played the last card of the previous deal: the seat before that
-  // deal's first seat. Two on from it is one on from the previous first seat.
-  int a = table_.CurrentSeat + 2;
-  if (a == players) a = 0;
-  if (a == players + 1) a = 1;
-  return a;
-}
-
 void Game::MakeDealOrder() {
   int k = 0;
   for (int s = table_.CurrentSeat; s < settings_.PlayerCount; ++s) table_.DealOrder[k++] = s;
   for (int s = 0; s < table_.CurrentSeat; ++s) table_.DealOrder[k++] = s;
-}
-
-void Game::Shuffle() {
-  auto& order = table_.DeckOrder;
-  for (int i = 0; i <= 52; ++i) order[i] = -1;
-  std::array<bool, CardCount> taken{};
-  int n = 0;
-  while (n < CardCount) {
-    const int c = static_cast<int>(DrawUnit() * CardCount);
-    if (taken[c]) continue;  // already in the deck: draw again
-    taken[c] = true;
-    table_.DeckSprites[n].CardId = c;
-    order[n] = c;
-    ++n;
-  }
-  for (int i = 0; i < CardCount; ++i) {
-    if (order[i] == -1) services_.ShowMessage("Error in Shuffle");
-  }
 }
 
 void Game::DealToSeat(CardSprite& card, int seat) {
@@ -157,12 +129,14 @@ void Game::TurnAndSend(CardSprite& card, bool faceUp, int fromX, int fromY, int 
 }
 
 void Game::SwapManaCard() {
-  // Nothing has been dealt yet, so any position 0..50 may receive the jack.
-  const int r = static_cast<int>(DrawUnit() * 51);
-  std::swap(table_.DeckOrder[r], table_.DeckOrder[51]);
+  // The rules put the jack back into the stock; the stock's sprites follow.
+  auto draw = [this] { return DrawUnit(); };
+  match_.SwapBottomJack(draw);
+  for (int i = 0; i < CardCount; ++i) {
+    table_.DeckOrder[i] = match_.Stock()[i];
+    table_.DeckSprites[i].CardId = table_.DeckOrder[i];
+  }
   table_.DeckSprites[51].Visible = false;
-  table_.DeckSprites[51].CardId = table_.DeckOrder[51];
-  table_.DeckSprites[r].CardId = table_.DeckOrder[r];
 }
 
 void Game::ReturnJack(CardSprite& card) {
@@ -203,9 +177,8 @@ void Game::TakeBackJack() {
   next.X = static_cast<float>(next.HomeX);
   next.Y = static_cast<float>(next.HomeY);
   next.Visible = true;
-  // The jack leaves the table pile; its place in RankSeen stays counted.
+  // The jack leaves the table pile, as it left the match's.
   --table_.TableCount;
-  --table_.TableIdCount;
   --table_.DealPass;
 }
 

@@ -104,12 +104,17 @@ void Game::PlayNextSeat() {
     t.AwaitingHuman = true;
     return;
   }
-  const int ordinal = ChooseCard(t.CurrentSeat);
+  auto draw = [this] { return DrawUnit(); };
+  const int ordinal = vuzla::ChooseCard(match_, t.CurrentSeat, draw);
   t.ComputerSlot = SlotOfOrdinal(ordinal, t.CurrentSeat);
   if (t.ComputerSlot < 0) return;  // cannot happen: the ordinal is below the hand count
-  CardSprite& card = t.SeatHand[t.CurrentSeat][t.ComputerSlot];
-  card.FaceUp = true;  // shown while it travels
-  PlayCard(card);
+  t.SeatHand[t.CurrentSeat][t.ComputerSlot].FaceUp = true;  // shown while it travels
+  PlaySlot(t.CurrentSeat, t.ComputerSlot);
+}
+
+void Game::PlaySlot(int seat, int slot) {
+  shown_ = match_.Play(seat, OrdinalOfSlot(slot, seat));
+  PlayCard(table_.SeatHand[seat][slot]);
 }
 
 void Game::OnArrival(CardSprite& card) {
@@ -122,7 +127,8 @@ void Game::OnArrival(CardSprite& card) {
       AddToHand(card);
       ReturnHome(card);
       if (t.DealPass == settings_.HandSize) {
-        t.GameState = t.LastRound || t.OpeningDone ? GameState::NormalPlay : GameState::Deal4;
+        t.GameState = t.OpeningDone ? GameState::NormalPlay : GameState::Deal4;
+        if (!t.OpeningDone) match_.LayOpening();  // the rules lay it at once, the table card by card
         t.DealPass = 0;
       }
       LayOutStock();
@@ -135,8 +141,12 @@ void Game::OnArrival(CardSprite& card) {
       t.GameState = GameState::Deal4;  // a replacement card is dealt
       return;
     case GameState::ManaCard:
-      t.GameState = IsJack(card.CardId) ? GameState::PutBackManaCard
-                                                : GameState::DealingCards;
+      if (match_.BottomIsJack()) {
+        t.GameState = GameState::PutBackManaCard;
+      } else {
+        t.GameState = GameState::DealingCards;
+        match_.DealHands();  // the rules deal at once, the table card by card
+      }
       StartWait(400);
       return;
     case GameState::PutBackManaCard:
@@ -145,32 +155,32 @@ void Game::OnArrival(CardSprite& card) {
       return;
     case GameState::WeAreGettingCards:
       StopTableMoves();
-      TakeTableToWe();
+      TakeTableTo(Team::We);
       EndCapture();
       return;
     case GameState::TheyAreGettingCards:
       StopTableMoves();
-      TakeTableToThey();
+      TakeTableTo(Team::They);
       EndCapture();
       return;
     case GameState::WeAreGettingVuzla:
       SetMoving(t.TableSprites[0], false);
-      RecordVuzlaWe();
+      RecordVuzla(Team::We);
       EndCapture();
       return;
     case GameState::TheyAreGettingVuzla:
       SetMoving(t.TableSprites[0], false);
-      RecordVuzlaThey();
+      RecordVuzla(Team::They);
       EndCapture();
       return;
     case GameState::OurRemainders:
       StopTableMoves();
-      TakeTableToWe();
+      TakeTableTo(Team::We);
       EndDeal();
       return;
     case GameState::TheirRemainders:
       StopTableMoves();
-      TakeTableToThey();
+      TakeTableTo(Team::They);
       EndDeal();
       return;
     case GameState::EndOfMatch:
@@ -181,14 +191,26 @@ void Game::OnArrival(CardSprite& card) {
 
 void Game::OnPlayedCardArrival(CardSprite& card) {
   TableModel& t = table_;
-  ++t.PlayedThisRound;
   AddToTable(card);
   RemoveFromHand(card);
   card.Visible = false;
-  CheckCapture();
+  t.GameState = StateAfterPlay();
   if (t.HumanPlayed) t.AwaitingHuman = false;
-  if (t.GameState == GameState::NormalPlay) EndOfRoundCheck();
   StartWait(950);  // every played card lies still on the pile for a moment, captures too
+}
+
+GameState Game::StateAfterPlay() const {
+  const bool we = TeamOfSeat(shown_.Seat) == Team::We;
+  switch (shown_.Capture) {
+    case Capture::Pile: return we ? GameState::WeAreGettingCards : GameState::TheyAreGettingCards;
+    case Capture::Bonus: return we ? GameState::WeAreGettingVuzla : GameState::TheyAreGettingVuzla;
+    case Capture::None: break;
+  }
+  if (shown_.NewHands) return GameState::DealingCards;
+  if (shown_.Remainders > 0) {
+    return shown_.RemaindersTo == Team::They ? GameState::TheirRemainders : GameState::OurRemainders;
+  }
+  return GameState::NormalPlay;
 }
 
 void Game::OnOpeningCardArrival(CardSprite& card) {
@@ -213,19 +235,25 @@ void Game::OnOpeningCardArrival(CardSprite& card) {
 void Game::EndCapture() {
   ClearTable();
   table_.GameState = GameState::NormalPlay;
-  EndOfRoundCheck();
-  const auto& counts = table_.SeatHandCount;
-  const bool handsEmpty = counts[0] == 0 && counts[1] == 0 && counts[2] == 0 && counts[3] == 0;
-  if (table_.DeckPos > 50 && handsEmpty) {
+  if (shown_.NewHands) table_.GameState = GameState::DealingCards;
+  if (shown_.DealOver) {
     table_.GameState = GameState::EndOfMatch;
-    CloseDeal();
+    PlayClosingSound();
   }
 }
 
 void Game::EndDeal() {
   ClearTable();
   table_.GameState = GameState::EndOfMatch;
-  CloseDeal();
+  PlayClosingSound();
+}
+
+void Game::PlayClosingSound() {
+  switch (match_.Result()) {
+    case MatchResult::WeWon: services_.PlayWave(SoundSlot::WinGame); return;
+    case MatchResult::WeLost: services_.PlayWave(SoundSlot::LoseGame); return;
+    case MatchResult::None: services_.PlayWave(SoundSlot::Intro); return;
+  }
 }
 
 void Game::StartWait(std::uint32_t ms) {
@@ -234,27 +262,6 @@ void Game::StartWait(std::uint32_t ms) {
   table_.PauseStart = services_.TickCount();
   table_.PauseLength = ms;
 }
-
-void Game::EndOfRoundCheck() {
-  TableModel& t = table_;
-  const int cardsPerRound = settings_.HandSize * settings_.PlayerCount;
-  if (t.PlayedThisRound != cardsPerRound) return;  // the hands are not empty yet
-  if (!t.LastRound) {
-    t.PlayedThisRound = 0;
-    if (t.DeckPos >= 51 - cardsPerRound) t.LastRound = true;  // one more set of hands left
-    t.GameState = GameState::DealingCards;
-    return;
-  }
-  if (t.TableIdCount >= 1) {  // the remainders go to the side that captured last
-    t.GameState = TeamOfSeat(rules_.LastCapturer) == Team::They ? GameState::TheirRemainders
-                                                                  : GameState::OurRemainders;
-  }
-}
-
-void Game::TakeTableToWe() { TakeTableTo(Team::We); }
-void Game::TakeTableToThey() { TakeTableTo(Team::They); }
-void Game::RecordVuzlaWe() { RecordVuzla(Team::We); }
-void Game::RecordVuzlaThey() { RecordVuzla(Team::They); }
 
 void Game::AddToPile(Team team, const CardSprite& card, bool keepFace) {
   auto& pile = team == Team::We ? table_.WePile : table_.TheyPile;
@@ -267,72 +274,31 @@ void Game::AddToPile(Team team, const CardSprite& card, bool keepFace) {
   entry.Visible = true;
 }
 
-std::span<const int> Game::TableIdList() const {
-  return std::span(table_.TableIds).first(table_.TableIdCount);
-}
-
 void Game::TakeTableTo(Team team) {
   for (int i = 0; i < table_.TableCount; ++i) AddToPile(team, table_.TableSprites[i], true);
-  AppendCaptured(RulesOf(rules_, team), TableIdList());
 }
 
 // The two table cards have arrived: entry 0 is the capturing card, entry 1 the
 // lone card it took.
 void Game::RecordVuzla(Team team) {
-  const TeamRules teamRules = RulesOf(rules_, team);
+  auto& fan = team == Team::We ? table_.WeVuzlaSlots : table_.TheyVuzlaSlots;
   const CardSprite& capturing = table_.TableSprites[0];
-  const int slot = teamRules.VuzlaCount;
+  const int slot = match_.BonusCount(team) - 1;  // the match has counted this one
   if (slot < ShownVuzlaSlots) {
-    VuzlaSlot& place = teamRules.VuzlaSlots[slot];
+    VuzlaSlot& place = fan[slot];
     place.Shown = true;
     place.X = capturing.X;
     place.Y = capturing.Y;
     place.CardId = capturing.CardId;
   }
-  ++teamRules.VuzlaCount;
-  if (IsJack(table_.TableIds[table_.TableIdCount - 1])) ++teamRules.JackVuzlaCount;
   for (int i = 1; i < table_.TableCount; ++i) AddToPile(team, table_.TableSprites[i], false);
   if (slot >= ShownVuzlaSlots) AddToPile(team, capturing, false);  // no place in the fan
-  AppendCaptured(teamRules, TableIdList());
 }
 
 void Game::StopTableMoves() {
   for (int i = 0; i <= table_.TableCount - 2; ++i) SetMoving(table_.TableSprites[i], false);
 }
 
-void Game::ClearTable() {
-  table_.TableCount = 0;
-  table_.TableIdCount = 0;
-  ScoreDeal();
-}
-
-void Game::CheckCapture() {
-  vuzla::CheckCapture(rules_, TableIdList(), table_.CurrentSeat, table_.PlayedThisRound,
-                      table_.LastRound, table_.GameState);
-}
-
-void Game::NoteTableCard(int id) { vuzla::NoteTableCard(rules_, id); }
-
-int Game::ChooseCard(int seat) {
-  auto draw = [this] { return DrawUnit(); };
-  return vuzla::ChooseCard(ChoiceInputsFor(seat), draw);
-}
-
-ChoiceInputs Game::ChoiceInputsFor(int seat) const {
-  ChoiceInputs in;
-  in.HandCount = table_.SeatHandCount[seat];
-  for (int i = 0; i < in.HandCount; ++i) in.Hand[i] = static_cast<std::uint8_t>(table_.SeatHandIds[seat][i]);
-  in.TableCount = table_.TableIdCount;
-  in.TopCard = table_.TableIdCount > 0 ? table_.TableIds[table_.TableIdCount - 1] : 0;
-  for (int rank = 1; rank <= 13; ++rank) in.RankSeen[rank] = static_cast<std::uint8_t>(rules_.RankSeen[rank]);
-  in.LastRound = table_.LastRound;
-  in.BottomCard = table_.DeckOrder[51];
-  in.PishtiRules = settings_.PishtiRules;
-  in.WholeScores = seat != 1;
-  return in;
-}
-
-void Game::ScoreDeal() { vuzla::ScoreDeal(score_, rules_, settings_); }
-void Game::CloseDeal() { vuzla::CloseDeal(score_, services_); }
+void Game::ClearTable() { table_.TableCount = 0; }
 
 }  // namespace vuzla

@@ -1,6 +1,9 @@
 #pragma once
-// The match engine: one game object owns the whole table, the rule state and the
-// score of the match, and reaches the outside world only through Services.
+// The match engine: one game object owns the match value (rules/Match.h), which
+// decides play and score, and the table that shows it: card sprites, flights, waits
+// and sounds. A card is played on the match the moment it is chosen; its flight,
+// the capture's flight and the next hands then show the outcome, and an arrival
+// only ends a flight. The outside world is reached only through Services.
 //
 // One frame of the game calls the engine in this order, and nothing else drives
 // the flow:
@@ -19,8 +22,8 @@
 
 #include "match/Layout.h"
 #include "match/Table.h"
-#include "rules/Capture.h"
 #include "rules/Cards.h"
+#include "rules/Match.h"
 #include "rules/Players.h"
 #include "rules/Scoring.h"
 #include "rules/Services.h"
@@ -49,8 +52,10 @@ class Game {
   const Layout& layout() const { return layout_; }
   const CardTables& cards() const { return cards_; }
   const TableModel& table() const { return table_; }
-  const RuleState& rules() const { return rules_; }
-  const ScoreState& score() const { return score_; }
+  // The match as the rules have it: a play is resolved here before its flight starts.
+  const Match& match() const { return match_; }
+  // What the last played card did, as its flights show it.
+  const PlayOutcome& shownPlay() const { return shown_; }
   // The loader sets the card size from the card pictures before the first deal.
   void SetCardHeight(int height) { layout_.CardHeight = height; }
   void SetCardWidth(int width) { layout_.CardWidth = width; }
@@ -58,8 +63,7 @@ class Game {
   // Mutable access, for tests that set up a table by hand. A card's Moving is
   // changed only through SetMoving, which keeps AnyCardMoving's count.
   TableModel& table() { return table_; }
-  RuleState& rules() { return rules_; }
-  ScoreState& score() { return score_; }
+  Match& match() { return match_; }
 
   // ---- The routines of the match ----------------------------------------------------
   // Public so that each can be exercised on its own; in play only the frame
@@ -72,13 +76,12 @@ class Game {
   void RemoveFromHand(CardSprite& card);
   void LayOutStock();
   int SlotOfOrdinal(int ordinal, int seat) const;
+  int OrdinalOfSlot(int slot, int seat) const;
   void ResetDealCounters();
 
   // deal (Deal.cpp)
   void NewDeal();
-  int ChooseFirstSeat();
   void MakeDealOrder();
-  void Shuffle();
   void DealToSeat(CardSprite& card, int seat);
   void DealToTable(CardSprite& card);
   void ShowManaCard(CardSprite& card);
@@ -90,19 +93,10 @@ class Game {
   // match flow (Flow.cpp)
   void OnArrival(CardSprite& card);
   void StartWait(std::uint32_t ms);
-  void EndOfRoundCheck();
-  void TakeTableToWe();
-  void TakeTableToThey();
-  void RecordVuzlaWe();
-  void RecordVuzlaThey();
   void StopTableMoves();
   void ClearTable();
-  void CheckCapture();
-  void NoteTableCard(int id);
-  int ChooseCard(int seat);
-  // What the computer players' procedure sees of a seat's hand and the table;
-  // seat 1 keeps fractional scores, every other seat whole ones.
-  ChoiceInputs ChoiceInputsFor(int seat) const;
+  // Plays the card in slot of seat on the match, then starts its flight.
+  void PlaySlot(int seat, int slot);
 
   // motion (Motion.cpp)
   void SendCard(CardSprite& card, int x, int y);
@@ -143,9 +137,10 @@ class Game {
   void TakeTableTo(Team team);
   void RecordVuzla(Team team);
   void AddToPile(Team team, const CardSprite& card, bool keepFace);
-  std::span<const int> TableIdList() const;
-  void ScoreDeal();
-  void CloseDeal();
+  // The state that shows the last play after its card has landed.
+  GameState StateAfterPlay() const;
+  // The sound of a closed deal: won, lost, or the next deal's tune.
+  void PlayClosingSound();
   double DrawUnit() { return services_.RandomUnit(); }
   // base plus a whole number of pixels below jitter, from one random draw.
   int Jittered(int base, int jitter);
@@ -157,8 +152,8 @@ class Game {
   Layout layout_;
   CardTables cards_;
   TableModel table_;
-  RuleState rules_;
-  ScoreState score_;
+  Match match_;
+  PlayOutcome shown_;
   int watchedMoving_ = 0;  // watched cards whose Moving is true
 };
 

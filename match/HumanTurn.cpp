@@ -21,7 +21,7 @@ void Game::HandleClick(int mouseX, int mouseY, bool leftButtonDown, bool paused)
 }
 
 void Game::LaunchClickedCard() {
-  if (table_.ClickedSlot >= 0) PlayCard(table_.SeatHand[0][table_.ClickedSlot]);
+  if (table_.ClickedSlot >= 0) PlaySlot(0, table_.ClickedSlot);
 }
 
 int Game::HitTestHand(int x, int y) {

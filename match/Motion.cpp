@@ -105,8 +105,8 @@ void Game::VuzlaMove(Team team) {
   captured.FaceUp = false;
 
   const bool we = team == Team::We;
-  const TeamRules teamRules = RulesOf(rules_, team);
-  const int slot = teamRules.VuzlaCount;
+  const auto& fan = we ? table_.WeVuzlaSlots : table_.TheyVuzlaSlots;
+  const int slot = match_.BonusCount(team) - 1;  // the match has counted this one
   const int fanY = we ? layout_.WeVuzlaY : layout_.TheyVuzlaY;
   const int fanJitterY = we ? layout_.WeVuzlaJitterY : layout_.TheyVuzlaJitterY;
   const int pileX = we ? layout_.WeVuzlaPileX : layout_.TheyVuzlaPileX;
@@ -118,7 +118,7 @@ void Game::VuzlaMove(Team team) {
   captured.TargetX = static_cast<float>(Jittered(pileX, pileJitterX));
   captured.TargetY = static_cast<float>(Jittered(pileY, pileJitterY));
   if (slot < ShownVuzlaSlots) {
-    capturing.TargetX = static_cast<float>(teamRules.VuzlaSlots[slot].TargetX);
+    capturing.TargetX = static_cast<float>(fan[slot].TargetX);
   } else {
     // The fan has no place left to show this card: it goes face down onto the
     // pile with the card it took (RecordVuzla puts it there).

@@ -1,4 +1,6 @@
 // The bookkeeping of the table model: a card record moving from one place to another.
+#include <cmath>
+
 #include "match/Game.h"
 
 namespace vuzla {
@@ -11,8 +13,6 @@ void Game::AddToTable(const CardSprite& card) {
   entry.Visible = true;
   entry.FaceUp = true;
   ++table_.TableCount;
-  NoteTableCard(card.CardId);
-  table_.TableIds[table_.TableIdCount++] = card.CardId;
 }
 
 void Game::AddToHand(const CardSprite& card) {
@@ -25,7 +25,6 @@ void Game::AddToHand(const CardSprite& card) {
   slot.Y = card.Y;
   slot.Visible = true;
   slot.FaceUp = seat == 0;
-  table_.SeatHandIds[seat][count] = card.CardId;
   ++count;
 }
 
@@ -42,11 +41,7 @@ void Game::RemoveFromHand(CardSprite& card) {
   const int seat = table_.CurrentSeat;
   int& count = table_.SeatHandCount[seat];
   count = 0;
-  for (int slot = 0; slot < HandSlots; ++slot) {
-    if (table_.SeatHand[seat][slot].Visible) {
-      table_.SeatHandIds[seat][count++] = table_.SeatHand[seat][slot].CardId;
-    }
-  }
+  for (int slot = 0; slot < HandSlots; ++slot) count += table_.SeatHand[seat][slot].Visible ? 1 : 0;
 }
 
 void Game::LayOutStock() {
@@ -76,13 +71,37 @@ int Game::SlotOfOrdinal(int ordinal, int seat) const {
   return -1;
 }
 
-void Game::ResetDealCounters() {
-  ResetRuleCounters(rules_);
-  score_.WeDealPoints = 0;
-  score_.TheyDealPoints = 0;
-  table_.SeatHandCount = {};
-  table_.TableIdCount = 0;
-  table_.LastRound = false;
+int Game::OrdinalOfSlot(int slot, int seat) const {
+  int ordinal = 0;
+  for (int i = 0; i < slot; ++i) ordinal += table_.SeatHand[seat][i].Visible ? 1 : 0;
+  return ordinal;
+}
+
+void Game::ResetDealCounters() { table_.SeatHandCount = {}; }
+
+void InitVuzlaSlots(TableModel& table, const Settings& settings) {
+  // The fan grows from the centre: the first bonus card in the middle, the next to
+  // its right, then to its left, and so on (positions on a 1024-wide table).
+  auto& slots = table.WeVuzlaSlots;
+  slots[0].TargetX = 600;
+  for (int j = 0; j <= 6; ++j) {
+    slots[2 * j + 1].TargetX = 620 + 20 * j;
+    slots[2 * j + 2].TargetX = 580 - 20 * j;
+  }
+  if (settings.Resolution == "800x600") {
+    for (int i = 0; i < ShownVuzlaSlots; ++i) {
+      slots[i].TargetX = static_cast<int>(std::lrint(slots[i].TargetX * 0.78125));
+    }
+  }
+  // Drawing the slots in this order goes from left to right, so that each card
+  // overlaps its left neighbour.
+  for (int i = 0; i <= 7; ++i) slots[i].DrawOrder = 14 - 2 * i;
+  for (int i = 8; i <= 13; ++i) slots[i].DrawOrder = 2 * (i - 8) + 1;
+  slots[14].DrawOrder = 13;
+  for (int i = 0; i < ShownVuzlaSlots; ++i) {
+    slots[i].Shown = false;
+    table.TheyVuzlaSlots[i] = slots[i];
+  }
 }
 
 }  // namespace vuzla

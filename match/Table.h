@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "rules/GameState.h"
+#include "rules/Settings.h"
 
 namespace vuzla {
 
@@ -30,6 +31,19 @@ struct CardSprite {
   int Height = 0;
 };
 
+// One place in a team's fan of face-up bonus cards.
+struct VuzlaSlot {
+  int TargetX = 0;
+  int DrawOrder = 0;  // the slot drawn at this position of the fan, left to right
+  bool Shown = false;
+  int CardId = 0;
+  float X = 0.0f;
+  float Y = 0.0f;
+};
+
+inline constexpr int VuzlaSlotCount = 16;   // records of a fan
+inline constexpr int ShownVuzlaSlots = 15;  // of which these are ever drawn
+
 inline constexpr int SeatCount = 4;
 inline constexpr int HandSlots = 6;    // used slots of a hand
 inline constexpr int HandEntries = 7;
@@ -40,37 +54,32 @@ inline constexpr int PileEntries = 53;
 inline constexpr int TableCapacity = 52;
 
 using Hand = std::array<CardSprite, HandEntries>;
-using HandIdList = std::array<int, HandEntries>;
 
 struct TableModel {
   // Hands, one array per seat: 0 the human (bottom), 1 right (top with two
   // players), 2 the partner (top), 3 left. Slot n receives the n-th card dealt; a
   // played slot becomes a gap.
   std::array<Hand, SeatCount> SeatHand{};
-  std::array<HandIdList, SeatCount> SeatHandIds{};  // ids in slot order, packed
-  std::array<int, SeatCount> SeatHandCount{};
+  std::array<int, SeatCount> SeatHandCount{};  // slots filled since the hands were last dealt
 
   std::array<CardSprite, StockEntries> DeckSprites{};  // 0 dealt first, 51 the bottom card
   std::array<int, 54> DeckOrder{};                     // card id at each stock position
 
   std::array<CardSprite, TableCapacity> TableSprites{};  // the pile, oldest first
   int TableCount = 0;
-  // The pile's ids in the order the cards arrived, top card last, kept in step with
-  // TableSprites; only a Vuzla's move swaps two sprite records and leaves the ids as
-  // they are, so that the last id stays the capturing card.
-  std::array<int, TableCapacity> TableIds{};
-  int TableIdCount = 0;
 
   std::array<CardSprite, PileEntries> WePile{};  // cards captured by We in this deal
   int WePileCount = 0;
   std::array<CardSprite, PileEntries> TheyPile{};
   int TheyPileCount = 0;
 
+  // The fans of face-up bonus cards, one per team.
+  std::array<VuzlaSlot, VuzlaSlotCount> WeVuzlaSlots{};
+  std::array<VuzlaSlot, VuzlaSlotCount> TheyVuzlaSlots{};
+
   vuzla::GameState GameState = vuzla::GameState::ManaCard;
   int CurrentSeat = 0;  // seat to play, or that just played; the first seat at set-up
   int DeckPos = 0;      // next stock position to deal; 52 when the stock is used up
-  int PlayedThisRound = 0;
-  bool LastRound = false;  // the hands now dealt use up the stock
   std::array<int, 5> DealOrder{};
   int DealTurn = 0;      // index into DealOrder of the seat that gets the next card
   int DealReceiver = 0;  // index into DealOrder of the seat whose card is in flight
@@ -88,5 +97,8 @@ struct TableModel {
   std::uint32_t PauseLength = 0;
   int SeatHuman = 0, SeatRight = 1, SeatPartner = 2, SeatLeft = 3;
 };
+
+// Target x and draw order of the fan slots; no slot shown.
+void InitVuzlaSlots(TableModel& table, const Settings& settings);
 
 }  // namespace vuzla

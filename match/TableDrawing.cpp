@@ -49,11 +49,10 @@ void AddHand(PictureList& list, const Hand& hand) {
 
 void ComposeTableDrawing(const Game& game, TableDrawing& out) {
   const TableModel& t = game.table();
-  const RuleState& rules = game.rules();
   PictureList list(out);
 
-  AddFan(list, rules.WeVuzlaSlots);
-  AddFan(list, rules.TheyVuzlaSlots);
+  AddFan(list, t.WeVuzlaSlots);
+  AddFan(list, t.TheyVuzlaSlots);
   AddPile(list, t.WePile, t.WePileCount);
   AddPile(list, t.TheyPile, t.TheyPileCount);
 
@@ -108,7 +107,7 @@ ScorePageText DrawScorePage(const Game& game) {
   const Layout& l = game.layout();
   const ScorePagePlace place{l.ScoreTableX, l.ScoreTableY,  l.ScoreRowStep, l.ScoreTotalX,
                              l.ScoreTotalY, l.ScoreResultX, l.ScoreResultY};
-  return DrawScorePage(game.score(), game.settings(), place);
+  return DrawScorePage(game.match(), game.settings(), place);
 }
 
 std::string ClockText(int hour, int minute) {

@@ -1,5 +1,5 @@
-// Speed of the match engine: one frame, the computer players' choice, the deal
-// scoring, and whole deals through the frame loop.
+// Speed of the match engine: one frame, the computer players' choice, whole deals
+// through the frame loop and straight on the rules, and a search's copy-and-play.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -7,7 +7,6 @@
 #include "rules/Match.h"
 #include "rules/Players.h"
 #include "rules/Random.h"
-#include "rules/Scoring.h"
 #include "tools/sim/Simulator.h"
 
 namespace vuzla {
@@ -104,25 +103,6 @@ void BM_ChooseCard(benchmark::State& state, bool wholeScores) {
 BENCHMARK_CAPTURE(BM_ChooseCard, whole_scores, true);
 BENCHMARK_CAPTURE(BM_ChooseCard, fractional_scores, false);
 
-// The deal scoring with the whole pack captured.
-void BM_ScoreDeal(benchmark::State& state) {
-  RuleState rules;
-  for (int id = 0; id < CardCount; ++id) {
-    if (id % 3 == 0) {
-      rules.WeCaptured[rules.WeCapturedCount++] = id;
-    } else {
-      rules.TheyCaptured[rules.TheyCapturedCount++] = id;
-    }
-  }
-  rules.WeVuzlaCount = 2;
-  const Settings settings = DefaultDialogSettings();
-  ScoreState score;
-  for (auto _ : state) {
-    ScoreDeal(score, rules, settings);
-    benchmark::DoNotOptimize(score.WeDealPoints);
-  }
-}
-BENCHMARK(BM_ScoreDeal);
 
 }  // namespace
 }  // namespace vuzla

@@ -60,9 +60,9 @@ bool AnyMoving(const auto& sprites, int count) {
   return false;
 }
 
-bool FanShown(const RuleState& rules) {
+bool FanShown(const TableModel& table) {
   for (int i = 0; i < ShownVuzlaSlots; ++i) {
-    if (rules.WeVuzlaSlots[i].Shown || rules.TheyVuzlaSlots[i].Shown) return true;
+    if (table.WeVuzlaSlots[i].Shown || table.TheyVuzlaSlots[i].Shown) return true;
   }
   return false;
 }
@@ -96,7 +96,7 @@ std::vector<Moment> Moments() {
        }},
       {"bonus-card-in-fan",
        [](const Game& g) {
-         return FanShown(g.rules()) && g.table().GameState == GameState::NormalPlay;
+         return FanShown(g.table()) && g.table().GameState == GameState::NormalPlay;
        }},
       {"score-page", [](const Game& g) { return g.table().GameState == GameState::EndOfMatch; }},
   };

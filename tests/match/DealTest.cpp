@@ -18,6 +18,7 @@ void PutCardAt(Game& game, int pos, int id) {
   std::swap(t.DeckOrder[from], t.DeckOrder[pos]);
   t.DeckSprites[from].CardId = t.DeckOrder[from];
   t.DeckSprites[pos].CardId = t.DeckOrder[pos];
+  game.match() = MatchBuilder(game.match()).PutInStock(pos, id).Build();
 }
 
 // A bottom card that is not a jack, so that the deal goes straight to the hands.
@@ -61,7 +62,8 @@ TEST(DealTest, HandsAndOpeningCardsTakeTheirShareOfTheStock) {
     }
     ASSERT_TRUE(f.RunUntil([&] { return t.OpeningDone; }));
     EXPECT_EQ(t.DeckPos, c.afterHands + 4);
-    EXPECT_EQ(t.TableIdCount, 4);
+    EXPECT_EQ(t.TableCount, 4);
+    EXPECT_EQ(f.game.match().Table().size(), 4u);
   }
 }
 
@@ -72,25 +74,6 @@ TEST(DealTest, DealOrderStartsWithTheFirstSeat) {
   const auto& order = f.game.table().DealOrder;
   EXPECT_EQ((std::array<int, 4>{order[0], order[1], order[2], order[3]}),
             (std::array<int, 4>{2, 3, 0, 1}));
-}
-
-TEST(DealTest, FirstSeatIsRandomOnceThenMovesOnByOne) {
-  struct Case {
-    int players;
-    int lastSeat;  // the seat that played the last card of the previous deal
-    int next;
-  };
-  const Case cases[] = {{4, 3, 1}, {4, 1, 3}, {4, 2, 0}, {4, 0, 2}, {2, 0, 0}, {2, 1, 1}};
-  for (const Case& c : cases) {
-    MatchFixture f(SetUpFor("vuzla", c.players));
-    f.game.table().FirstDealDone = true;
-    f.game.table().CurrentSeat = c.lastSeat;
-    EXPECT_EQ(f.game.ChooseFirstSeat(), c.next) << c.players << " " << c.lastSeat;
-  }
-  MatchFixture f;
-  f.services.queued = {0.99};
-  EXPECT_EQ(f.game.ChooseFirstSeat(), 3);
-  EXPECT_TRUE(f.game.table().FirstDealDone);
 }
 
 TEST(DealTest, BottomJackGoesBackAndIsExchanged) {
@@ -138,7 +121,7 @@ TEST(DealTest, FourthOpeningJackGoesUnderTheStockOnAStaircase) {
     EXPECT_EQ(t.TableSprites[3].TargetY, landings[k].second);
     ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::Deal4); }));
     EXPECT_EQ(t.JacksReturned, k + 1);
-    EXPECT_EQ(t.TableIdCount, 3);
+    EXPECT_EQ(t.TableCount, 3);
     EXPECT_TRUE(IsJack(t.DeckOrder[51]));
     EXPECT_TRUE(t.DeckSprites[51].Visible);
     EXPECT_TRUE(t.DeckSprites[51].FaceUp);
@@ -153,12 +136,14 @@ TEST(DealTest, FourthOpeningJackGoesUnderTheStockOnAStaircase) {
     EXPECT_TRUE(IsPermutation(t));
   }
   ASSERT_TRUE(f.RunUntil([&] { return t.OpeningDone; }));
-  EXPECT_EQ(t.TableIds[3], CardId(6, 2));
+  EXPECT_EQ(t.TableSprites[3].CardId, CardId(6, 2));
+  EXPECT_EQ(f.game.match().Table()[3], CardId(6, 2));
   // The bottom card moved up with the jacks below it, in stock order.
   EXPECT_EQ(t.DeckOrder[49], bottomCard);
   EXPECT_EQ(t.DeckOrder[50], CardId(11, 0));
   EXPECT_EQ(t.DeckOrder[51], CardId(11, 3));
-  EXPECT_EQ(f.game.rules().RankSeen[11], 2);  // the returned jacks stay counted
+  EXPECT_EQ(f.game.match().RankSeen(11), 2);  // the returned jacks stay counted
+  for (int i = 0; i < CardCount; ++i) EXPECT_EQ(f.game.match().Stock()[i], t.DeckOrder[i]) << i;
 }
 
 TEST(DealTest, OpeningCardsLandInTheirArea) {

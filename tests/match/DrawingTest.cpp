@@ -109,7 +109,6 @@ TEST_F(DrawingTest, BottomCardsFaceUpAndFaceDownWhenDealtToAComputer) {
 
 TEST_F(DrawingTest, LayersAndFacesInDrawingOrder) {
   TableModel& t = f.game.table();
-  RuleState& rules = f.game.rules();
   auto show = [](CardSprite& card, int id, float x, bool faceUp) {
     card.CardId = id;
     card.X = x;
@@ -117,9 +116,9 @@ TEST_F(DrawingTest, LayersAndFacesInDrawingOrder) {
     card.FaceUp = faceUp;
   };
   for (const int slot : {0, 1, 2}) {  // three bonus cards: centre, right, left
-    rules.TheyVuzlaSlots[slot].Shown = true;
-    rules.TheyVuzlaSlots[slot].CardId = 20 + slot;
-    rules.TheyVuzlaSlots[slot].X = static_cast<float>(rules.TheyVuzlaSlots[slot].TargetX);
+    t.TheyVuzlaSlots[slot].Shown = true;
+    t.TheyVuzlaSlots[slot].CardId = 20 + slot;
+    t.TheyVuzlaSlots[slot].X = static_cast<float>(t.TheyVuzlaSlots[slot].TargetX);
   }
   t.TableCount = 2;
   show(t.TableSprites[0], 1, 150.0f, true);

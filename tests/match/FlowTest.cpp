@@ -16,7 +16,7 @@ TEST(FlowTest, EveryPlayedCardWaits950MillisecondsOnThePile) {
   MatchFixture f(DefaultDialogSettings(), 21);
   f.game.StartMatch();
   const TableModel& t = f.game.table();
-  ASSERT_TRUE(f.RunUntil([&] { return t.OpeningDone && t.PlayedThisRound == 1; }));
+  ASSERT_TRUE(f.RunUntil([&] { return t.OpeningDone && t.TableCount == 5; }));
   ASSERT_TRUE(f.InState(GameState::Paused));
   EXPECT_EQ(t.PauseLength, 950u);
   const std::uint32_t landed = t.PauseStart;
@@ -58,7 +58,7 @@ TEST(FlowTest, HumansCaptureWaitsThenFliesToWePileThenTheNextSeatPlays) {
   ASSERT_TRUE(t.SeatHand[0][0].Moving);
   ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::Paused); }));
   EXPECT_EQ(t.StateBeforePause, GameState::WeAreGettingCards);
-  EXPECT_EQ(t.TableIdCount, 3);  // the card lies on the pile during the wait
+  EXPECT_EQ(t.TableCount, 3);  // the card lies on the pile during the wait
   EXPECT_FALSE(t.AwaitingHuman);
   ASSERT_TRUE(f.RunUntil([&] { return t.TableSprites[0].Moving; }));
   const SoundSlot sign = f.services.sounds.back();
@@ -72,52 +72,12 @@ TEST(FlowTest, HumansCaptureWaitsThenFliesToWePileThenTheNextSeatPlays) {
   }
   ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::NormalPlay) && t.TableCount == 0; }));
   EXPECT_EQ(t.WePileCount, 3);
-  EXPECT_EQ(f.game.rules().WeCapturedCount, 3);
-  EXPECT_EQ(f.game.rules().LastCapturer, 0);
-  EXPECT_EQ(f.game.score().WeDealPoints, 3);  // majority only: no card worth points
+  EXPECT_EQ(f.game.match().CapturedCount(Team::We), 3);
+  EXPECT_EQ(f.game.match().LastCapturer(), 0);
+  EXPECT_EQ(f.game.match().DealPoints(Team::We), 3);  // majority only: no card worth points
   ASSERT_TRUE(f.RunUntil([&] { return t.SeatHand[1][0].Moving; }, 3));
   EXPECT_EQ(t.CurrentSeat, 1);
   EXPECT_TRUE(t.SeatHand[1][0].FaceUp);  // shown while it travels
-}
-
-TEST(FlowTest, EndOfRoundDealsAgainOrSendsTheRemaindersToTheLastCapturer) {
-  struct Case {
-    const char* what;
-    int players;
-    int played;
-    bool lastRound;
-    int deckPos;
-    int tableCards;
-    int lastCapturer;
-    GameState expected;
-    bool lastRoundAfter;
-  };
-  const Case cases[] = {
-      {"hands not empty", 4, 23, false, 28, 2, 0, GameState::NormalPlay, false},
-      {"more hands to deal", 2, 12, false, 16, 2, 0, GameState::DealingCards, false},
-      {"the last hands to deal", 2, 12, false, 40, 2, 0, GameState::DealingCards, true},
-      {"one set of hands and one card left", 2, 12, false, 39, 2, 0, GameState::DealingCards, true},
-      {"two sets and one card left", 2, 12, false, 38, 2, 0, GameState::DealingCards, false},
-      {"nobody captured", 4, 24, true, 52, 2, 0, GameState::OurRemainders, true},
-      {"they captured last", 4, 24, true, 52, 1, 3, GameState::TheirRemainders, true},
-      {"we captured last", 2, 12, true, 52, 3, 2, GameState::OurRemainders, true},
-      {"empty table", 4, 24, true, 52, 0, 1, GameState::NormalPlay, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    MatchFixture f(SetUpFor("vuzla", c.players));
-    f.SetUpPlay(0, c.played, c.lastRound);
-    TableModel& t = f.game.table();
-    t.DeckPos = c.deckPos;
-    t.TableIdCount = c.tableCards;
-    f.game.rules().LastCapturer = c.lastCapturer;
-    f.game.EndOfRoundCheck();
-    EXPECT_EQ(t.GameState, c.expected);
-    EXPECT_EQ(t.LastRound, c.lastRoundAfter);
-    if (c.expected == GameState::DealingCards) {
-      EXPECT_EQ(t.PlayedThisRound, 0);
-    }
-  }
 }
 
 TEST(FlowTest, LaterHandsAreDealtAtTheRightStockPositions) {
@@ -130,7 +90,7 @@ TEST(FlowTest, LaterHandsAreDealtAtTheRightStockPositions) {
   bool wasDealing = false;
   for (int frame = 0; frame < 100000 && !f.InState(GameState::EndOfMatch); ++frame) {
     const bool dealing = t.OpeningDone && f.Underlying() == GameState::DealingCards;
-    if (dealing && !wasDealing) dealings.emplace_back(t.DeckPos, t.LastRound);
+    if (dealing && !wasDealing) dealings.emplace_back(t.DeckPos, f.game.match().LastRound());
     wasDealing = dealing;
     if (t.AwaitingHuman && !t.HumanChose) {
       const int slot = f.game.SlotOfOrdinal(0, 0);
@@ -162,14 +122,14 @@ TEST(FlowTest, ACaptureWithTheLastCardEndsTheDealWithoutRemainders) {
     EXPECT_NE(s, GameState::TheirRemainders);
     EXPECT_NE(s, GameState::WeAreGettingVuzla);
   }
-  EXPECT_EQ(f.game.rules().WeCapturedCount, 2);
-  EXPECT_EQ(f.game.score().HistoryCount, 1);  // CloseDeal ran once
+  EXPECT_EQ(f.game.match().CapturedCount(Team::We), 2);
+  EXPECT_EQ(f.game.match().HistoryCount(), 1);  // the deal was closed once
 }
 
 TEST(FlowTest, TheLastCardLeavesRemaindersForTheLastCapturer) {
   MatchFixture f(SetUpFor("vuzla", 2));
   f.SetUpPlay(1, 11, true);
-  f.game.rules().LastCapturer = 1;
+  f.game.match() = MatchBuilder(f.game.match()).LastCapturer(1).Build();
   f.LayTable({CardId(5, 0), CardId(8, 1)});
   f.GiveCard(0, 0, CardId(3, 2));
   const TableModel& t = f.game.table();
@@ -177,10 +137,11 @@ TEST(FlowTest, TheLastCardLeavesRemaindersForTheLastCapturer) {
   f.Frame(SlotZeroX, SlotZeroY, true);
   ASSERT_TRUE(f.RunUntil([&] { return f.Underlying() == GameState::TheirRemainders; }));
   ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::EndOfMatch); }));
-  EXPECT_EQ(f.game.rules().TheyCapturedCount, 3);
+  EXPECT_EQ(f.game.match().CapturedCount(Team::They), 3);
   EXPECT_EQ(t.TheyPileCount, 3);
   EXPECT_EQ(t.TableCount, 0);
-  EXPECT_EQ(f.game.score().HistoryCount, 1);
+  EXPECT_EQ(f.game.match().HistoryCount(), 1);
+  EXPECT_EQ(f.services.sounds.back(), SoundSlot::Intro);  // no side won: the next deal's tune
 }
 
 TEST(FlowTest, AVuzlaPutsTheCapturingCardIntoTheFan) {
@@ -194,17 +155,17 @@ TEST(FlowTest, AVuzlaPutsTheCapturingCardIntoTheFan) {
   f.Frame(SlotZeroX, SlotZeroY, true);
   ASSERT_TRUE(f.RunUntil([&] { return f.Underlying() == GameState::WeAreGettingVuzla; }));
   ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::NormalPlay); }));
-  const RuleState& rules = f.game.rules();
-  EXPECT_EQ(rules.WeVuzlaCount, 1);
-  EXPECT_EQ(rules.WeJackVuzlaCount, 1);
-  EXPECT_EQ(rules.WeCapturedCount, 2);
-  EXPECT_TRUE(rules.WeVuzlaSlots[0].Shown);
-  EXPECT_EQ(rules.WeVuzlaSlots[0].CardId, CardId(11, 2));
-  EXPECT_NEAR(rules.WeVuzlaSlots[0].X, 469.0f, 8.0f);
-  EXPECT_NEAR(rules.WeVuzlaSlots[0].Y, 362.0f, 12.0f);
+  const Match& match = f.game.match();
+  EXPECT_EQ(match.BonusCount(Team::We), 1);
+  EXPECT_EQ(match.JackBonusCount(Team::We), 1);
+  EXPECT_EQ(match.CapturedCount(Team::We), 2);
+  EXPECT_TRUE(t.WeVuzlaSlots[0].Shown);
+  EXPECT_EQ(t.WeVuzlaSlots[0].CardId, CardId(11, 2));
+  EXPECT_NEAR(t.WeVuzlaSlots[0].X, 469.0f, 8.0f);
+  EXPECT_NEAR(t.WeVuzlaSlots[0].Y, 362.0f, 12.0f);
   ASSERT_EQ(t.WePileCount, 1);
   EXPECT_EQ(t.WePile[0].CardId, CardId(11, 0));
-  EXPECT_EQ(f.game.score().ScoreTable[BonusRow][0], 20);
+  EXPECT_EQ(match.ScoreOf(BonusRow, Team::We), 20);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(HumanTurnTest, APickedCardIsPlayedAfterTheDrawingAndOnlyOnce) {
   f.game.HandleClick(150, 500, true, false);
   EXPECT_EQ(t.ClickedSlot, -1);
   ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::Paused); }));
-  EXPECT_EQ(t.TableIds[t.TableIdCount - 1], 14);
+  EXPECT_EQ(t.TableSprites[t.TableCount - 1].CardId, 14);
   EXPECT_EQ(t.SeatHandCount[0], 5);
 }
 

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "match/Game.h"
+#include "tests/rules/MatchBuilder.h"
 #include "tests/rules/TestServices.h"
 #include "tools/sim/Simulator.h"
 
@@ -65,11 +67,18 @@ class MatchFixture {
     card.FaceUp = seat == 0;
     card.X = static_cast<float>(card.HomeX);
     card.Y = static_cast<float>(card.HomeY);
-    int& count = t.SeatHandCount[seat];
-    count = 0;
+    SyncHand(seat);
+  }
+
+  // The match's hand of seat becomes the cards of its visible slots, in slot order.
+  void SyncHand(int seat) {
+    TableModel& t = game.table();
+    std::vector<int> ids;
     for (int i = 0; i < HandSlots; ++i) {
-      if (t.SeatHand[seat][i].Visible) t.SeatHandIds[seat][count++] = t.SeatHand[seat][i].CardId;
+      if (t.SeatHand[seat][i].Visible) ids.push_back(t.SeatHand[seat][i].CardId);
     }
+    t.SeatHandCount[seat] = static_cast<int>(ids.size());
+    game.match() = MatchBuilder(game.match()).HandOf(seat, ids).Build();
   }
 
   void StopEveryMove() {
@@ -87,13 +96,13 @@ class MatchFixture {
       for (CardSprite& card : hand) card.Visible = false;
     }
     t.SeatHandCount = {};
+    for (int seat = 0; seat < SeatCount; ++seat) SyncHand(seat);
   }
 
   // Lays the table pile by hand, oldest first, at the landing area.
   void LayTable(std::initializer_list<int> ids) {
     TableModel& t = game.table();
     t.TableCount = 0;
-    t.TableIdCount = 0;
     for (const int id : ids) {
       CardSprite card;
       card.CardId = id;
@@ -101,10 +110,12 @@ class MatchFixture {
       card.Y = 205.0f;
       game.AddToTable(card);
     }
+    game.match() = MatchBuilder(game.match()).Table(std::vector<int>(ids)).Build();
   }
 
-  // A play position: the stock used up, cards already captured, the flow waiting
-  // in "NORMAL PLAY" with CurrentSeat as the seat that played last.
+  // A play position: the flow waiting in "NORMAL PLAY" with CurrentSeat as the seat
+  // that played last, the match with the next seat to play, the round as given and
+  // the stock used up in the last round (else 28 cards dealt).
   void SetUpPlay(int lastSeat, int playedThisRound, bool lastRound) {
     game.StartMatch();
     TableModel& t = game.table();
@@ -113,9 +124,14 @@ class MatchFixture {
     t.GameState = GameState::NormalPlay;
     t.OpeningDone = true;
     t.CurrentSeat = lastSeat;
-    t.PlayedThisRound = playedThisRound;
-    t.LastRound = lastRound;
     t.DeckPos = lastRound ? 52 : 28;
+    const int players = settings.PlayerCount;
+    game.match() = MatchBuilder(game.match())
+                       .Table({})
+                       .StockPosition(t.DeckPos)
+                       .Turn((lastSeat + 1) % players, game.match().FirstSeat())
+                       .Round(playedThisRound, lastRound)
+                       .Build();
     for (int i = 0; i < CardCount; ++i) t.DeckSprites[i].Visible = false;
   }
 

@@ -133,6 +133,8 @@ TEST_F(MotionTest, PileMoveSendsEveryTableCardFaceDownWithTwoDrawsEach) {
 
 TEST_F(MotionTest, VuzlaMoveSendsTheCapturingCardToTheFanAndTheLoneCardToThePile) {
   f.LayTable({CardId(7, 0), CardId(7, 2)});
+  // The match has counted the bonus when its play was resolved: They's first.
+  f.game.match() = MatchBuilder(f.game.match()).Bonuses(Team::They, 1, 0).Build();
   f.services.queued = {0.0, 0.5, 0.25, 0.75};  // sign; fan y; pile x; pile y
   f.game.VuzlaMove(Team::They);
   const TableModel& t = f.game.table();
@@ -153,7 +155,7 @@ TEST_F(MotionTest, VuzlaMoveSendsTheCapturingCardToTheFanAndTheLoneCardToThePile
 
 TEST_F(MotionTest, ABonusWithoutAPlaceInTheFanGoesOntoThePile) {
   // Fifteen Vuzlas fill the shown fan; the sixteenth and later have no place in it.
-  f.game.rules().WeVuzlaCount = 15;
+  f.game.match() = MatchBuilder(f.game.match()).Bonuses(Team::We, 16, 0).Build();
   f.game.table().GameState = GameState::WeAreGettingVuzla;
   f.LayTable({CardId(9, 0), CardId(9, 2)});
   f.game.MatchStep();  // launches the move
@@ -164,10 +166,7 @@ TEST_F(MotionTest, ABonusWithoutAPlaceInTheFanGoesOntoThePile) {
   for (int frame = 0; frame < 30 && f.InState(GameState::WeAreGettingVuzla); ++frame) {
     f.game.MatchStep();
   }
-  const RuleState& rules = f.game.rules();
-  EXPECT_EQ(rules.WeVuzlaCount, 16);
-  EXPECT_EQ(rules.WeCapturedCount, 2);
-  EXPECT_FALSE(rules.WeVuzlaSlots[15].Shown);
+  EXPECT_FALSE(t.WeVuzlaSlots[15].Shown);
   ASSERT_EQ(t.WePileCount, 2);  // both cards are drawn on the pile
   EXPECT_EQ(t.WePile[1].CardId, CardId(9, 2));
 }

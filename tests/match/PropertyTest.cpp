@@ -42,28 +42,42 @@ class WholeDealsTest : public ::testing::TestWithParam<SetUp> {
   }
 };
 
-// Where each card is: a hand, the table pile, a team's captured cards, the undealt
-// stock, or in flight from the stock. Every card must be in exactly one place.
+// Where each card is, as the match has it: a hand, the table pile, a team's
+// captured cards or the undealt stock. Every card must be in exactly one place.
 void ExpectEveryCardOnce(const Game& game) {
-  const TableModel& t = game.table();
-  const RuleState& r = game.rules();
+  const Match& m = game.match();
   std::array<int, CardCount> seen{};
-  auto count = [&](const int* ids, int n) {
-    for (int i = 0; i < n; ++i) ++seen[ids[i]];
+  auto count = [&](std::span<const std::uint8_t> ids) {
+    for (const int id : ids) ++seen[id];
   };
-  for (int seat = 0; seat < SeatCount; ++seat) count(t.SeatHandIds[seat].data(), t.SeatHandCount[seat]);
-  count(t.TableIds.data(), t.TableIdCount);
-  count(r.WeCaptured.data(), r.WeCapturedCount);
-  count(r.TheyCaptured.data(), r.TheyCapturedCount);
-  const int stockFrom = t.DeckPos;
-  count(t.DeckOrder.data() + stockFrom, 52 - stockFrom);
-  const bool dealing = t.GameState == GameState::DealingCards || t.GameState == GameState::Deal4;
-  if (dealing && t.DeckPos > 0 && t.DeckSprites[t.DeckPos - 1].Moving) {
-    ++seen[t.DeckOrder[t.DeckPos - 1]];
-  }
+  for (int seat = 0; seat < SeatCount; ++seat) count(m.HandOf(seat));
+  count(m.Table());
+  count(m.Captured(Team::We));
+  count(m.Captured(Team::They));
+  count(m.Stock().subspan(m.StockPosition()));
   for (int id = 0; id < CardCount; ++id) {
-    ASSERT_EQ(seen[id], 1) << "card " << id << " in state " << GameStateText(t.GameState);
+    ASSERT_EQ(seen[id], 1) << "card " << id << " in state " << GameStateText(game.table().GameState);
   }
+}
+
+// The table shows what the match holds: a seat's visible slots are its hand, unless
+// the next hands are still flying in; the pile's sprites are the match's table until
+// a play is shown.
+void ExpectTableShowsTheMatch(const Game& game) {
+  const TableModel& t = game.table();
+  const Match& m = game.match();
+  const GameState state = t.GameState == GameState::Paused ? t.StateBeforePause : t.GameState;
+  if (state != GameState::NormalPlay || game.AnyCardMoving()) return;
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    std::vector<int> shown;
+    for (int slot = 0; slot < HandSlots; ++slot) {
+      if (t.SeatHand[seat][slot].Visible) shown.push_back(t.SeatHand[seat][slot].CardId);
+    }
+    ASSERT_EQ(shown, std::vector<int>(m.HandOf(seat).begin(), m.HandOf(seat).end())) << seat;
+  }
+  std::vector<int> pile;
+  for (int i = 0; i < t.TableCount; ++i) pile.push_back(t.TableSprites[i].CardId);
+  ASSERT_EQ(pile, std::vector<int>(m.Table().begin(), m.Table().end()));
 }
 
 void ExpectNoFaceTwice(const Game& game, TableDrawing& drawing) {
@@ -98,6 +112,7 @@ TEST_P(WholeDealsTest, CardsAreAccountedForAndDealsScoreAsTheRulesSay) {
         simulator.RunFrame();
         ++frames;
         ExpectEveryCardOnce(game);
+        ExpectTableShowsTheMatch(game);
         ExpectNoFaceTwice(game, drawing);
         ASSERT_EQ(game.CountWatchedMoving() > 0, game.AnyCardMoving());
         const GameState state =
@@ -108,34 +123,32 @@ TEST_P(WholeDealsTest, CardsAreAccountedForAndDealsScoreAsTheRulesSay) {
           // The remainders go to the side that captured last (We when nobody did).
           remaindersSeen = true;
           remaindersTeam = state == GameState::OurRemainders ? Team::We : Team::They;
-          EXPECT_EQ(remaindersTeam, TeamOfSeat(game.rules().LastCapturer));
-          remaindersBefore = remaindersTeam == Team::We ? game.rules().WeCapturedCount
-                                                        : game.rules().TheyCapturedCount;
-          EXPECT_EQ(remaindersBefore + t.TableIdCount + (remaindersTeam == Team::We
-                                                             ? game.rules().TheyCapturedCount
-                                                             : game.rules().WeCapturedCount),
-                    52);
+          EXPECT_EQ(remaindersTeam, TeamOfSeat(game.match().LastCapturer()));
+          // The match has given them already; the table shows them going.
+          EXPECT_TRUE(game.match().DealOver());
+          EXPECT_EQ(game.shownPlay().Remainders, t.TableCount);
+          remaindersBefore = game.match().CapturedCount(remaindersTeam) - t.TableCount;
         }
       } while (t.GameState != GameState::EndOfMatch && frames < sim::DealFrameLimit);
       ASSERT_EQ(t.GameState, GameState::EndOfMatch) << "the deal did not end";
 
-      const RuleState& r = game.rules();
-      const ScoreState& s = game.score();
-      EXPECT_EQ(r.WeCapturedCount + r.TheyCapturedCount, 52);
-      EXPECT_EQ(t.WePileCount + t.TheyPileCount + std::min(r.WeVuzlaCount, 15) +
-                    std::min(r.TheyVuzlaCount, 15),
+      const Match& m = game.match();
+      const int we = m.CapturedCount(Team::We);
+      EXPECT_EQ(we + m.CapturedCount(Team::They), 52);
+      EXPECT_EQ(t.WePileCount + t.TheyPileCount + std::min(m.BonusCount(Team::We), 15) +
+                    std::min(m.BonusCount(Team::They), 15),
                 52);
       if (remaindersSeen) {
-        const int after = remaindersTeam == Team::We ? r.WeCapturedCount : r.TheyCapturedCount;
-        EXPECT_GT(after, remaindersBefore);
+        EXPECT_GE(remaindersBefore, 0);
       }
-      const int bonuses = 10 * (r.WeVuzlaCount + r.TheyVuzlaCount + r.WeJackVuzlaCount +
-                                r.TheyJackVuzlaCount);
-      const int tie = r.WeCapturedCount == 26 ? 3 : 0;
-      EXPECT_EQ(s.WeDealPoints + s.TheyDealPoints, (pishti ? 16 : 25) - tie + bonuses);
+      const int bonuses = 10 * (m.BonusCount(Team::We) + m.BonusCount(Team::They) +
+                                m.JackBonusCount(Team::We) + m.JackBonusCount(Team::They));
+      const int tie = we == 26 ? 3 : 0;
+      EXPECT_EQ(m.DealPoints(Team::We) + m.DealPoints(Team::They), (pishti ? 16 : 25) - tie + bonuses);
       EXPECT_EQ(t.SeatHandCount, (std::array<int, 4>{0, 0, 0, 0}));
       EXPECT_EQ(t.DeckPos, 52);
-      EXPECT_EQ(t.TableIdCount, 0);
+      EXPECT_EQ(t.TableCount, 0);
+      EXPECT_EQ(m.StockPosition(), 52);
       simulator.RunFrame();  // the click on the score page starts the next deal
       ASSERT_EQ(t.GameState, GameState::ManaCard);
       EXPECT_EQ(t.CurrentSeat, (previousFirstSeat + 1) % players);  // moves on by one seat

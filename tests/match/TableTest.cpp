@@ -7,7 +7,7 @@ namespace {
 
 using namespace vuzla::testing;
 
-TEST(TableTest, AddToTableKeepsBothListsAndCountsTheRank) {
+TEST(TableTest, AddToTableLaysTheCardWhereItStopped) {
   MatchFixture f;
   f.game.StartMatch();
   CardSprite card;
@@ -17,14 +17,11 @@ TEST(TableTest, AddToTableKeepsBothListsAndCountsTheRank) {
   f.game.AddToTable(card);
   const TableModel& t = f.game.table();
   ASSERT_EQ(t.TableCount, 1);
-  ASSERT_EQ(t.TableIdCount, 1);
-  EXPECT_EQ(t.TableIds[0], card.CardId);
   EXPECT_EQ(t.TableSprites[0].CardId, card.CardId);
   EXPECT_EQ(t.TableSprites[0].X, 160.5f);
   EXPECT_EQ(t.TableSprites[0].Y, 207.25f);
   EXPECT_TRUE(t.TableSprites[0].Visible);
   EXPECT_TRUE(t.TableSprites[0].FaceUp);
-  EXPECT_EQ(f.game.rules().RankSeen[11], 1);
 }
 
 TEST(TableTest, AddToHandGoesToTheReceivingSeatWhereTheCardStopped) {
@@ -46,11 +43,10 @@ TEST(TableTest, AddToHandGoesToTheReceivingSeatWhereTheCardStopped) {
     EXPECT_TRUE(slot.Visible);
     EXPECT_EQ(slot.FaceUp, seat == 0);
     EXPECT_EQ(t.SeatHandCount[seat], 1);
-    EXPECT_EQ(t.SeatHandIds[seat][0], 17);
   }
 }
 
-TEST(TableTest, RemoveFromHandLeavesAGapAndRebuildsTheIds) {
+TEST(TableTest, RemoveFromHandLeavesAGapAndTheOrdinalsFollow) {
   MatchFixture f;
   f.game.StartMatch();
   f.EmptyHands();
@@ -60,8 +56,12 @@ TEST(TableTest, RemoveFromHandLeavesAGapAndRebuildsTheIds) {
   t.SeatHand[0][2].X = 170.0f;
   f.game.RemoveFromHand(t.SeatHand[0][2]);
   EXPECT_EQ(t.SeatHandCount[0], 5);
-  const int expected[] = {10, 11, 13, 14, 15};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(t.SeatHandIds[0][i], expected[i]);
+  // The visible slots in order are the match's hand: ordinal and slot map both ways.
+  const int slots[] = {0, 1, 3, 4, 5};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(f.game.SlotOfOrdinal(i, 0), slots[i]);
+    EXPECT_EQ(f.game.OrdinalOfSlot(slots[i], 0), i);
+  }
   EXPECT_FALSE(t.SeatHand[0][2].Visible);
   EXPECT_EQ(t.SeatHand[0][2].X, static_cast<float>(t.SeatHand[0][2].HomeX));
   EXPECT_TRUE(t.SeatHand[0][2].FaceUp);
@@ -112,6 +112,31 @@ TEST(TableTest, SlotOfOrdinalCountsOnlyVisibleSlots) {
   EXPECT_EQ(f.game.SlotOfOrdinal(0, 3), 2);
   EXPECT_EQ(f.game.SlotOfOrdinal(1, 3), 4);
   EXPECT_EQ(f.game.SlotOfOrdinal(2, 3), -1);
+}
+
+TEST(TableTest, FanGrowsFromTheCentreAndIsDrawnLeftToRight) {
+  TableModel table;
+  InitVuzlaSlots(table, DefaultDialogSettings());
+  const int expectedX[] = {469, 484, 453, 500, 438, 516, 422, 531, 406, 547, 391, 562, 375, 578, 359};
+  int previousX = 0;
+  for (int i = 0; i < ShownVuzlaSlots; ++i) {
+    EXPECT_EQ(table.WeVuzlaSlots[i].TargetX, expectedX[i]) << i;
+    EXPECT_FALSE(table.WeVuzlaSlots[i].Shown);
+    EXPECT_EQ(table.TheyVuzlaSlots[i].TargetX, expectedX[i]) << i;
+    // Visiting the draw-order entries goes strictly from left to right.
+    const int x = table.WeVuzlaSlots[table.WeVuzlaSlots[i].DrawOrder].TargetX;
+    EXPECT_GT(x, previousX) << i;
+    previousX = x;
+  }
+}
+
+TEST(TableTest, FanIsUnscaledAtAnotherResolution) {
+  Settings settings = DefaultDialogSettings();
+  settings.Resolution = "1024x768";
+  TableModel table;
+  InitVuzlaSlots(table, settings);
+  EXPECT_EQ(table.WeVuzlaSlots[0].TargetX, 600);
+  EXPECT_EQ(table.WeVuzlaSlots[14].TargetX, 460);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // and the round, laid by hand on a fresh Match.
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "rules/Match.h"
@@ -16,7 +17,13 @@ class MatchBuilder {
     match_.deckPos_ = CardCount;  // the stock is used up unless Stock says otherwise
   }
 
+  // Starts from a match as it stands, to change some of it.
+  explicit MatchBuilder(const Match& from) : match_(from) {}
+
   MatchBuilder& Hand(int seat, std::initializer_list<int> ids) {
+    return HandOf(seat, std::vector<int>(ids));
+  }
+  MatchBuilder& HandOf(int seat, const std::vector<int>& ids) {
     match_.handCount_[seat] = 0;
     for (const int id : ids) match_.hands_[seat][match_.handCount_[seat]++] = static_cast<std::uint8_t>(id);
     return *this;
@@ -35,6 +42,18 @@ class MatchBuilder {
     match_.deck_[51] = static_cast<std::uint8_t>(bottom);
     return *this;
   }
+  // Card id goes to stock position, swapped with the card there.
+  MatchBuilder& PutInStock(int position, int id) {
+    for (int i = 0; i < CardCount; ++i) {
+      if (match_.deck_[i] == id) std::swap(match_.deck_[i], match_.deck_[position]);
+    }
+    return *this;
+  }
+  // The next stock position to deal (52 when the stock is used up).
+  MatchBuilder& StockPosition(int position) {
+    match_.deckPos_ = static_cast<std::uint8_t>(position);
+    return *this;
+  }
   MatchBuilder& Turn(int seat, int firstSeat = 0) {
     match_.turn_ = static_cast<std::int8_t>(seat);
     match_.firstSeat_ = static_cast<std::int8_t>(firstSeat);
@@ -46,6 +65,11 @@ class MatchBuilder {
     match_.lastRound_ = lastRound;
     return *this;
   }
+  // The seat that played the last card of the previous deal.
+  MatchBuilder& LastPlayed(int seat) {
+    match_.lastPlayed_ = static_cast<std::int8_t>(seat);
+    return *this;
+  }
   MatchBuilder& LastCapturer(int seat) {
     match_.lastCapturer_ = static_cast<std::int8_t>(seat);
     return *this;
@@ -54,6 +78,45 @@ class MatchBuilder {
     match_.total_ = {we, they};
     return *this;
   }
+  // The team takes these cards as one capture; the deal's points follow.
+  MatchBuilder& Takes(Team team, const std::vector<int>& ids) {
+    Table(ids);
+    match_.TakeTable(team);
+    return *this;
+  }
+  MatchBuilder& Bonuses(Team team, int bonuses, int jackBonuses) {
+    match_.bonusCount_[Index(team)] = static_cast<std::uint8_t>(bonuses);
+    match_.jackBonusCount_[Index(team)] = static_cast<std::uint8_t>(jackBonuses);
+    match_.ScoreDeal();
+    return *this;
+  }
+  MatchBuilder& DealPoints(int we, int they) {
+    match_.dealPoints_ = {static_cast<std::int16_t>(we), static_cast<std::int16_t>(they)};
+    return *this;
+  }
+  MatchBuilder& Target(int target) {
+    match_.matchTarget_ = target;
+    return *this;
+  }
+  // The deal is closed: its points join the history and the totals.
+  MatchBuilder& CloseDeal() {
+    match_.CloseDeal();
+    return *this;
+  }
+  // What the score page shows, set row by row.
+  MatchBuilder& ScoreRow(vuzla::ScoreRow row, int we, int they) {
+    match_.scoreTable_[row] = {static_cast<std::int16_t>(we), static_cast<std::int16_t>(they)};
+    return *this;
+  }
+  MatchBuilder& HistoryLine(int we, int they) {
+    match_.history_[match_.historyCount_++] = {we, they};
+    return *this;
+  }
+  MatchBuilder& Result(MatchResult result) {
+    match_.result_ = result;
+    return *this;
+  }
+
   Match Build() const { return match_; }
 
  private:

@@ -100,6 +100,23 @@ TEST(MatchTest, APlayDecidesCaptureAndBonusAtOnce) {
   }
 }
 
+TEST(MatchTest, RankSeenCountsEveryCardLaidOnTheTableForTheDeal) {
+  Match match = MatchBuilder(RulesFor(2))
+                    .Hand(0, {CardId(1, Spades), CardId(3, Clubs)})
+                    .Table({CardId(Jack, Clubs), CardId(5, Hearts)})
+                    .Turn(0)
+                    .Build();
+  match.Play(0, 0);
+  EXPECT_EQ(match.RankSeen(Jack), 1);
+  EXPECT_EQ(match.RankSeen(5), 1);
+  EXPECT_EQ(match.RankSeen(1), 1);
+  EXPECT_EQ(match.RankSeen(3), 0);  // still in the hand
+  Random random(2);
+  auto draw = [&random] { return random.Unit(); };
+  match.BeginDeal(draw);
+  EXPECT_EQ(match.RankSeen(Jack), 0);
+}
+
 TEST(MatchTest, TheLastCardOfATwoPlayerDealMayMakeABonus) {
   Match match = MatchBuilder(RulesFor(2))
                     .Hand(1, {CardId(5, Hearts)})
@@ -131,6 +148,56 @@ TEST(MatchTest, EmptyHandsGetTheNextHandsFromTheStockInDealOrder) {
   EXPECT_EQ(match.PlayedThisRound(), 0);
   EXPECT_FALSE(match.LastRound());  // two cards are still in the stock
   EXPECT_EQ(match.Turn(), 0);
+}
+
+// The last card of a round, which does not capture: new hands, or the end of the deal.
+TEST(MatchTest, EndOfRoundDealsAgainOrSendsTheRemaindersToTheLastCapturer) {
+  struct Case {
+    const char* what;
+    int players;
+    bool lastRound;
+    int stockPosition;
+    int lastCapturer;
+    bool newHands;
+    bool lastRoundAfter;
+    int remainders;
+    Team to;
+  };
+  const Case cases[] = {
+      {"more hands to deal", 2, false, 16, 0, true, false, 0, Team::We},
+      {"the last hands to deal", 2, false, 40, 0, true, true, 0, Team::We},
+      {"one set of hands and one card left", 2, false, 39, 0, true, true, 0, Team::We},
+      {"two sets and one card left", 2, false, 38, 0, true, false, 0, Team::We},
+      {"nobody captured", 4, true, 52, 0, false, true, 2, Team::We},
+      {"they captured last", 4, true, 52, 3, false, true, 2, Team::They},
+      {"we captured last", 2, true, 52, 2, false, true, 2, Team::We},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int seat = c.players - 1;
+    Match match = MatchBuilder(RulesFor(c.players))
+                      .Hand(seat, {CardId(4, Hearts)})
+                      .Table({CardId(9, Clubs)})
+                      .StockPosition(c.stockPosition)
+                      .Turn(seat)
+                      .Round(6 * c.players - 1, c.lastRound)
+                      .LastCapturer(c.lastCapturer)
+                      .Build();
+    const PlayOutcome outcome = match.Play(seat, 0);
+    EXPECT_EQ(outcome.Capture, Capture::None);
+    EXPECT_EQ(outcome.NewHands, c.newHands);
+    EXPECT_EQ(match.LastRound(), c.lastRoundAfter);
+    EXPECT_EQ(outcome.Remainders, c.remainders);
+    EXPECT_EQ(outcome.DealOver, c.remainders > 0);
+    if (c.remainders > 0) {
+      EXPECT_EQ(outcome.RemaindersTo, c.to);
+    }
+    if (c.newHands) {
+      EXPECT_EQ(match.PlayedThisRound(), 0);
+      EXPECT_EQ(match.StockPosition(), c.stockPosition + 6 * c.players);
+      EXPECT_EQ(match.HandCount(0), 6);
+    }
+  }
 }
 
 TEST(MatchTest, RemaindersGoToTheLastCapturerAndTheDealIsScored) {
@@ -190,6 +257,33 @@ TEST(MatchTest, TheClosingDealDecidesTheMatch) {
   EXPECT_EQ(ResultText(MatchResult::WeWon), "We Won!");
   EXPECT_EQ(ResultText(MatchResult::WeLost), "We lost!");
   EXPECT_EQ(ResultText(MatchResult::None), "");
+}
+
+TEST(MatchTest, TheFirstSeatIsDrawnOnceThenMovesOnByOne) {
+  struct Case {
+    int players;
+    int lastSeat;  // the seat that played the last card of the previous deal
+    int next;
+  };
+  const Case cases[] = {{4, 3, 1}, {4, 1, 3}, {4, 2, 0}, {4, 0, 2}, {2, 0, 0}, {2, 1, 1}};
+  Random random(8);
+  auto draw = [&random] { return random.Unit(); };
+  for (const Case& c : cases) {
+    Match match = MatchBuilder(RulesFor(c.players)).LastPlayed(c.lastSeat).Build();
+    match.BeginDeal(draw);
+    EXPECT_EQ(match.FirstSeat(), c.next) << c.players << " " << c.lastSeat;
+    EXPECT_EQ(match.Turn(), c.next);
+  }
+  // At the first deal one draw after the shuffle's picks the seat.
+  std::vector<double> values;
+  for (int i = 0; i < CardCount; ++i) values.push_back((i + 0.5) / CardCount);
+  values.push_back(0.99);
+  ScriptedDraws scripted(values);
+  Match first(RulesFor(4));
+  first.BeginDeal(scripted);
+  EXPECT_EQ(first.FirstSeat(), 3);
+  EXPECT_EQ(scripted.used(), values.size());
+  for (int i = 0; i < CardCount; ++i) EXPECT_EQ(first.Stock()[i], i);
 }
 
 // Deals from many seeds: every card is in exactly one place, the two jack rules

@@ -1,9 +1,14 @@
+// The points of a deal, the totals and the end of a match, and the score page's
+// texts, on match values laid by the builder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "rules/Match.h"
+#include "rules/Random.h"
 #include "rules/Scoring.h"
+#include "tests/rules/MatchBuilder.h"
 #include "tests/rules/TestServices.h"
 
 namespace vuzla {
@@ -11,74 +16,63 @@ namespace {
 
 using namespace vuzla::testing;
 
-constexpr int We = 0, They = 1;
+MatchRules RulesOf(bool pishti, bool zing = false) {
+  MatchRules rules;
+  rules.PishtiRules = pishti;
+  rules.ZingRules = zing;
+  return rules;
+}
 
-class ScoringTest : public ::testing::Test {
- protected:
-
-  // We takes the given cards plus plain cards up to weCount; They takes the rest.
-  void SplitPack(std::vector<int> weCards, int weCount) {
-    const std::vector<int> plain = PlainCards();
-    for (int id : plain) {
-      if (static_cast<int>(weCards.size()) == weCount) break;
-      weCards.push_back(id);
-    }
-    rules.WeCapturedCount = 0;
-    rules.TheyCapturedCount = 0;
-    for (int id = 0; id < CardCount; ++id) {
-      const bool ours = std::find(weCards.begin(), weCards.end(), id) != weCards.end();
-      if (ours) {
-        rules.WeCaptured[rules.WeCapturedCount++] = id;
-      } else {
-        rules.TheyCaptured[rules.TheyCapturedCount++] = id;
-      }
-    }
+std::vector<int> PlainCards() {  // ranks 3 to 9 and the twos but the two of clubs
+  std::vector<int> plain;
+  for (int id = 0; id < CardCount; ++id) {
+    const int rank = RankOf(id);
+    if (rank >= 2 && rank <= 9 && id != CardId(2, Clubs)) plain.push_back(id);
   }
-  std::vector<int> PlainCards() const {  // ranks 3 to 9 and the twos but the two of clubs
-    std::vector<int> plain;
-    for (int id = 0; id < CardCount; ++id) {
-      const int rank = RankOf(id);
-      if (rank >= 2 && rank <= 9 && id != CardId(2, Clubs)) plain.push_back(id);
-    }
-    return plain;
-  }
+  return plain;
+}
 
-  RuleState rules;
-  ScoreState score;
-  Settings settings = DefaultDialogSettings();
-};
+// We takes the given cards plus plain cards up to weCount; They takes the rest.
+MatchBuilder SplitPack(MatchRules rules, std::vector<int> weCards, int weCount) {
+  for (const int id : PlainCards()) {
+    if (static_cast<int>(weCards.size()) == weCount) break;
+    weCards.push_back(id);
+  }
+  std::vector<int> theyCards;
+  for (int id = 0; id < CardCount; ++id) {
+    if (std::find(weCards.begin(), weCards.end(), id) == weCards.end()) theyCards.push_back(id);
+  }
+  MatchBuilder builder(rules);
+  builder.Takes(Team::We, weCards).Takes(Team::They, theyCards);
+  return builder;
+}
 
 const std::vector<int> ExampleCards = {CardId(10, Diamonds), CardId(2, Clubs), CardId(11, Clubs),
                                        CardId(11, Hearts), CardId(13, Spades), CardId(1, Clubs),
                                        CardId(1, Hearts), CardId(10, Hearts)};
 
-TEST_F(ScoringTest, ExampleDealUnderVuzlaRules) {
-  SplitPack(ExampleCards, 27);
-  rules.WeVuzlaCount = 1;
-  ScoreDeal(score, rules, settings);
-  EXPECT_EQ(score.ScoreTable[SpecialsRow][We], 3);
-  EXPECT_EQ(score.ScoreTable[HonoursRow][We], 4);
-  EXPECT_EQ(score.ScoreTable[AcesRow][We], 2);
-  EXPECT_EQ(score.ScoreTable[CardsRow][We], 27);
-  EXPECT_EQ(score.ScoreTable[CardsRow][They], 25);
-  EXPECT_EQ(score.ScoreTable[BonusRow][We], 10);
-  EXPECT_EQ(score.WeDealPoints, 22);
-  EXPECT_EQ(score.WeDealPoints + score.TheyDealPoints, 25 + 10);
+TEST(ScoringTest, ExampleDealUnderVuzlaRules) {
+  const Match m = SplitPack(RulesOf(false), ExampleCards, 27).Bonuses(Team::We, 1, 0).Build();
+  EXPECT_EQ(m.ScoreOf(SpecialsRow, Team::We), 3);
+  EXPECT_EQ(m.ScoreOf(HonoursRow, Team::We), 4);
+  EXPECT_EQ(m.ScoreOf(AcesRow, Team::We), 2);
+  EXPECT_EQ(m.ScoreOf(CardsRow, Team::We), 27);
+  EXPECT_EQ(m.ScoreOf(CardsRow, Team::They), 25);
+  EXPECT_EQ(m.ScoreOf(BonusRow, Team::We), 10);
+  EXPECT_EQ(m.DealPoints(Team::We), 22);
+  EXPECT_EQ(m.DealPoints(Team::We) + m.DealPoints(Team::They), 25 + 10);
 }
 
-TEST_F(ScoringTest, ExampleDealUnderPishtiRules) {
-  settings.PishtiRules = true;
-  SplitPack(ExampleCards, 27);
-  rules.WeVuzlaCount = 1;
-  ScoreDeal(score, rules, settings);
-  EXPECT_EQ(score.ScoreTable[SpecialsRow][We], 5);
-  EXPECT_EQ(score.ScoreTable[HonoursRow][We], 2);  // only the jacks
-  EXPECT_EQ(score.ScoreTable[AcesRow][We], 2);
-  EXPECT_EQ(score.WeDealPoints, 5 + 2 + 2 + 3 + 10);
-  EXPECT_EQ(score.WeDealPoints + score.TheyDealPoints, 16 + 10);
+TEST(ScoringTest, ExampleDealUnderPishtiRules) {
+  const Match m = SplitPack(RulesOf(true), ExampleCards, 27).Bonuses(Team::We, 1, 0).Build();
+  EXPECT_EQ(m.ScoreOf(SpecialsRow, Team::We), 5);
+  EXPECT_EQ(m.ScoreOf(HonoursRow, Team::We), 2);  // only the jacks
+  EXPECT_EQ(m.ScoreOf(AcesRow, Team::We), 2);
+  EXPECT_EQ(m.DealPoints(Team::We), 5 + 2 + 2 + 3 + 10);
+  EXPECT_EQ(m.DealPoints(Team::We) + m.DealPoints(Team::They), 16 + 10);
 }
 
-TEST_F(ScoringTest, DealPointsAddUpForEveryRuleSetAndSplit) {
+TEST(ScoringTest, DealPointsAddUpForEveryRuleSetAndSplit) {
   struct Case {
     const char* variant;
     bool pishti;
@@ -87,133 +81,124 @@ TEST_F(ScoringTest, DealPointsAddUpForEveryRuleSetAndSplit) {
   };
   const Case cases[] = {{"vuzla", false, false, 25}, {"zing", false, true, 25}, {"pishti", true, false, 16}};
   for (const Case& c : cases) {
-    settings.PishtiRules = c.pishti;
-    settings.ZingRules = c.zing;
     for (const int weCount : {8, 20, 26, 27, 31}) {
       SCOPED_TRACE(std::string(c.variant) + " " + std::to_string(weCount));
-      SplitPack({}, weCount);
-      rules.WeVuzlaCount = 2;
-      rules.WeJackVuzlaCount = 1;
-      rules.TheyVuzlaCount = 1;
-      ScoreDeal(score, rules, settings);
+      MatchBuilder builder = SplitPack(RulesOf(c.pishti, c.zing), {}, weCount);
+      const Match m = builder.Bonuses(Team::We, 2, 1).Bonuses(Team::They, 1, 0).Build();
       const int tie = weCount == 26 ? 3 : 0;  // nobody gets the 3 points on a tie
-      EXPECT_EQ(score.WeDealPoints + score.TheyDealPoints, c.shared - tie + 30 + 10);
-      EXPECT_EQ(score.ScoreTable[BonusRow][We], 30);
-      EXPECT_EQ(score.ScoreTable[BonusRow][They], 10);
+      EXPECT_EQ(m.DealPoints(Team::We) + m.DealPoints(Team::They), c.shared - tie + 30 + 10);
+      EXPECT_EQ(m.ScoreOf(BonusRow, Team::We), 30);
+      EXPECT_EQ(m.ScoreOf(BonusRow, Team::They), 10);
     }
   }
 }
 
-TEST_F(ScoringTest, RecomputesFromScratch) {
-  SplitPack(ExampleCards, 27);
-  ScoreDeal(score, rules, settings);
-  score.ScoreTable[BonusRow][We] = 77;
-  ScoreDeal(score, rules, settings);
-  EXPECT_EQ(score.WeDealPoints, 12);
-  EXPECT_EQ(score.ScoreTable[BonusRow][We], 0);
+TEST(ScoringTest, CaptureByCaptureAddsUpAsAllAtOnce) {
+  const Match once = SplitPack(RulesOf(false), ExampleCards, 27).Build();
+  MatchBuilder stepwise(RulesOf(false));
+  for (int id = 0; id < CardCount; ++id) {
+    const bool ours = std::find(once.Captured(Team::We).begin(), once.Captured(Team::We).end(), id) !=
+                      once.Captured(Team::We).end();
+    stepwise.Takes(ours ? Team::We : Team::They, {id});
+  }
+  const Match m = stepwise.Build();
+  for (const ScoreRow row : {CardsRow, HonoursRow, AcesRow, SpecialsRow, BonusRow}) {
+    EXPECT_EQ(m.ScoreOf(row, Team::We), once.ScoreOf(row, Team::We)) << row;
+    EXPECT_EQ(m.ScoreOf(row, Team::They), once.ScoreOf(row, Team::They)) << row;
+  }
+  EXPECT_EQ(m.DealPoints(Team::We), 12);
+  EXPECT_EQ(m.DealPoints(Team::They), once.DealPoints(Team::They));
 }
 
-TEST_F(ScoringTest, CloseDealDecidesTheMatch) {
+TEST(ScoringTest, CloseDealDecidesTheMatch) {
   struct Case {
     const char* what;
     int weTotal, theyTotal;  // after the deal, with target 150
-    const char* result;
+    MatchResult result;
     bool matchOver;
     int target;
-    bool historyReset;
-    SoundSlot sound;
   };
   const Case cases[] = {
-      {"we pass", 151, 140, "We Won!", true, 150, false, SoundSlot::WinGame},
-      {"150 is not above 150", 150, 149, "", false, 150, false, SoundSlot::Intro},
-      {"they pass", 100, 151, "We lost!", true, 150, false, SoundSlot::LoseGame},
-      {"both pass", 160, 155, "", false, 250, true, SoundSlot::Intro},
+      {"we pass", 151, 140, MatchResult::WeWon, true, 150},
+      {"150 is not above 150", 150, 149, MatchResult::None, false, 150},
+      {"they pass", 100, 151, MatchResult::WeLost, true, 150},
+      {"both pass", 160, 155, MatchResult::None, false, 250},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TestServices services;
-    ScoreState s;
-    s.MatchTarget = 150;
-    s.WeTotal = 100;
-    s.TheyTotal = 100;
-    s.WeDealPoints = c.weTotal - 100;
-    s.TheyDealPoints = c.theyTotal - 100;
-    CloseDeal(s, services);
-    EXPECT_EQ(s.ResultText, c.result);
-    EXPECT_EQ(s.MatchOver, c.matchOver);
-    EXPECT_EQ(s.MatchTarget, c.target);
-    EXPECT_EQ(s.HistoryReset, c.historyReset);
-    ASSERT_EQ(services.sounds.size(), 1u);
-    EXPECT_EQ(services.sounds[0], c.sound);
-    EXPECT_EQ(s.WeTotal, c.weTotal);
+    const Match m = MatchBuilder()
+                        .Totals(100, 100)
+                        .DealPoints(c.weTotal - 100, c.theyTotal - 100)
+                        .CloseDeal()
+                        .Build();
+    EXPECT_EQ(m.Result(), c.result);
+    EXPECT_EQ(m.MatchOver(), c.matchOver);
+    EXPECT_EQ(m.MatchTarget(), c.target);
+    EXPECT_EQ(m.Total(Team::We), c.weTotal);
+    EXPECT_TRUE(m.DealOver());
   }
 }
 
-TEST_F(ScoringTest, SixthDealFoldsTheHistory) {
-  TestServices services;
-  score.MatchTarget = 1000;
-  for (int deal = 1; deal <= 6; ++deal) {
-    score.WeDealPoints = deal;
-    score.TheyDealPoints = 10 * deal;
-    CloseDeal(score, services);
-  }
-  ASSERT_EQ(score.HistoryCount, 2);
-  EXPECT_EQ(score.WeHistory[0], 1 + 2 + 3 + 4 + 5);  // the totals before the sixth deal
-  EXPECT_EQ(score.TheyHistory[0], 150);
-  EXPECT_EQ(score.WeHistory[1], 6);
-  EXPECT_EQ(score.TheyHistory[1], 60);
+TEST(ScoringTest, SixthDealFoldsTheHistory) {
+  MatchBuilder builder;
+  builder.Target(1000);
+  for (int deal = 1; deal <= 6; ++deal) builder.DealPoints(deal, 10 * deal).CloseDeal();
+  const Match m = builder.Build();
+  ASSERT_EQ(m.HistoryCount(), 2);
+  EXPECT_EQ(m.History(0, Team::We), 1 + 2 + 3 + 4 + 5);  // the totals before the sixth deal
+  EXPECT_EQ(m.History(0, Team::They), 150);
+  EXPECT_EQ(m.History(1, Team::We), 6);
+  EXPECT_EQ(m.History(1, Team::They), 60);
 }
 
-TEST_F(ScoringTest, NewDealResetsAfterAWonMatchOrAClearedHistory) {
-  settings.ZingRules = true;
-  settings.TargetScore = 200;
-  score = {};
-  score.MatchOver = true;
-  score.WeTotal = 210;
-  score.HistoryCount = 3;
-  score.MatchTarget = 200;
-  ResetMatchAtNewDeal(score, settings);
-  EXPECT_FALSE(score.MatchOver);
-  EXPECT_EQ(score.WeTotal, 0);
-  EXPECT_EQ(score.HistoryCount, 0);
-  EXPECT_EQ(score.MatchTarget, 200);
+TEST(ScoringTest, NewDealResetsAfterAWonMatchOrAClearedHistory) {
+  Random random(3);
+  auto draw = [&random] { return random.Unit(); };
+  // A won match: the next deal starts a new one, to the chosen target again.
+  MatchRules zing = RulesOf(false, true);
+  zing.TargetScore = 200;
+  Match won = MatchBuilder(zing).HistoryLine(0, 0).HistoryLine(0, 0).Totals(199, 0).DealPoints(11, 0)
+                  .CloseDeal()
+                  .Build();
+  ASSERT_TRUE(won.MatchOver());
+  won.BeginDeal(draw);
+  EXPECT_FALSE(won.MatchOver());
+  EXPECT_EQ(won.Total(Team::We), 0);
+  EXPECT_EQ(won.HistoryCount(), 0);
+  EXPECT_EQ(won.MatchTarget(), 200);
+  EXPECT_EQ(won.Result(), MatchResult::None);
 
-  score.HistoryReset = true;
-  score.HistoryCount = 4;
-  score.WeTotal = 160;
-  score.MatchTarget = 300;
-  ResetMatchAtNewDeal(score, settings);
-  EXPECT_FALSE(score.HistoryReset);
-  EXPECT_EQ(score.HistoryCount, 0);
-  EXPECT_EQ(score.WeTotal, 160);  // totals and the raised target stay
-  EXPECT_EQ(score.MatchTarget, 300);
+  // Both passed the target: the lines go, the totals and the raised target stay.
+  Match both = MatchBuilder().Totals(145, 148).DealPoints(15, 12).CloseDeal().Build();
+  ASSERT_EQ(both.MatchTarget(), 250);
+  both.BeginDeal(draw);
+  EXPECT_EQ(both.HistoryCount(), 0);
+  EXPECT_EQ(both.Total(Team::We), 160);
+  EXPECT_EQ(both.MatchTarget(), 250);
 }
 
-TEST_F(ScoringTest, MatchTargetIs150OrTheZingTarget) {
-  settings.TargetScore = 500;
-  SetMatchTarget(score, settings);
-  EXPECT_EQ(score.MatchTarget, 150);
-  settings.ZingRules = true;
-  SetMatchTarget(score, settings);
-  EXPECT_EQ(score.MatchTarget, 500);
+TEST(ScoringTest, MatchTargetIs150OrTheZingTarget) {
+  MatchRules rules;
+  rules.TargetScore = 500;
+  EXPECT_EQ(Match(rules).MatchTarget(), 150);
+  rules.ZingRules = true;
+  EXPECT_EQ(Match(rules).MatchTarget(), 500);
 }
 
-TEST_F(ScoringTest, ScorePageTextsAndPositions) {
+TEST(ScoringTest, ScorePageTextsAndPositions) {
   const ScorePagePlace place{273, 94, 31, 273, 438, 273, 469};
-  score.ScoreTable[CardsRow] = {27, 25};
-  score.ScoreTable[AcesRow] = {2, 2};
-  score.ScoreTable[HonoursRow] = {4, 11};
-  score.ScoreTable[SpecialsRow] = {3, 0};
-  score.ScoreTable[BonusRow] = {120, 0};  // longer than its field: written in full
-  score.HistoryCount = 2;
-  score.WeHistory[0] = 40;
-  score.TheyHistory[0] = 35;
-  score.WeHistory[1] = 22;
-  score.TheyHistory[1] = 13;
-  score.WeTotal = 62;
-  score.TheyTotal = 148;
-  score.ResultText = "We Won!";
-  const ScorePageText page = DrawScorePage(score, settings, place);
+  const Match m = MatchBuilder()
+                      .ScoreRow(CardsRow, 27, 25)
+                      .ScoreRow(AcesRow, 2, 2)
+                      .ScoreRow(HonoursRow, 4, 11)
+                      .ScoreRow(SpecialsRow, 3, 0)
+                      .ScoreRow(BonusRow, 120, 0)  // longer than its field: written in full
+                      .HistoryLine(40, 35)
+                      .HistoryLine(22, 13)
+                      .Totals(62, 148)
+                      .Result(MatchResult::WeWon)
+                      .Build();
+  const ScorePageText page = DrawScorePage(m, DefaultDialogSettings(), place);
   struct Line {
     int font, x, y;
     const char* text;
@@ -240,7 +225,7 @@ TEST_F(ScoringTest, ScorePageTextsAndPositions) {
   }
 }
 
-TEST_F(ScoringTest, ScorePageLabelsFollowTheRuleSet) {
+TEST(ScoringTest, ScorePageLabelsFollowTheRuleSet) {
   const ScorePagePlace place{273, 94, 31, 273, 438, 273, 469};
   struct Case {
     bool pishti, zing;
@@ -250,9 +235,10 @@ TEST_F(ScoringTest, ScorePageLabelsFollowTheRuleSet) {
   const Case cases[] = {{false, false, "10JKQ ", "Vuzla "}, {true, false, "Jacks ", "Pisti "},
                         {false, true, "10JKQ ", "Zing  "}};
   for (const Case& c : cases) {
+    Settings settings = DefaultDialogSettings();
     settings.PishtiRules = c.pishti;
     settings.ZingRules = c.zing;
-    const ScorePageText page = DrawScorePage(score, settings, place);
+    const ScorePageText page = DrawScorePage(Match(MatchRulesOf(settings)), settings, place);
     EXPECT_TRUE(page.Lines[3].Text.starts_with(c.honours)) << page.Lines[3].Text;
     EXPECT_TRUE(page.Lines[5].Text.starts_with(c.bonus)) << page.Lines[5].Text;
   }

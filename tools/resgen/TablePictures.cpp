@@ -70,8 +70,17 @@ const ScorePageGeometry& GameScorePage()
         g.verticalRule = at(ScorePagePicture::VertLine);
 
         // A full page: every table line, the whole history, the total and the result.
-        ScoreState score;
-        score.HistoryCount = 5;
+        // Five deals played straight on the rules, to a target none of them reaches.
+        MatchRules rules = MatchRulesOf(settings);
+        rules.ZingRules = true;
+        rules.TargetScore = 500;
+        Match score(rules);
+        Random random(1);
+        auto draw = [&random] { return random.Unit(); };
+        for (int deal = 0; deal < HistoryLines; ++deal) {
+            score.StartDeal(draw);
+            while (!score.DealOver()) score.Play(score.Turn(), 0);
+        }
         const ScorePagePlace place{layout.ScoreTableX, layout.ScoreTableY,  layout.ScoreRowStep,
                                    layout.ScoreTotalX, layout.ScoreTotalY, layout.ScoreResultX,
                                    layout.ScoreResultY};

@@ -54,6 +54,21 @@ namespace {
 // The human policy's own generator is seeded from the seed with this mask.
 constexpr std::uint64_t PolicySeedMask = 0x5eed5eed5eed5eedULL;
 
+// The score of the deal just closed.
+void FillScore(DealRecord& record, const Match& match) {
+  record.WeCards = match.CapturedCount(Team::We);
+  record.TheyCards = match.CapturedCount(Team::They);
+  record.WePoints = match.DealPoints(Team::We);
+  record.TheyPoints = match.DealPoints(Team::They);
+  record.WeVuzlas = match.BonusCount(Team::We);
+  record.TheyVuzlas = match.BonusCount(Team::They);
+  record.WeJackVuzlas = match.JackBonusCount(Team::We);
+  record.TheyJackVuzlas = match.JackBonusCount(Team::They);
+  record.WeTotal = match.Total(Team::We);
+  record.TheyTotal = match.Total(Team::They);
+  record.Result = std::string(ResultText(match.Result()));
+}
+
 bool ParseNumber(const char* text, std::uint64_t max, std::uint64_t& value) {
   if (text == nullptr || *text == '\0' || *text == '-' || *text == '+') return false;
   char* end = nullptr;
@@ -154,7 +169,7 @@ int Simulator::ChooseHumanOrdinal() {
   if (options_.Human == HumanPolicy::Random) {
     return static_cast<int>(draw() * game_.table().SeatHandCount[0]);
   }
-  return ChooseCard(game_.ChoiceInputsFor(0), draw);
+  return ChooseCard(game_.match(), 0, draw);
 }
 
 void Simulator::HumanPress(int& x, int& y, bool& press) {
@@ -194,7 +209,7 @@ void Simulator::RunFrame() {
 }
 
 std::optional<DealRecord> Simulator::PlayDeal() {
-  const bool newMatch = game_.score().MatchOver;
+  const bool newMatch = game_.match().MatchOver();
   if (newMatch) {
     ++match_;
     dealInMatch_ = 0;
@@ -213,25 +228,13 @@ std::optional<DealRecord> Simulator::PlayDeal() {
     ++frames;
     if (frames == 1) {  // the deal has been laid out: its first seat and target
       record.FirstSeat = t.CurrentSeat;
-      record.Target = game_.score().MatchTarget;
+      record.Target = game_.match().MatchTarget();
     }
   } while (t.GameState != GameState::EndOfMatch && frames < DealFrameLimit);
   if (t.GameState != GameState::EndOfMatch) return std::nullopt;
 
-  const RuleState& rules = game_.rules();
-  const ScoreState& score = game_.score();
   record.Frames = frames;
-  record.WeCards = rules.WeCapturedCount;
-  record.TheyCards = rules.TheyCapturedCount;
-  record.WePoints = score.WeDealPoints;
-  record.TheyPoints = score.TheyDealPoints;
-  record.WeVuzlas = rules.WeVuzlaCount;
-  record.TheyVuzlas = rules.TheyVuzlaCount;
-  record.WeJackVuzlas = rules.WeJackVuzlaCount;
-  record.TheyJackVuzlas = rules.TheyJackVuzlaCount;
-  record.WeTotal = score.WeTotal;
-  record.TheyTotal = score.TheyTotal;
-  record.Result = score.ResultText;
+  FillScore(record, game_.match());
   return record;
 }
 
@@ -290,18 +293,8 @@ DealRecord RulesSimulator::PlayDeal() {
   record.Players = options_.Players;
   record.FirstSeat = match_.FirstSeat();
   record.Frames = 0;
-  record.WeCards = match_.CapturedCount(Team::We);
-  record.TheyCards = match_.CapturedCount(Team::They);
-  record.WePoints = match_.DealPoints(Team::We);
-  record.TheyPoints = match_.DealPoints(Team::They);
-  record.WeVuzlas = match_.BonusCount(Team::We);
-  record.TheyVuzlas = match_.BonusCount(Team::They);
-  record.WeJackVuzlas = match_.JackBonusCount(Team::We);
-  record.TheyJackVuzlas = match_.JackBonusCount(Team::They);
-  record.WeTotal = match_.Total(Team::We);
-  record.TheyTotal = match_.Total(Team::They);
   record.Target = target;
-  record.Result = std::string(ResultText(match_.Result()));
+  FillScore(record, match_);
   return record;
 }
 
