@@ -69,9 +69,7 @@ void MatchKeeping::Leave() {
   saved.TheyTotal = point_.TheyTotal;
   // Before the first deal has been laid out the target is not set yet: it is the one
   // a new match starts with.
-  ScoreState fresh;
-  SetMatchTarget(fresh, settings_);
-  saved.Target = point_.FirstDealDone ? point_.MatchTarget : fresh.MatchTarget;
+  saved.Target = point_.FirstDealDone ? point_.MatchTarget : Match(MatchRulesOf(settings_)).MatchTarget();
   SaveMatch(files_, saved);
 }
 

@@ -8,42 +8,42 @@ namespace vuzla {
 static_assert(std::is_trivially_copyable_v<ResumePoint>);
 
 ResumePoint TakeResumePoint(const Game& game, const Random& generator) {
-  const ScoreState& score = game.score();
+  const MatchStanding standing = game.match().Standing();
   ResumePoint point;
-  point.WeTotal = score.WeTotal;
-  point.TheyTotal = score.TheyTotal;
-  point.MatchTarget = score.MatchTarget;
-  point.HistoryCount = score.HistoryCount;
+  point.WeTotal = standing.WeTotal;
+  point.TheyTotal = standing.TheyTotal;
+  point.MatchTarget = standing.MatchTarget;
+  point.HistoryCount = standing.HistoryCount;
   for (std::size_t i = 0; i < point.WeHistory.size(); ++i) {
-    point.WeHistory[i] = score.WeHistory[i];
-    point.TheyHistory[i] = score.TheyHistory[i];
+    point.WeHistory[i] = standing.History[i][0];
+    point.TheyHistory[i] = standing.History[i][1];
   }
-  point.MatchOver = score.MatchOver;
-  point.HistoryReset = score.HistoryReset;
-  point.FirstDealDone = game.table().FirstDealDone;
-  point.LastSeat = game.table().CurrentSeat;
+  point.MatchOver = standing.MatchOver;
+  point.HistoryReset = standing.HistoryReset;
+  point.FirstDealDone = standing.FirstDealDone;
+  point.LastSeat = standing.LastSeat;
   point.Generator = generator.Save();
   return point;
 }
 
 void ResumeAt(Game& game, Random& generator, const ResumePoint& point) {
-  ScoreState& score = game.score();
-  score.WeTotal = point.WeTotal;
-  score.TheyTotal = point.TheyTotal;
-  score.MatchTarget = point.MatchTarget;
-  score.HistoryCount = point.HistoryCount;
+  MatchStanding standing;
+  standing.WeTotal = point.WeTotal;
+  standing.TheyTotal = point.TheyTotal;
+  standing.MatchTarget = point.MatchTarget;
+  standing.HistoryCount = point.HistoryCount;
   for (std::size_t i = 0; i < point.WeHistory.size(); ++i) {
-    score.WeHistory[i] = point.WeHistory[i];
-    score.TheyHistory[i] = point.TheyHistory[i];
+    standing.History[i] = {point.WeHistory[i], point.TheyHistory[i]};
   }
-  score.MatchOver = point.MatchOver;
-  score.HistoryReset = point.HistoryReset;
-  game.table().FirstDealDone = point.FirstDealDone;
-  game.table().CurrentSeat = point.LastSeat;
+  standing.MatchOver = point.MatchOver;
+  standing.HistoryReset = point.HistoryReset;
+  standing.FirstDealDone = point.FirstDealDone;
+  standing.LastSeat = point.LastSeat;
+  // Before the first deal the target is the one a new match starts with.
+  if (!point.FirstDealDone) standing.MatchTarget = Match(MatchRulesOf(game.settings())).MatchTarget();
+  game.match().Resume(standing);
   generator.Restore(point.Generator);
   game.NewDeal();
-  // The very first deal of a match sets the target after laying it out, as StartMatch does.
-  if (!point.FirstDealDone) SetMatchTarget(score, game.settings());
 }
 
 std::string EncodeResumePoint(const ResumePoint& point) {

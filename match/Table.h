@@ -86,7 +86,6 @@ struct TableModel {
   int DealPass = 0;      // passes dealt, or opening cards sent so far
   bool OpeningDone = false;
   int JacksReturned = 0;
-  bool FirstDealDone = false;
   bool AwaitingHuman = false;
   bool HumanPlayed = false;
   bool HumanChose = false;

@@ -31,6 +31,31 @@ Match::Match(const MatchRules& rules) : rules_(rules) {
   matchTarget_ = rules.ZingRules ? rules.TargetScore : 150;
 }
 
+MatchStanding Match::Standing() const {
+  MatchStanding s;
+  s.WeTotal = total_[0];
+  s.TheyTotal = total_[1];
+  s.MatchTarget = matchTarget_;
+  s.HistoryCount = historyCount_;
+  for (int i = 0; i < HistoryLines; ++i) s.History[i] = {history_[i][0], history_[i][1]};
+  s.MatchOver = matchOver_;
+  s.HistoryReset = historyReset_;
+  s.FirstDealDone = firstDealDone_;
+  s.LastSeat = lastPlayed_;
+  return s;
+}
+
+void Match::Resume(const MatchStanding& s) {
+  total_ = {s.WeTotal, s.TheyTotal};
+  matchTarget_ = s.MatchTarget;
+  historyCount_ = static_cast<std::int16_t>(s.HistoryCount);
+  for (int i = 0; i < HistoryLines; ++i) history_[i] = {s.History[i][0], s.History[i][1]};
+  matchOver_ = s.MatchOver;
+  historyReset_ = s.HistoryReset;
+  firstDealDone_ = s.FirstDealDone;
+  lastPlayed_ = static_cast<std::int8_t>(s.LastSeat);
+}
+
 void Match::StartDeal(UnitSource draw) {
   BeginDeal(draw);
   while (BottomIsJack()) SwapBottomJack(draw);
@@ -139,7 +164,7 @@ void Match::TakeTable(Team team) {
     // The points of each card taken, by the rows of the score page.
     const Card card = Card::FromId(id);
     const bool pishti = rules_.PishtiRules;
-    if (const int special = CardValue(pishti, id); special != 0) scoreTable_[SpecialsRow][t] += special;
+    scoreTable_[SpecialsRow][t] = static_cast<std::int16_t>(scoreTable_[SpecialsRow][t] + CardValue(pishti, id));
     if (!pishti && card.Rank == 10 && !card.IsTenOfDiamonds()) ++scoreTable_[HonoursRow][t];
     if (card.IsJack()) ++scoreTable_[HonoursRow][t];
     if (!pishti && (card.Rank == 12 || card.Rank == 13)) ++scoreTable_[HonoursRow][t];

@@ -76,6 +76,20 @@ struct PlayOutcome {
   bool MatchOver = false;          // ... and a side won the match
 };
 
+// The whole match between two deals (and before the first): a deal started from it
+// and from the generator's state is dealt and played as it would have been.
+struct MatchStanding {
+  int WeTotal = 0;
+  int TheyTotal = 0;
+  int MatchTarget = 0;
+  int HistoryCount = 0;
+  std::array<std::array<int, 2>, HistoryLines> History{};  // [line][team]
+  bool MatchOver = false;     // a side has won: the next deal starts a new match
+  bool HistoryReset = false;  // both passed the target: the next deal clears the history
+  bool FirstDealDone = false;
+  int LastSeat = 0;  // the seat that played the last card of the last deal
+};
+
 class Match {
  public:
   Match() = default;
@@ -144,6 +158,10 @@ class Match {
   // Line i (0 oldest) of the score page's history.
   int History(int line, Team team) const { return history_[line][Index(team)]; }
   MatchResult Result() const { return result_; }
+
+  // Between two deals: what carries over to the next one, and taking it up again.
+  MatchStanding Standing() const;
+  void Resume(const MatchStanding& standing);
 
   // The stock in dealing order (position 51 the bottom card) and the next position.
   std::span<const std::uint8_t, CardCount> Stock() const { return deck_; }

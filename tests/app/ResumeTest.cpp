@@ -3,6 +3,8 @@
 // first seat, also after the point has been through the kept file.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -67,18 +69,30 @@ struct Table {
   double clockMs = 0;
 };
 
+// The score page's rows of the last deal, We then They.
+std::vector<int> ScoreRows(const Game& game) {
+  std::vector<int> rows;
+  for (const ScoreRow row : {CardsRow, HonoursRow, AcesRow, SpecialsRow, BonusRow}) {
+    rows.push_back(game.match().ScoreOf(row, Team::We));
+    rows.push_back(game.match().ScoreOf(row, Team::They));
+  }
+  return rows;
+}
+
 // What must come out the same: the cards as dealt, the first seat, the scores.
 void ExpectSameDeal(const Game& resumed, const Game& original) {
   EXPECT_EQ(resumed.table().DeckOrder, original.table().DeckOrder);
   EXPECT_EQ(resumed.table().CurrentSeat, original.table().CurrentSeat);
-  const ScoreState& a = resumed.score();
-  const ScoreState& b = original.score();
-  EXPECT_EQ(a.WeTotal, b.WeTotal);
-  EXPECT_EQ(a.TheyTotal, b.TheyTotal);
-  EXPECT_EQ(a.MatchTarget, b.MatchTarget);
-  EXPECT_EQ(a.HistoryCount, b.HistoryCount);
-  EXPECT_EQ(a.WeHistory, b.WeHistory);
-  EXPECT_EQ(a.TheyHistory, b.TheyHistory);
+  const Match& a = resumed.match();
+  const Match& b = original.match();
+  EXPECT_EQ(a.Total(Team::We), b.Total(Team::We));
+  EXPECT_EQ(a.Total(Team::They), b.Total(Team::They));
+  EXPECT_EQ(a.MatchTarget(), b.MatchTarget());
+  ASSERT_EQ(a.HistoryCount(), b.HistoryCount());
+  for (int line = 0; line < a.HistoryCount(); ++line) {
+    EXPECT_EQ(a.History(line, Team::We), b.History(line, Team::We)) << line;
+    EXPECT_EQ(a.History(line, Team::They), b.History(line, Team::They)) << line;
+  }
 }
 
 struct Setup {
@@ -100,7 +114,7 @@ TEST_P(ResumeTest, TheNextDealIsDealtAndPlayedTheSameWay) {
   original.Play.StartMatch();
   for (int deal = 0; deal < GetParam().DealsBefore; ++deal) {
     original.PlayToTheScorePage();
-    ASSERT_FALSE(original.Play.score().MatchOver) << "the match must still be open";
+    ASSERT_FALSE(original.Play.match().MatchOver()) << "the match must still be open";
     point = TakeResumePoint(original.Play, original.Services.Generator);
   }
   // Through the kept file and back, as the next start reads it.
@@ -125,7 +139,7 @@ TEST_P(ResumeTest, TheNextDealIsDealtAndPlayedTheSameWay) {
     resumed.PlayToTheScorePage();
     fresh.PlayToTheScorePage();
     ExpectSameDeal(resumed.Play, fresh.Play);
-    EXPECT_EQ(resumed.Play.score().ScoreTable, fresh.Play.score().ScoreTable);
+    EXPECT_EQ(ScoreRows(resumed.Play), ScoreRows(fresh.Play));
     return;
   }
   original.Frame();  // the click that starts the next deal
@@ -137,8 +151,8 @@ TEST_P(ResumeTest, TheNextDealIsDealtAndPlayedTheSameWay) {
   resumed.PlayToTheScorePage();
   original.PlayToTheScorePage();
   ExpectSameDeal(resumed.Play, original.Play);
-  EXPECT_EQ(resumed.Play.score().ScoreTable, original.Play.score().ScoreTable);
-  EXPECT_EQ(resumed.Play.score().ResultText, original.Play.score().ResultText);
+  EXPECT_EQ(ScoreRows(resumed.Play), ScoreRows(original.Play));
+  EXPECT_EQ(resumed.Play.match().Result(), original.Play.match().Result());
 }
 
 TEST_P(ResumeTest, DamagedPointsAreRefused) {
@@ -188,13 +202,13 @@ TEST(LeaveTest, AMatchInTheMiddleIsKeptAndADecidedOneIsNot) {
   EXPECT_EQ(ContinueCaption(*saved).toStdString(), "Continue the match (We 0 \u2013 They 0, to 151)");
 
   for (int deal = 0; deal < 2; ++deal) game.PlayToTheScorePage();
-  ASSERT_FALSE(game.Play.score().MatchOver);
+  ASSERT_FALSE(game.Play.match().MatchOver());
   game.Frame();  // the next deal begins: left in it, it is offered from its start
   keeping->Leave();
   saved = LoadSavedMatch(files);
   ASSERT_TRUE(saved.has_value());
-  EXPECT_EQ(saved->WeTotal, game.Play.score().WeTotal);
-  EXPECT_EQ(saved->TheyTotal, game.Play.score().TheyTotal);
+  EXPECT_EQ(saved->WeTotal, game.Play.match().Total(Team::We));
+  EXPECT_EQ(saved->TheyTotal, game.Play.match().Total(Team::They));
   EXPECT_EQ(saved->Target, 150);
   EXPECT_EQ(saved->Deals.Deals, 2);
   EXPECT_EQ(saved->Played, OptionsFor(settings));
@@ -207,11 +221,11 @@ TEST(LeaveTest, AMatchInTheMiddleIsKeptAndADecidedOneIsNot) {
   next.Keeping = &*keeping;
   ResumeAt(next.Play, next.Services.Generator, *point);
   int deals = 2;
-  while (!next.Play.score().MatchOver && deals < 40) {
+  while (!next.Play.match().MatchOver() && deals < 40) {
     next.PlayToTheScorePage();
     ++deals;
   }
-  ASSERT_TRUE(next.Play.score().MatchOver);
+  ASSERT_TRUE(next.Play.match().MatchOver());
   EXPECT_FALSE(std::filesystem::exists(KeptFiles::PathOf(Kept::Match).toStdString()))
       << "a finished match removes the file";
   keeping->Leave();
