@@ -11,6 +11,7 @@
 
 #include "app/Loading.h"
 #include "app/Pacing.h"
+#include "archive/FileBytes.h"
 #include "match/TableDrawing.h"
 #include "media/Exit.h"
 
@@ -45,12 +46,21 @@ namespace {
 // Why the archive cannot be unpacked, in the form of every fatal message.
 std::string UnpackFailureText(const fs::path& pak, const std::exception& failure) {
   std::error_code error;
-  if (!fs::exists(pak, error)) {
-    return FatalErrorText("Form_Load", ENOENT, "The resource archive " + pak.string() +
-                                                   " is missing; reinstall the game.");
+  const std::string archive = PrintableName(pak.string());
+  if (!fs::exists(fs::symlink_status(pak, error))) {
+    return FatalErrorText("Form_Load", ENOENT, "The resource archive " + archive + " is missing; reinstall the game.");
   }
-  return FatalErrorText("Form_Load", -1, "The resource archive " + pak.string() +
-                                             " cannot be unpacked: " + failure.what());
+  return FatalErrorText("Form_Load", -1, "The resource archive " + archive + " cannot be unpacked: " + failure.what());
+}
+
+// The folder the resources are unpacked in; when there is none, the message names the
+// folders tried, not the archive.
+fs::path UnpackParent() {
+  try {
+    return DefaultUnpackParent();
+  } catch (const ArchiveError& failure) {
+    throw FatalError(FatalErrorText("Form_Load", -1, failure.what()));
+  }
 }
 
 }  // namespace
@@ -69,8 +79,9 @@ int Application::Run(const Settings& settings, const std::optional<SavedMatch>& 
   if (options_.Windowed) settings_.FullScreen = false;
 
   const fs::path pak = fs::path(AppPath) / settings_.PakFileName;
+  const fs::path parent = UnpackParent();
   try {
-    UnpackedResources tree = UnpackedResources::Unpack(pak, ConvertJpegToBmp);
+    UnpackedResources tree = UnpackedResources::Unpack(pak, ConvertJpegToBmp, parent, &cleanup_);
     resourceRoot_ = tree.Root();
     cleanup_.Hold(std::move(tree));
   } catch (const std::exception& failure) {
@@ -81,7 +92,7 @@ int Application::Run(const Settings& settings, const std::optional<SavedMatch>& 
   // Escape, the close box, an ending signal: the match is kept or forgotten.
   if (keeping_) keeping_->Leave();
   Shutdown();
-  return 0;
+  return screenshotFailed_ ? 1 : 0;
 }
 
 void Application::StartGame(const std::optional<SavedMatch>& continued) {
@@ -207,15 +218,17 @@ bool Application::ProcessPendingEvents() {
   return !PumpEvents(display_);
 }
 
+// Whole or not at all: the picture is encoded in memory and replaces the file only once
+// it is complete on the disk. A failure is reported and ends the run with status 1 once
+// the game is over.
 void Application::SaveScreenshot() {
   try {
-    if (fs::path(options_.ScreenshotFile).extension() == ".bmp") {
-      SaveSurfaceBmp(display_.BackBuffer(), options_.ScreenshotFile);
-    } else {
-      SaveSurfacePng(display_.BackBuffer(), options_.ScreenshotFile);
-    }
-  } catch (const MediaFailure& failure) {
+    const bool bitmap = fs::path(options_.ScreenshotFile).extension() == ".bmp";
+    WriteFileBytes(options_.ScreenshotFile,
+                   bitmap ? EncodeBmp(display_.BackBuffer()) : EncodePng(display_.BackBuffer()));
+  } catch (const std::exception& failure) {
     std::cerr << "The screenshot was not saved: " << failure.what() << std::endl;
+    screenshotFailed_ = true;
   }
 }
 

@@ -36,7 +36,8 @@ class Application {
 
   // The rest of the start-up once the settings are chosen: unpacks the archive, loads
   // the media and plays until the player leaves (Escape, the window's close box, an
-  // ending signal or the frame limit). Returns the exit status, 0. Every fatal error
+  // ending signal or the frame limit). Returns the exit status: 0, or 1 when the
+  // screenshot asked for could not be saved. Every fatal error
   // leaves as FatalError, for the program's entry to report (ReportFatalError).
   // continued: a kept match to take up again instead of starting a new one; at the end
   // a match in the middle is kept to be continued (only in a game started from the dialog).
@@ -83,6 +84,7 @@ class Application {
   long sleptUs_ = 0;  // slept since the last frame counted, in microseconds
   FrameGate gate_;
   static constexpr int FrameMs = 16;
+  bool screenshotFailed_ = false;
 };
 
 // The one place a fatal error ends up: releases the media layer, removes the unpacked

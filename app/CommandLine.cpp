@@ -1,11 +1,7 @@
 #include "app/CommandLine.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <iostream>
 #include <system_error>
 
 namespace vuzla {
@@ -118,17 +114,6 @@ std::string MissingDisplayText(bool showsDialog) {
   if (EnvironmentSet("DISPLAY") || EnvironmentSet("WAYLAND_DISPLAY")) return {};
   if (EnvironmentSet("SDL_VIDEODRIVER") && (!showsDialog || EnvironmentSet("QT_QPA_PLATFORM"))) return {};
   return "Vuzla needs a graphical display: DISPLAY and WAYLAND_DISPLAY are not set";
-}
-
-bool OutputReached(const char* program) {
-  errno = 0;
-  std::cout.flush();
-  const bool reached = std::cout.good() && std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
-  if (!reached) {
-    std::cerr << program << ": cannot write the output ("
-              << (errno != 0 ? std::strerror(errno) : "the output was closed") << ")" << std::endl;
-  }
-  return reached;
 }
 
 }  // namespace vuzla

@@ -36,8 +36,4 @@ std::string UsageText();
 // game, and QT_QPA_PLATFORM as well when the dialog is shown), as the tests do.
 std::string MissingDisplayText(bool showsDialog);
 
-// Flushes standard output and tells whether everything written to it arrived; else
-// writes "<program>: cannot write the output (<reason>)" to standard error.
-bool OutputReached(const char* program);
-
 }  // namespace vuzla

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "archive/ResourceTree.h"
+#include "archive/zorPAK.h"
+#include "media/Exit.h"
 
 namespace vuzla {
 namespace fs = std::filesystem;
@@ -29,12 +31,30 @@ constexpr std::string_view HandFontFile = "fntHandParker.bmp";
 constexpr std::string_view DigitFontFile = "fntDigit.bmp";
 constexpr std::string_view DeluxeFontFile = "fntDeluxe.bmp";
 
+// The tree is gone by the time the player reads a loading failure, so a file that
+// cannot be loaded is named as the archive names it.
+template <typename Load>
+void LoadNamedAsInTheArchive(const fs::path& root, std::string_view folder, std::string_view file, Load&& load) {
+  try {
+    load();
+  } catch (const FatalError& failure) {
+    const std::string entry = ResourceTree::EntryNameOf(folder, file);
+    if (entry.empty()) throw;
+    std::string message = failure.what();
+    const std::string path = (root / folder / file).string();
+    const std::string name = "the archive entry \"" + PrintableName(entry) + "\"";
+    for (std::size_t at = message.find(path); at != std::string::npos; at = message.find(path, at + name.size()))
+      message.replace(at, path.size(), name);
+    throw FatalError(message, failure.Status());
+  }
+}
+
 class PictureLoader {
  public:
   PictureLoader(const fs::path& root, bool useVidMem) : root_(root), useVidMem_(useVidMem) {}
 
   void Opaque(Surface& slot, std::string_view folder, std::string_view file) const {
-    CreateSurfaceFromFile(slot, Path(folder, file), useVidMem_);
+    LoadNamedAsInTheArchive(root_, folder, file, [&] { CreateSurfaceFromFile(slot, Path(folder, file), useVidMem_); });
   }
   void Keyed(Surface& slot, std::string_view folder, std::string_view file) const {
     Opaque(slot, folder, file);
@@ -43,7 +63,9 @@ class PictureLoader {
   // Makes the font object on first use; a second load reuses it.
   void Font(std::optional<BitmapFont>& font, std::string_view file) const {
     if (!font) font.emplace();
-    font->Load(Path(ResourceTree::FontFolder, file), FontCellWidth, FontCellHeight, FontColumns);
+    LoadNamedAsInTheArchive(root_, ResourceTree::FontFolder, file, [&] {
+      font->Load(Path(ResourceTree::FontFolder, file), FontCellWidth, FontCellHeight, FontColumns);
+    });
     font->SetKeyColour(MagentaKeyMode);
   }
 
@@ -68,15 +90,18 @@ std::optional<std::string_view> DeckFolderPath(std::string_view deckFolder) {
 void OpenSoundsInBackground(Sound& sounds, const fs::path& root) {
   std::vector<Sound::WaveBytes> waves;
   for (const SoundFile& sound : SoundFiles) {
-    waves.push_back(Sound::ReadWave(SlotNumber(sound.Slot),
-                                    (root / ResourceTree::SoundFolder / sound.File).string()));
+    LoadNamedAsInTheArchive(root, ResourceTree::SoundFolder, sound.File, [&] {
+      waves.push_back(Sound::ReadWave(SlotNumber(sound.Slot), (root / ResourceTree::SoundFolder / sound.File).string()));
+    });
   }
   sounds.OpenInBackground(std::move(waves));
 }
 
 void LoadSounds(Sound& sounds, const fs::path& root) {
   for (const SoundFile& sound : SoundFiles) {
-    sounds.LoadWave(SlotNumber(sound.Slot), (root / ResourceTree::SoundFolder / sound.File).string());
+    LoadNamedAsInTheArchive(root, ResourceTree::SoundFolder, sound.File, [&] {
+      sounds.LoadWave(SlotNumber(sound.Slot), (root / ResourceTree::SoundFolder / sound.File).string());
+    });
   }
 }
 

@@ -57,8 +57,8 @@ void LoadSounds(Sound& sounds, const std::filesystem::path& root);
 void OpenSoundsInBackground(Sound& sounds, const std::filesystem::path& root);
 
 // Loads the pictures, the deck of settings.DeckFolder and the fonts from the tree under
-// root, and gives the game the cards' height. A missing or unreadable file is fatal
-// (the media layer ends the program with its message).
+// root, and gives the game the cards' height. A missing or unreadable file throws
+// FatalError, which names the file as the archive names it.
 void LoadImages(GameMedia& media, const std::filesystem::path& root, const Settings& settings,
                 Game& game);
 

@@ -14,6 +14,7 @@ sigset_t EndingSignals() {
   sigemptyset(&signals);
   sigaddset(&signals, SIGINT);
   sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGHUP);
   return signals;
 }
 
@@ -39,15 +40,28 @@ void ResourceCleanup::WatchSignals() {
   }).detach();
 }
 
+// Called by the unpacking with the mutex held.
+void ResourceCleanup::FolderMade(const std::filesystem::path& folder) { filling_ = folder; }
+
 void ResourceCleanup::Hold(UnpackedResources tree) {
   const std::lock_guard lock(mutex_);
   tree_ = std::move(tree);
+  filling_.clear();
 }
 
 void ResourceCleanup::Remove() {
   const std::lock_guard lock(mutex_);
+  RemoveLocked();
+}
+
+void ResourceCleanup::RemoveLocked() {
   if (tree_) tree_->Remove();
   tree_.reset();
+  if (!filling_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(filling_, ignored);
+    filling_.clear();
+  }
 }
 
 void ResourceCleanup::OnSignal(int signal) {
@@ -55,7 +69,10 @@ void ResourceCleanup::OnSignal(int signal) {
     quitRequested_ = true;
     return;
   }
-  Remove();
+  // Held until the end: the unpacking cannot write another file into the folder once
+  // it is being removed.
+  mutex_.lock();
+  RemoveLocked();
   DieOf(signal);
 }
 

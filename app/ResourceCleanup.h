@@ -1,11 +1,14 @@
 #pragma once
 // The unpacked resources exist only while the game loads. This keeps them, removes them
 // once loading is done, and makes sure no way out leaves them behind: the program's
-// entry calls Remove after the game and before any fatal message is shown, and SIGINT
-// and SIGTERM are taken by a thread of their own, which removes the tree before the
-// program ends.
+// entry calls Remove after the game and before any fatal message is shown, and SIGINT,
+// SIGTERM and SIGHUP are taken by a thread of their own, which removes the tree before
+// the program ends. The unpacking tells it of the private folder before the first file
+// is written into it (UnpackWatcher), so a signal at any moment of the unpacking
+// removes what has been written so far.
 
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 
@@ -13,15 +16,21 @@
 
 namespace vuzla {
 
-class ResourceCleanup {
+class ResourceCleanup : public UnpackWatcher {
  public:
-  // Blocks SIGINT and SIGTERM in the calling thread, and so in every thread made after
-  // it, and starts the thread that waits for them. Call first thing in main, before any
-  // library makes threads of its own. The object must live until the program ends.
+  // Blocks SIGINT, SIGTERM and SIGHUP in the calling thread, and so in every thread made
+  // after it, and starts the thread that waits for them. Call first thing in main,
+  // before any library makes threads of its own. The object must live until the
+  // program ends.
   void WatchSignals();
 
+  // UnpackWatcher: the folder being filled, removed by Remove like a held tree.
+  void FolderMade(const std::filesystem::path& folder) override;
+  std::mutex& Writing() override { return mutex_; }
+
   void Hold(UnpackedResources tree);
-  // Deletes the held tree, if any. Safe from any thread, any number of times.
+  // Deletes the held tree and the folder being filled, if any. Safe from any thread,
+  // any number of times.
   void Remove();
 
   // From now on a signal asks the main loop to end the game instead of ending the
@@ -31,9 +40,11 @@ class ResourceCleanup {
 
  private:
   void OnSignal(int signal);
+  void RemoveLocked();
 
   std::mutex mutex_;
   std::optional<UnpackedResources> tree_;
+  std::filesystem::path filling_;
   std::atomic<bool> inMainLoop_ = false;
   std::atomic<bool> quitRequested_ = false;
 };

@@ -11,6 +11,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/ProgramFolder.h"
+#include "archive/FileBytes.h"
 #include "media/Exit.h"
 #include "setup/Language.h"
 #include "setup/MessageBox.h"
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
       vuzla::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)));
   if (command.ShowHelp) {
     std::cout << vuzla::UsageText();
-    return vuzla::OutputReached("vuzla") ? 0 : 1;
+    return vuzla::StandardOutputReached("vuzla") ? 0 : 1;
   }
   if (!command.Error.empty()) {
     std::cerr << "vuzla: " << command.Error << "\n\n" << vuzla::UsageText();

@@ -3,6 +3,7 @@
 // and the archive's entry-name scheme that maps entries onto it.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace vuzla::ResourceTree {
@@ -41,6 +42,14 @@ inline constexpr std::string_view SecondMarker = "dummy2_";
 // The table background ships as a JPEG and is converted to a bitmap beside it.
 inline constexpr std::string_view BackgroundJpeg = "Back_800x600.jpg";
 inline constexpr std::string_view BackgroundBitmap = "Back_800x600.bmp";
+
+// The archive's name for the file `fileName` of the resource folder `folder`
+// (as spelt above), or empty when `folder` is none of them.
+inline std::string EntryNameOf(std::string_view folder, std::string_view fileName) {
+  for (const EntryFolder& entry : EntryFolders)
+    if (entry.Folder == folder) return std::string(entry.Prefix) + std::string(fileName);
+  return {};
+}
 
 // Why `fileName` cannot be a file directly inside a resource folder, or
 // empty when it can: it must not be empty, name a folder or hold a separator.

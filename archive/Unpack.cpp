@@ -1,33 +1,72 @@
 #include "archive/Unpack.h"
 
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "archive/FileBytes.h"
 #include "archive/ResourceTree.h"
 
 namespace vuzla {
 namespace fs = std::filesystem;
 namespace {
 
-// An absolute path to a folder this user may write in.
-bool UsableFolder(const char* folder) {
+constexpr std::string_view PrivateFolderPrefix = "vuzla-res-";
+constexpr std::size_t UniqueSuffixLength = 6;  // mkdtemp's XXXXXX
+
+// Why `folder` cannot hold the private folders, or empty when it can: it must be an
+// absolute path to a folder this user may write in.
+std::string FolderProblem(std::string_view folder) {
+  if (!fs::path(folder).is_absolute()) return "is not an absolute path";
   std::error_code ec;
-  return folder != nullptr && fs::path(folder).is_absolute() && fs::is_directory(folder, ec) &&
-         access(folder, W_OK | X_OK) == 0;
+  if (!fs::exists(fs::path(folder), ec)) return "does not exist";
+  if (!fs::is_directory(fs::path(folder), ec)) return "is not a folder";
+  if (access(std::string(folder).c_str(), W_OK | X_OK) != 0) return "cannot be written in";
+  return {};
 }
 
-// A fresh folder that no one else can have made or entered (mode 0700).
-fs::path MakePrivateFolder(const fs::path& parent) {
-  std::string pattern = (parent / "vuzla-res-XXXXXX").string();
+// A fresh folder that no one else can have made or entered (mode 0700), named with
+// this process's id; the watcher knows of it before anything is written into it.
+fs::path MakePrivateFolder(const fs::path& parent, UnpackWatcher* watcher) {
+  std::string pattern = (parent / (std::string(PrivateFolderPrefix) + std::to_string(getpid()) + "-XXXXXX")).string();
+  std::unique_lock<std::mutex> writing;
+  if (watcher != nullptr) writing = std::unique_lock(watcher->Writing());
   if (mkdtemp(pattern.data()) == nullptr)
-    throw ArchiveError("cannot make a private folder for the resources in " + parent.string() + " (" +
-                       std::strerror(errno) + ")");
+    throw ArchiveError("cannot make a private folder for the resources in " + PrintableName(parent.string()) +
+                       " (" + std::strerror(errno) + ")");
+  if (watcher != nullptr) watcher->FolderMade(pattern);
   return pattern;
+}
+
+// The process id in the name of a private folder, or nothing for any other name.
+std::optional<pid_t> OwnerOf(std::string_view name) {
+  if (!name.starts_with(PrivateFolderPrefix)) return std::nullopt;
+  name.remove_prefix(PrivateFolderPrefix.size());
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
+  if (error != std::errc{} || pid <= 0) return std::nullopt;
+  const std::string_view rest(end, static_cast<std::size_t>(name.data() + name.size() - end));
+  if (rest.size() != 1 + UniqueSuffixLength || rest[0] != '-') return std::nullopt;
+  return pid;
+}
+
+// Whether the process `pid` is gone for certain (not merely out of this user's reach).
+bool ProcessGone(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
+
+// Replaces every occurrence of `from` in `text` by `to`.
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  if (from.empty()) return text;
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
 }
 
 std::string_view TrimSpaces(std::string_view text) {
@@ -49,23 +88,42 @@ void MakeTree(const fs::path& root) {
     if (ec) break;
     fs::create_directory(root / folder.Folder, ec);
   }
-  if (ec) throw ArchiveError("cannot make the resource folders in " + root.string() + " (" + ec.message() + ")");
+  if (ec)
+    throw ArchiveError("cannot make the resource folders in " + PrintableName(root.string()) + " (" + ec.message() +
+                       ")");
 }
 
-void ConvertBackground(const fs::path& jpeg, const JpegToBmp& convert) {
+// The converter's message names the files in the private folder, which is gone by the
+// time the player reads it; the entry is named instead.
+void ConvertBackground(const fs::path& jpeg, const JpegToBmp& convert, const std::string& which) {
   const fs::path bitmap = jpeg.parent_path() / ResourceTree::BackgroundBitmap;
   try {
     convert(jpeg, bitmap);
   } catch (const std::exception& e) {
-    throw ArchiveError("cannot convert " + jpeg.string() + " to " + bitmap.string() + ": " + e.what());
+    std::string reason = ReplaceAll(e.what(), jpeg.string(), "the picture");
+    reason = ReplaceAll(reason, bitmap.string(), "the bitmap");
+    throw ArchiveError(which + " cannot be converted to a bitmap: " + reason);
   }
+}
+
+// The entries may share their bytes; together they may not hold more than a
+// small multiple of the archive.
+void CheckTotalSize(const zorPAK& reader) {
+  std::int64_t total = 0;
+  for (std::int32_t id = 0; id <= reader.NumEntrys(); ++id) total += reader.EntrySize(id);
+  const std::int64_t limit = UnpackedBytesPerArchiveByte * reader.FileSize();
+  if (total > limit)
+    throw ArchiveError(PrintableName(reader.FileLoaded()) + ": the entries hold " + std::to_string(total) +
+                       " bytes together, more than " + std::to_string(UnpackedBytesPerArchiveByte) +
+                       " times the archive's " + std::to_string(reader.FileSize()) + " bytes; the archive is damaged");
 }
 
 // Writes entry `id` into its folder under `root`, or skips it when it is a
 // known marker. Anything that could write outside its folder is refused.
 void UnpackEntry(const zorPAK& reader, std::int32_t id, const fs::path& root, const JpegToBmp& convert) {
   const std::string name = CleanEntryName(reader.EntryName(id));
-  const std::string which = reader.FileLoaded() + ": entry " + std::to_string(id) + " \"" + name + "\"";
+  const std::string which =
+      PrintableName(reader.FileLoaded()) + ": entry " + std::to_string(id) + " \"" + PrintableName(name) + "\"";
   if (name.starts_with(ResourceTree::MarkerStart)) {
     if (name.starts_with(ResourceTree::VersionMarker) || name.starts_with(ResourceTree::SecondMarker)) return;
     throw ArchiveError(which + " is an unknown marker: the archive is not one this version of the game reads");
@@ -77,25 +135,71 @@ void UnpackEntry(const zorPAK& reader, std::int32_t id, const fs::path& root, co
     throw ArchiveError(which + " is refused: " + std::string(problem));
 
   const fs::path target = root / folder->Folder / fileName;
-  reader.SaveFileFromPAK(id, target);
-  if (TrimSpaces(fileName) == ResourceTree::BackgroundJpeg) ConvertBackground(target, convert);
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(target, ec)))
+    throw ArchiveError(which + " is refused: an earlier entry has the same file name");
+  try {
+    WriteNewFile(target, reader.EntryData(id));
+  } catch (const ArchiveError& e) {
+    throw ArchiveError(which + " cannot be unpacked: " + ReplaceAll(e.what(), target.string(), "its file"));
+  }
+  if (TrimSpaces(fileName) == ResourceTree::BackgroundJpeg) ConvertBackground(target, convert, which);
 }
 
 }  // namespace
 
 fs::path DefaultUnpackParent() {
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); UsableFolder(runtime)) return runtime;
-  return fs::temp_directory_path();
+  std::string problems;
+  for (const char* variable : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
+    const char* folder = std::getenv(variable);
+    if (folder == nullptr || *folder == '\0') {
+      problems += std::string(variable) + " is not set; ";
+      continue;
+    }
+    const std::string problem = FolderProblem(folder);
+    if (problem.empty()) return folder;
+    problems += std::string(variable) + " names " + PrintableName(folder) + ", which " + problem + "; ";
+  }
+  const std::string problem = FolderProblem("/tmp");
+  if (problem.empty()) return "/tmp";
+  throw ArchiveError("there is no folder to unpack the resources in: " + problems + "/tmp " + problem);
 }
 
-UnpackedResources UnpackedResources::Unpack(const fs::path& pakFile, const JpegToBmp& convert, const fs::path& parent) {
+int SweepDeadRuns(const fs::path& parent) {
+  int removed = 0;
+  std::error_code ec;
+  for (const fs::directory_entry& item : fs::directory_iterator(parent, ec)) {
+    const std::optional<pid_t> owner = OwnerOf(item.path().filename().string());
+    if (!owner || *owner == getpid()) continue;
+    struct stat status {};
+    // The folder itself, never what a link of that name points at.
+    if (lstat(item.path().c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid())
+      continue;
+    if (!ProcessGone(*owner)) continue;
+    std::error_code removal;
+    fs::remove_all(item.path(), removal);
+    if (!removal) ++removed;
+  }
+  return removed;
+}
+
+UnpackedResources UnpackedResources::Unpack(const fs::path& pakFile, const JpegToBmp& convert, const fs::path& parent,
+                                            UnpackWatcher* watcher) {
+  SweepDeadRuns(parent);
   // Owned from the start, so that every failure below removes the folder.
-  UnpackedResources resources(MakePrivateFolder(parent));
+  UnpackedResources resources(MakePrivateFolder(parent, watcher));
+  const auto guarded = [watcher](const auto& work) {
+    std::unique_lock<std::mutex> writing;
+    if (watcher != nullptr) writing = std::unique_lock(watcher->Writing());
+    work();
+  };
   zorPAK reader;
   reader.OpenQ2Pak(pakFile);
   if (reader.FileLoaded().empty()) throw ArchiveError("cannot read the resource archive: " + reader.LastError());
-  MakeTree(resources.Root());
-  for (std::int32_t id = 0; id <= reader.NumEntrys(); ++id) UnpackEntry(reader, id, resources.Root(), convert);
+  CheckTotalSize(reader);
+  guarded([&] { MakeTree(resources.Root()); });
+  for (std::int32_t id = 0; id <= reader.NumEntrys(); ++id)
+    guarded([&] { UnpackEntry(reader, id, resources.Root(), convert); });
   return resources;
 }
 

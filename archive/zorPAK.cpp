@@ -1,7 +1,11 @@
 #include "archive/zorPAK.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <fstream>
+#include <cstdio>
 #include <span>
 
 #include "archive/FileBytes.h"
@@ -33,6 +37,51 @@ void UndoByteShift(std::span<std::uint8_t> bytes) {
 
 }  // namespace
 
+// The archive's one open descriptor.
+class zorPAK::Handle {
+ public:
+  explicit Handle(int fd) : fd_(fd) {}
+  ~Handle() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  int Fd() const { return fd_; }
+
+  // Reads exactly `length` bytes at `offset`; false on a short read or an error.
+  bool ReadAt(std::int64_t offset, void* into, std::int64_t length) const {
+    auto* at = static_cast<char*>(into);
+    while (length > 0) {
+      const ssize_t got = ::pread(fd_, at, static_cast<std::size_t>(length), offset);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return false;
+      at += got;
+      offset += got;
+      length -= got;
+    }
+    return true;
+  }
+
+ private:
+  int fd_;
+};
+
+std::string PrintableName(std::string_view name) {
+  std::string printable;
+  printable.reserve(name.size());
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      printable += escaped;
+    } else {
+      printable += c;
+    }
+  }
+  return printable;
+}
+
 std::string CleanEntryName(std::string_view name56) {
   std::string_view name = name56.substr(0, name56.find('\0'));
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
@@ -43,6 +92,8 @@ void zorPAK::Unload() {
   Header = PackHeader{};
   Entries.clear();
   LoadedPath.clear();
+  File.reset();
+  Size = 0;
 }
 
 void zorPAK::OpenQ2Pak(const std::filesystem::path& PAKpath) {
@@ -52,25 +103,28 @@ void zorPAK::OpenQ2Pak(const std::filesystem::path& PAKpath) {
     LoadedPath = PAKpath.string();
   } else {
     Unload();
-    OpenError = PAKpath.string() + ": " + OpenError;
+    OpenError = PrintableName(PAKpath.string()) + ": " + OpenError;
   }
 }
 
 std::string zorPAK::Load(const std::filesystem::path& PAKpath) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(PAKpath, ec);
-  if (ec) return "cannot open the archive (" + ec.message() + ")";
-  const auto fileSize = static_cast<std::int64_t>(size);
   errno = 0;
-  std::ifstream file(PAKpath, std::ios::binary);
-  if (!file) return "cannot open the archive (" + SystemReason() + ")";
-  if (std::string reason = ReadHeader(file, fileSize); !reason.empty()) return reason;
-  return ReadDirectory(file, fileSize);
+  // Not blocking, so that a FIFO in the archive's place cannot make the open wait.
+  const int fd = ::open(PAKpath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return "cannot open the archive (" + SystemReason() + ")";
+  File = std::make_shared<const Handle>(fd);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return "cannot open the archive (" + SystemReason() + ")";
+  if (!S_ISREG(status.st_mode)) return "is " + FileKindText(status.st_mode) + ", not an archive file";
+  Size = status.st_size;
+  if (std::string reason = ReadHeader(); !reason.empty()) return reason;
+  return ReadDirectory();
 }
 
-std::string zorPAK::ReadHeader(std::istream& file, std::int64_t fileSize) {
+std::string zorPAK::ReadHeader() {
+  const std::int64_t fileSize = Size;
   char header[PackHeaderSize];
-  if (fileSize < PackHeaderSize || !file.read(header, PackHeaderSize))
+  if (fileSize < PackHeaderSize || !File->ReadAt(0, header, PackHeaderSize))
     return "too short for a pack header (" + std::to_string(fileSize) + " bytes)";
   if (std::string_view(header, PackMagic.size()) != PackMagic) return "not a pack archive (no \"PACK\" at the start)";
 
@@ -87,11 +141,11 @@ std::string zorPAK::ReadHeader(std::istream& file, std::int64_t fileSize) {
   return {};
 }
 
-std::string zorPAK::ReadDirectory(std::istream& file, std::int64_t fileSize) {
+std::string zorPAK::ReadDirectory() {
+  const std::int64_t fileSize = Size;
   // The header was checked against the file, so this buffer is never larger than it.
   std::vector<char> directory(static_cast<std::size_t>(Header.DirLength));
-  file.seekg(Header.DirOffset);
-  if (!file.read(directory.data(), Header.DirLength)) return "cannot read the directory";
+  if (!File->ReadAt(Header.DirOffset, directory.data(), Header.DirLength)) return "cannot read the directory";
 
   Entries.resize(static_cast<std::size_t>(Header.HighestIndex + 1));
   for (std::size_t i = 0; i < Entries.size(); ++i) {
@@ -101,7 +155,7 @@ std::string zorPAK::ReadDirectory(std::istream& file, std::int64_t fileSize) {
     entry.Offset = ReadInt32(record + PackNameSize);
     entry.Size = ReadInt32(record + PackNameSize + 4);
     if (!InsideFile(entry.Offset, entry.Size, fileSize))
-      return "entry " + std::to_string(i) + " \"" + CleanEntryName(entry.Name) + "\" (offset " +
+      return "entry " + std::to_string(i) + " \"" + PrintableName(CleanEntryName(entry.Name)) + "\" (offset " +
              std::to_string(entry.Offset) + ", size " + std::to_string(entry.Size) + ") lies outside the file of " +
              std::to_string(fileSize) + " bytes";
   }
@@ -123,18 +177,26 @@ std::int32_t zorPAK::EntrySize(std::int32_t id) const { return Entry(id).Size; }
 std::vector<std::uint8_t> zorPAK::EntryData(std::int32_t id) const {
   const PackEntry& entry = Entry(id);
   std::vector<std::uint8_t> data(static_cast<std::size_t>(entry.Size));
-  std::ifstream file(LoadedPath, std::ios::binary);
-  file.seekg(entry.Offset);
-  // The archive may have changed since it was opened: a short read is an
+  // The archive may have been cut short since it was opened: a short read is an
   // error, never a partly filled entry.
-  if (!file || !file.read(reinterpret_cast<char*>(data.data()), entry.Size))
-    throw ArchiveError(LoadedPath + ": cannot read entry " + std::to_string(id) + " \"" +
-                       CleanEntryName(entry.Name) + "\"; the archive has changed since it was opened");
+  if (!File->ReadAt(entry.Offset, data.data(), entry.Size))
+    throw ArchiveError(PrintableName(LoadedPath) + ": cannot read entry " + std::to_string(id) + " \"" +
+                       PrintableName(CleanEntryName(entry.Name)) + "\"; the archive has changed since it was opened");
   UndoByteShift(data);
   return data;
 }
 
+bool zorPAK::IsTheArchive(const std::filesystem::path& path) const {
+  struct stat archive {};
+  if (!File || ::fstat(File->Fd(), &archive) != 0) return false;
+  const std::optional<FileIdentity> other = IdentityOf(path);
+  return other && *other == FileIdentity{archive.st_dev, archive.st_ino};
+}
+
 void zorPAK::SaveFileFromPAK(std::int32_t id, const std::filesystem::path& SaveToPath) const {
+  Entry(id);
+  if (IsTheArchive(SaveToPath))
+    throw ArchiveError(PrintableName(SaveToPath.string()) + " is the archive being read; it is not written over");
   WriteFileBytes(SaveToPath, EntryData(id));
 }
 

@@ -7,14 +7,16 @@
 // signed little-endian). Every stored data byte is the plain byte plus
 // PackByteShift, modulo 256.
 //
-// The archive is outside input: the reader checks the header and every
-// directory record against the real length of the file before it accepts
-// anything, so that no later read runs outside the file and no buffer is
-// ever larger than the file.
+// The archive is outside input: the reader checks that it is a regular file,
+// then the header and every directory record against the real length of the
+// file before it accepts anything, so that no later read runs outside the file
+// and no buffer is ever larger than the file. The file is opened once; every
+// entry is read from that one handle, so an archive renamed, replaced or
+// swapped for a FIFO while it is read changes nothing.
 
 #include <cstdint>
 #include <filesystem>
-#include <iosfwd>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,6 +43,11 @@ class ArchiveError : public std::runtime_error {
 // spaces removed.
 std::string CleanEntryName(std::string_view name56);
 
+// A name from outside, fit to print to a terminal or a message box: every
+// control character (bytes below 0x20 and 0x7f) is written as \xNN, so
+// that a name cannot move the cursor, ring the bell or start a new line.
+std::string PrintableName(std::string_view name);
+
 class zorPAK {
  public:
   // Reads the header and the whole directory. On any failure the reader is
@@ -65,8 +72,16 @@ class zorPAK {
   std::vector<std::uint8_t> EntryData(std::int32_t id) const;
 
   // Writes the entry's plain contents to SaveToPath, replacing any file
-  // there. Throws ArchiveError with the path and the reason on failure.
+  // there whole or not at all (WriteFileBytes). Refuses to write onto the
+  // archive itself, under whatever name it is reached. Throws ArchiveError
+  // with the path and the reason on failure.
   void SaveFileFromPAK(std::int32_t id, const std::filesystem::path& SaveToPath) const;
+
+  // Whether `path` names the loaded archive's file (same device and inode).
+  bool IsTheArchive(const std::filesystem::path& path) const;
+
+  // The size of the loaded archive's file in bytes; 0 while none is loaded.
+  std::int64_t FileSize() const { return Size; }
 
   // Why the last OpenQ2Pak failed; empty after a successful one.
   const std::string& LastError() const { return OpenError; }
@@ -85,9 +100,11 @@ class zorPAK {
   };
 
   // Each returns why the archive is refused, or empty when it is accepted.
+  class Handle;
+
   std::string Load(const std::filesystem::path& PAKpath);
-  std::string ReadHeader(std::istream& file, std::int64_t fileSize);
-  std::string ReadDirectory(std::istream& file, std::int64_t fileSize);
+  std::string ReadHeader();
+  std::string ReadDirectory();
 
   const PackEntry& Entry(std::int32_t id) const;
   void Unload();
@@ -96,6 +113,8 @@ class zorPAK {
   std::vector<PackEntry> Entries;
   std::string LoadedPath;
   std::string OpenError;
+  std::shared_ptr<const Handle> File;  // shared by copies of the reader
+  std::int64_t Size = 0;
 };
 
 }  // namespace vuzla

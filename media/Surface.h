@@ -122,6 +122,11 @@ Surface LoadPicture(const std::string& path);
 // useVidMem has no effect: every picture lives in memory.
 void CreateSurfaceFromFile(Surface& surface, const std::string& path, bool useVidMem);
 
+// A surface as the bytes of a BMP or a PNG picture file, for writing it whole or not at
+// all. Throw MediaFailure.
+std::vector<std::uint8_t> EncodeBmp(const Surface& surface);
+std::vector<std::uint8_t> EncodePng(const Surface& surface);
+
 // Write a surface as a BMP or a PNG picture. Throw MediaFailure.
 void SaveSurfaceBmp(const Surface& surface, const std::string& path);
 void SaveSurfacePng(const Surface& surface, const std::string& path);

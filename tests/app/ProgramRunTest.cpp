@@ -5,11 +5,14 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,7 +23,9 @@
 
 #include "app/Application.h"
 #include "app/ResourceCleanup.h"
+#include "archive/PakWriter.h"
 #include "archive/Unpack.h"
+#include "archive/zorPAK.h"
 #include "media/Surface.h"
 #include "tests/ScratchFolder.h"
 
@@ -68,6 +73,8 @@ class ProgramProcess {
     if (pid_ == 0) {
       const int errors = open(errorsFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       dup2(errors, STDERR_FILENO);
+      // A signal the test sends must arrive, whatever this process was started with.
+      for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
       setenv("TMPDIR", scratch.Path.c_str(), 1);
       setenv("XDG_RUNTIME_DIR", scratch.Path.c_str(), 1);
       for (const auto& [name, value] : environment) {
@@ -92,6 +99,7 @@ class ProgramProcess {
   ProgramProcess& operator=(const ProgramProcess&) = delete;
 
   void Signal(int signal) const { kill(pid_, signal); }
+  pid_t Pid() const { return pid_; }
 
   Outcome Wait() const {
     int status = 0;
@@ -185,11 +193,36 @@ std::string HalfOfTheRealArchive() {
   return archive.substr(0, archive.size() / 2);
 }
 
+// The real archive with one entry's contents replaced.
+std::string RealArchiveWith(const std::string& entry, const std::string& contents) {
+  zorPAK reader;
+  reader.OpenQ2Pak(VUZLA_TEST_ARCHIVE);
+  std::vector<PakFileEntry> entries;
+  for (std::int32_t i = 0; i <= reader.NumEntrys(); ++i) {
+    const std::string name = CleanEntryName(reader.EntryName(i));
+    entries.push_back({name, name == entry ? std::vector<std::uint8_t>(contents.begin(), contents.end())
+                                           : reader.EntryData(i)});
+  }
+  const std::vector<std::uint8_t> bytes = BuildPak(entries);
+  return {bytes.begin(), bytes.end()};
+}
+
+// A JPEG of a few bytes whose frame header declares 16000 x 16000 pixels.
+std::string HugeJpeg() {
+  const unsigned char bytes[] = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x3E, 0x80, 0x3E, 0x80, 0x03, 0x01,
+                                 0x22, 0x00, 0x02, 0x11, 0x01, 0x03, 0x11, 0x01, 0xFF, 0xD9};
+  return {std::begin(bytes), std::end(bytes)};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Archives, ProgramWithBadArchive,
     ::testing::Values(BadArchive{"Missing", "", "is missing"},
                       BadArchive{"NotAnArchive", "this is not a pack archive at all", "cannot be unpacked"},
-                      BadArchive{"CutShort", HalfOfTheRealArchive(), "cannot be unpacked"}),
+                      BadArchive{"CutShort", HalfOfTheRealArchive(), "cannot be unpacked"},
+                      // The background's header is read before it is decoded.
+                      BadArchive{"HugeBackground", RealArchiveWith("Xitmaps_Back_800x600.jpg", HugeJpeg()),
+                                 "entry 14 \"Xitmaps_Back_800x600.jpg\" cannot be converted to a bitmap: cannot "
+                                 "decode picture the picture: the picture declares 16000 x 16000 pixels"}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 // Without a display the game says so in one line, before Qt or SDL could end it or
@@ -236,6 +269,87 @@ TEST(ProgramRun, ADisplayThatCannotBeReachedIsRefusedAndNeverAborts) {
   }
 }
 
+// A picture that cannot be loaded is named as the archive names it: the private
+// folder it was read from is gone by the time the player reads the message.
+TEST(ProgramRun, ADamagedPictureIsNamedByItsArchiveEntry) {
+  Folder install("install");
+  Folder scratch("scratch");
+  const fs::path program = InstallCopy(install, RealArchiveWith("Xitmaps_mouse.bmp", "BM but nothing else"));
+  const Outcome outcome = RunToEnd(program, {"--no-dialog", "--frames", "2"}, scratch);
+  EXPECT_EQ(outcome.ExitCode, 1);
+  EXPECT_NE(outcome.Errors.find("cannot decode picture the archive entry \"Xitmaps_mouse.bmp\""), std::string::npos)
+      << outcome.Errors;
+  EXPECT_EQ(outcome.Errors.find(scratch.Path.string()), std::string::npos) << outcome.Errors;
+  EXPECT_TRUE(scratch.IsEmpty()) << scratch.Listing();
+}
+
+// With TMPDIR naming a folder that is missing and no runtime folder, the game unpacks
+// into /tmp, and leaves nothing of its own there.
+TEST(ProgramRun, AMissingTemporaryFolderFallsBackToTmp) {
+  Folder scratch("scratch");
+  const ProgramProcess game(VUZLA_GAME, {"--no-dialog", "--frames", "2"}, scratch,
+                            {{"XDG_RUNTIME_DIR", nullptr}, {"TMPDIR", "/nonexistent/vuzla-tmp"}});
+  const Outcome outcome = game.Wait();
+  EXPECT_EQ(outcome.ExitCode, 0) << outcome.Errors;
+  const std::string itsFolders = "vuzla-res-" + std::to_string(game.Pid()) + "-";
+  for (const auto& item : fs::directory_iterator("/tmp"))
+    EXPECT_FALSE(item.path().filename().string().starts_with(itsFolders)) << item.path();
+}
+
+// The screenshot is written whole or not at all: on a full disk the file that was there
+// stays as it was, nothing is left beside it, and the run ends with status 1.
+TEST(ProgramRun, AScreenshotOnAFullDiskIsNotWrittenAndTheRunFails) {
+  Folder scratch("scratch");
+  Folder disk("small-disk");
+  if (mount("tmpfs", disk.Path.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=16k,mode=0700") != 0)
+    GTEST_SKIP() << "a small tmpfs cannot be mounted here (" << std::strerror(errno) << ")";
+  const fs::path shot = disk.Path / "frame.png";
+  std::ofstream(shot) << "the old picture";
+  const Outcome outcome =
+      RunToEnd(VUZLA_GAME, {"--no-dialog", "--frames", "3", "--screenshot-at", "2", shot.string()}, scratch);
+  const std::string old = ReadFile(shot);
+  const std::vector<std::string> left = [&] {
+    std::vector<std::string> names;
+    for (const auto& item : fs::directory_iterator(disk.Path)) names.push_back(item.path().filename().string());
+    return names;
+  }();
+  umount2(disk.Path.c_str(), MNT_DETACH);
+  EXPECT_EQ(outcome.ExitCode, 1) << outcome.Errors;
+  EXPECT_NE(outcome.Errors.find("The screenshot was not saved"), std::string::npos) << outcome.Errors;
+  EXPECT_EQ(old, "the old picture");
+  EXPECT_EQ(left, std::vector<std::string>{"frame.png"});
+  EXPECT_TRUE(scratch.IsEmpty()) << scratch.Listing();
+}
+
+// Output that does not reach its destination is a failure, never status 0: the game's
+// help and the simulator's lines, to a full disk and to a closed output.
+TEST(ProgramRun, OutputThatCannotBeWrittenIsAFailure) {
+  const std::vector<std::vector<const char*>> commands{
+      {VUZLA_GAME, "--help"}, {VUZLA_SIM, "--help"}, {VUZLA_SIM, "--deals", "2", "--seed", "3"}};
+  for (const auto& command : commands) {
+    for (const bool closed : {false, true}) {
+      SCOPED_TRACE(std::string(command[0]) + " " + command[1] + (closed ? ", closed output" : ", /dev/full"));
+      std::vector<char*> argv;
+      for (const char* word : command) argv.push_back(const_cast<char*>(word));
+      argv.push_back(nullptr);
+      const pid_t child = fork();
+      if (child == 0) {
+        dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+        if (closed) {
+          close(STDOUT_FILENO);
+        } else {
+          dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+        }
+        execv(argv[0], argv.data());
+        _exit(127);
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    }
+  }
+}
+
 TEST(ProgramRun, RefusesAnUnknownOptionWithTheUsage) {
   Folder scratch("scratch");
   const Outcome outcome = RunToEnd(VUZLA_GAME, {"--frames", "zero"}, scratch);
@@ -262,7 +376,7 @@ TEST_P(ProgramSignalled, EndsTheGameAsEscapeDoes) {
   EXPECT_TRUE(scratch.IsEmpty()) << scratch.Listing();
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, ProgramSignalled, ::testing::Values(SIGINT, SIGTERM),
+INSTANTIATE_TEST_SUITE_P(Signals, ProgramSignalled, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
                          [](const auto& param) { return std::string(sigabbrev_np(param.param)); });
 
 // The one place a fatal error ends: the tree is gone before the box is shown (the box
@@ -287,6 +401,39 @@ TEST(ReportFatalError, RemovesTheTreeBeforeTheMessageIsShown) {
     EXPECT_EQ(shown, "the reason");
     EXPECT_FALSE(treeLeftAtTheBox) << scratch.Listing();
   }
+}
+
+// An ending signal at any moment of the start, the unpacking above all, leaves nothing
+// on disk: the private folder is known to the cleanup before its first file is written.
+// The moments are spread over the unpacking and the loading after it.
+TEST(ProgramRun, ASignalAtAnyMomentOfTheStartLeavesNothingBehind) {
+  Folder scratch("scratch");
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    for (int moment = 0; moment < 12; ++moment) {
+      const ProgramProcess game(VUZLA_GAME, {"--no-dialog", "--frames", "600"}, scratch);
+      std::this_thread::sleep_for(std::chrono::microseconds(moment * 5000 + signal * 300));
+      game.Signal(signal);
+      const Outcome outcome = game.Wait();
+      EXPECT_TRUE(outcome.Signal == signal || outcome.ExitCode == 0)
+          << sigabbrev_np(signal) << " after " << moment * 5 << " ms: status " << outcome.ExitCode << ", signal "
+          << outcome.Signal << "; " << outcome.Errors;
+      ASSERT_TRUE(scratch.IsEmpty()) << sigabbrev_np(signal) << " after " << moment * 5 << " ms: " << scratch.Listing();
+    }
+  }
+}
+
+// A run killed outright cannot clean up; the next one sweeps what it left.
+TEST(ProgramRun, TheNextRunSweepsWhatAKilledRunLeft) {
+  Folder scratch("scratch");
+  for (int moment = 0; moment < 6; ++moment) {
+    const ProgramProcess game(VUZLA_GAME, {"--no-dialog", "--frames", "600"}, scratch);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5 + moment * 4));
+    game.Signal(SIGKILL);
+    game.Wait();
+  }
+  const Outcome outcome = RunToEnd(VUZLA_GAME, {"--no-dialog", "--frames", "2"}, scratch);
+  EXPECT_EQ(outcome.ExitCode, 0) << outcome.Errors;
+  EXPECT_TRUE(scratch.IsEmpty()) << scratch.Listing();
 }
 
 TEST(ResourceCleanupDeathTest, ASignalWhileLoadingRemovesTheTreeBeforeTheEnd) {

@@ -3,7 +3,12 @@
 // writes, and hand-made archives whose every header and directory field can
 // be set to anything, damaged ones included.
 
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <cstdint>
@@ -42,6 +47,34 @@ inline std::vector<std::string> TreeListing(const std::filesystem::path& folder)
   std::sort(listing.begin(), listing.end());
   return listing;
 }
+
+// A small disk of its own (a tmpfs of `bytes`), to fill up; only where this user may
+// mount one (root), else Mounted() is false and WhyNot() says why.
+class SmallDisk : public ScratchFolder {
+ public:
+  explicit SmallDisk(std::size_t bytes) : ScratchFolder("vuzla-small-disk") {
+    const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
+    if (::mount("tmpfs", Path.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0) {
+      mounted_ = true;
+    } else {
+      whyNot_ = std::string("a small tmpfs cannot be mounted here (") + std::strerror(errno) + ")";
+    }
+  }
+  ~SmallDisk() {
+    if (mounted_) ::umount2(Path.c_str(), MNT_DETACH);
+  }
+  bool Mounted() const { return mounted_; }
+  const std::string& WhyNot() const { return whyNot_; }
+  std::size_t FreeBytes() const {
+    struct statvfs disk {};
+    ::statvfs(Path.c_str(), &disk);
+    return static_cast<std::size_t>(disk.f_bavail) * disk.f_frsize;
+  }
+
+ private:
+  bool mounted_ = false;
+  std::string whyNot_;
+};
 
 // A hand-made archive: a header with any fields, then the data bytes exactly
 // as given (already shifted, or not), then directory records with any fields.

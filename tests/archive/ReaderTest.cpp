@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <limits>
@@ -13,6 +14,7 @@ namespace {
 using testing::Bytes;
 using testing::RawPak;
 using testing::RawRecord;
+using testing::TextBytes;
 
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 
@@ -103,13 +105,43 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST_F(ReaderTest, MissingFileOrAFolderIsNotLoaded) {
+// Only a regular file is an archive: a FIFO is refused before anything is read (it would
+// block for ever), a device before it is read without end.
+TEST_F(ReaderTest, MissingFileFolderFifoOrDeviceIsNotLoaded) {
   std::filesystem::create_directory(Folder / "folder.pak");
-  for (const auto& [name, reason] : {std::pair{"absent.pak", "No such file"}, {"folder.pak", "Is a directory"}}) {
+  ASSERT_EQ(mkfifo((Folder / "fifo.pak").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", Folder / "zero.pak");
+  for (const auto& [name, reason] : {std::pair{"absent.pak", "cannot open the archive (No such file"},
+                                     {"folder.pak", "is a folder, not an archive file"},
+                                     {"fifo.pak", "is a FIFO, not an archive file"},
+                                     {"zero.pak", "is a device, not an archive file"}}) {
     Reader.OpenQ2Pak(Folder / name);
     ExpectNotLoaded();
-    EXPECT_NE(Reader.LastError().find("cannot open the archive (" + std::string(reason)), std::string::npos)
-        << Reader.LastError();
+    EXPECT_NE(Reader.LastError().find(reason), std::string::npos) << Reader.LastError();
+  }
+}
+
+// Every entry is read from the handle opened once: the archive renamed, removed or
+// replaced by a FIFO after opening changes nothing.
+TEST_F(ReaderTest, EntriesComeFromTheFileOpenedEvenWhenItsNameNowLeadsElsewhere) {
+  const std::vector<PakFileEntry> entries{{"a", TextBytes("first")}, {"b", TextBytes("second")}};
+  const std::filesystem::path pak = Folder / "swapped.pak";
+  const std::function<void()> swaps[] = {
+      [&] { std::filesystem::remove(pak); },
+      [&] {
+        std::filesystem::remove(pak);
+        ASSERT_EQ(mkfifo(pak.c_str(), 0600), 0);
+      },
+      [&] { WritePak(pak, {{"a", TextBytes("other")}}); },
+  };
+  for (const auto& swap : swaps) {
+    WritePak(pak, entries);
+    Reader.OpenQ2Pak(pak);
+    ASSERT_EQ(Reader.NumEntrys(), 1);
+    swap();
+    EXPECT_EQ(Reader.EntryData(0), TextBytes("first"));
+    EXPECT_EQ(Reader.EntryData(1), TextBytes("second"));
+    std::filesystem::remove(pak);
   }
 }
 
@@ -257,6 +289,53 @@ TEST_F(ReaderTest, WriteFailureNamesThePathAndKeepsTheReaderLoaded) {
     EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos) << e.what();
   }
   EXPECT_EQ(Reader.FileLoaded(), path);
+}
+
+// The archive is known by what it is, not by its name: through another spelling, a
+// link or a second hard link it is still refused as a target, and stays whole.
+TEST_F(ReaderTest, SavingOntoTheArchiveItselfIsRefusedUnderAnyName) {
+  const std::string path = OpenTwoEntries();
+  const Bytes before = testing::ReadBytes(path);
+  std::filesystem::create_symlink(path, Folder / "link.pak");
+  std::filesystem::create_hard_link(path, Folder / "hard.pak");
+  for (const std::filesystem::path& target :
+       {std::filesystem::path(path), Folder / "." / "test.pak", Folder / "link.pak", Folder / "hard.pak"}) {
+    try {
+      Reader.SaveFileFromPAK(1, target);
+      ADD_FAILURE() << target << " was written";
+    } catch (const ArchiveError& e) {
+      EXPECT_NE(std::string(e.what()).find("is the archive being read"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(testing::ReadBytes(path), before) << target;
+  }
+}
+
+// A disk that fills while an entry is saved leaves the file that was there as it was,
+// and no partial file beside it; a device is written into, and its error reported.
+TEST_F(ReaderTest, AFullDiskLeavesTheOldFileWholeAndNothingBeside) {
+  OpenTwoEntries();
+  testing::SmallDisk disk(8 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << disk.WhyNot();
+  const std::filesystem::path target = disk.Path / "kept.bin";
+  testing::WriteBytes(target, TextBytes("the old contents"));
+  testing::WriteBytes(disk.Path / "filler", Bytes(disk.FreeBytes(), 1));
+  RawPak big;
+  big.Data = Bytes(64 * 1024, 9);
+  big.Records = {{"big", 12, 64 * 1024}};
+  Open(big.Build());
+  EXPECT_THROW(Reader.SaveFileFromPAK(0, target), ArchiveError);
+  EXPECT_EQ(testing::ReadBytes(target), TextBytes("the old contents"));
+  EXPECT_EQ(testing::TreeListing(disk.Path), (std::vector<std::string>{"filler", "kept.bin"}));
+
+  try {
+    Reader.SaveFileFromPAK(0, "/dev/full");
+    ADD_FAILURE() << "writing to /dev/full succeeded";
+  } catch (const ArchiveError& e) {
+    EXPECT_NE(std::string(e.what()).find("No space left"), std::string::npos) << e.what();
+  }
+  struct stat device {};
+  ASSERT_EQ(stat("/dev/full", &device), 0);
+  EXPECT_TRUE(S_ISCHR(device.st_mode)) << "a device is written into, never replaced";
 }
 
 TEST_F(ReaderTest, ArchiveCutShortAfterOpeningIsAnErrorNotAPartialEntry) {

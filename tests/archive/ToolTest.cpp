@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <sstream>
 
+#include "archive/PakWriter.h"
 #include "archive/ResourceTree.h"
 #include "archive/zorPAK.h"
 #include "tests/archive/ArchiveFixtures.h"
@@ -23,10 +25,12 @@ struct ToolRun {
 
 class ToolTest : public ::testing::Test {
  protected:
-  // Runs vuzla-pak with `args` (already quoted where needed).
-  ToolRun Run(const std::string& args) {
-    const std::string command = std::string("'") + VUZLA_PAK_TOOL + "' " + args + " >'" + (Folder / "out").string() +
-                                "' 2>'" + (Folder / "err").string() + "'";
+  // Runs vuzla-pak with `args` (already quoted where needed), standard output to a
+  // file unless `output` redirects it elsewhere.
+  ToolRun Run(const std::string& args, const std::string& output = "") {
+    const std::string command = std::string("'") + VUZLA_PAK_TOOL + "' " + args + " " +
+                                (output.empty() ? ">'" + (Folder / "out").string() + "'" : output) + " 2>'" +
+                                (Folder / "err").string() + "'";
     const int status = std::system(command.c_str());
     ToolRun run;
     run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -166,6 +170,110 @@ TEST_F(ToolTest, BadArchivesAndArgumentsGiveOneLineAndStatusOne) {
     ExpectOneLineReason(run, reason);
   }
   EXPECT_FALSE(fs::exists(Folder / "o"));
+}
+
+// The archive is known by its identity: extracting onto it under any name, or creating
+// an archive onto a file of the tree being packed, is refused and changes nothing.
+TEST_F(ToolTest, NothingIsWrittenOverTheFilesBeingRead) {
+  const fs::path tree = MakeTree("tree");
+  const fs::path pak = Folder / "X.pak";
+  ASSERT_EQ(Run("create " + Quoted(pak) + " " + Quoted(tree)).Status, 0);
+  const Bytes archive = testing::ReadBytes(pak);
+  fs::create_symlink(pak, Folder / "link.pak");
+  for (const fs::path& target : {pak, Folder / "link.pak", Folder / "." / "X.pak"}) {
+    const ToolRun run = Run("extract " + Quoted(pak) + " 5 " + Quoted(target));
+    EXPECT_EQ(run.Status, 1) << target;
+    ExpectOneLineReason(run, "is the archive being read");
+    EXPECT_EQ(testing::ReadBytes(pak), archive) << target;
+  }
+  const fs::path member = tree / "res/bitmaps/mouse.bmp";
+  const Bytes mouse = testing::ReadBytes(member);
+  const ToolRun onto = Run("create " + Quoted(member) + " " + Quoted(tree));
+  EXPECT_EQ(onto.Status, 1);
+  ExpectOneLineReason(onto, "of the tree being read");
+  EXPECT_EQ(testing::ReadBytes(member), mouse);
+}
+
+// On a disk that fills, create and extract fail and leave the file that was there
+// whole (the old archive still lists) and nothing beside it.
+TEST_F(ToolTest, AFullDiskLeavesWhatWasThereWhole) {
+  testing::SmallDisk disk(64 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << disk.WhyNot();
+  const fs::path pak = disk.Path / "res106.pak";
+  ASSERT_EQ(Run("create " + Quoted(pak) + " " + Quoted(MakeTree("small"))).Status, 0);
+  const fs::path kept = disk.Path / "kept.bin";
+  testing::WriteBytes(kept, TextBytes("kept"));
+  const Bytes before = testing::ReadBytes(pak);
+  const fs::path big = MakeTree("big");
+  testing::WriteBytes(big / "res/sounds/BIG.WAV", Bytes(disk.FreeBytes() + 4096, 7));
+  const fs::path bigPak = Folder / "big.pak";
+  ASSERT_EQ(Run("create " + Quoted(bigPak) + " " + Quoted(big)).Status, 0);
+
+  const ToolRun create = Run("create " + Quoted(pak) + " " + Quoted(big));
+  EXPECT_EQ(create.Status, 1);
+  ExpectOneLineReason(create, "No space left on device");
+  const ToolRun extract = Run("extract " + Quoted(bigPak) + " 2 " + Quoted(kept));  // BIG.WAV
+  EXPECT_EQ(extract.Status, 1);
+  ExpectOneLineReason(extract, "No space left on device");
+
+  EXPECT_EQ(testing::ReadBytes(pak), before);
+  EXPECT_EQ(Run("list " + Quoted(pak)).Status, 0);
+  EXPECT_EQ(testing::ReadBytes(kept), TextBytes("kept"));
+  EXPECT_EQ(testing::TreeListing(disk.Path), (std::vector<std::string>{"kept.bin", "res106.pak"}));
+}
+
+// create looks at every file before it reads one: a FIFO would block it, a link to a
+// device or a huge file would make it read until memory runs out.
+TEST_F(ToolTest, CreateRefusesFifosDevicesAndHugeFilesBeforeReadingAny) {
+  const struct {
+    const char* What;
+    std::function<void(const fs::path& tree)> Add;
+    const char* Reason;
+  } cases[] = {
+      {"a FIFO", [](const fs::path& tree) { ASSERT_EQ(mkfifo((tree / "res/sounds/PIPE.WAV").c_str(), 0600), 0); },
+       "is not a regular file"},
+      {"a link to /dev/zero", [](const fs::path& tree) { fs::create_symlink("/dev/zero", tree / "res/sounds/Z.WAV"); },
+       "is not a regular file"},
+      {"a 3 GiB file",
+       [](const fs::path& tree) {
+         testing::WriteBytes(tree / "res/sounds/HUGE.WAV", {});
+         fs::resize_file(tree / "res/sounds/HUGE.WAV", std::uintmax_t{3} << 30);  // sparse: nothing to read
+       },
+       "do not fit an archive"},
+  };
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    const fs::path tree = MakeTree("tree-" + std::to_string(++number));
+    c.Add(tree);
+    const ToolRun run = Run("create " + Quoted(Folder / "x.pak") + " " + Quoted(tree));
+    EXPECT_EQ(run.Status, 1);
+    ExpectOneLineReason(run, c.Reason);
+    EXPECT_FALSE(fs::exists(Folder / "x.pak"));
+  }
+}
+
+// Names come from outside: control characters never reach the terminal raw, and every
+// entry stays on its own line.
+TEST_F(ToolTest, ListEscapesControlCharactersInNames) {
+  const fs::path pak = Folder / "names.pak";
+  WritePak(pak, {{"Xounds_\x1b[2Jbell\a", TextBytes("a")}, {"Xounds_two\nlines\x7f", TextBytes("b")}});
+  const ToolRun list = Run("list " + Quoted(pak));
+  EXPECT_EQ(list.Status, 0);
+  EXPECT_EQ(list.Out, "0\tXounds_\\x1b[2Jbell\\x07\t12\t1\n1\tXounds_two\\x0alines\\x7f\t13\t1\n");
+}
+
+// Output that does not arrive is a failure, never status 0.
+TEST_F(ToolTest, OutputThatDoesNotArriveIsAFailure) {
+  const fs::path pak = Folder / "res106.pak";
+  ASSERT_EQ(Run("create " + Quoted(pak) + " " + Quoted(MakeTree("tree"))).Status, 0);
+  for (const std::string& args : {"list " + Quoted(pak), std::string("--help")}) {
+    for (const char* output : {">/dev/full", ">&-"}) {
+      const ToolRun run = Run(args, output);
+      EXPECT_EQ(run.Status, 1) << args << " " << output;
+      ExpectOneLineReason(run, "cannot write the output");
+    }
+  }
 }
 
 TEST_F(ToolTest, WrongUsageGivesStatusTwoAndHelpStatusZero) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <optional>
+#include <thread>
 
 #include "archive/PakWriter.h"
 #include "archive/ResourceTree.h"
@@ -211,6 +214,123 @@ TEST_F(UnpackTest, FailuresAreReportedAndTheFolderRemoved) {
   }
 }
 
+// Entries that share their bytes: the archive is small, what it would unpack is not.
+TEST_F(UnpackTest, EntriesThatTogetherHoldFarMoreThanTheArchiveAreRefusedBeforeAnyWrite) {
+  testing::RawPak shared;
+  shared.Data = Bytes(100 * 1024, 'x');
+  for (int i = 0; i < 1000; ++i)
+    shared.Records.push_back({"Xounds_" + std::to_string(i) + ".WAV", 12, static_cast<std::int32_t>(shared.Data.size())});
+  testing::WriteBytes(Program / "shared.pak", shared.Build());
+  const std::string error = UnpackError(Program / "shared.pak");
+  EXPECT_NE(error.find("more than 2 times the archive's"), std::string::npos) << error;
+  EXPECT_TRUE(fs::is_empty(Parent.Path));
+
+  // Two entries may share bytes as long as the whole stays small.
+  shared.Records.resize(2);
+  testing::WriteBytes(Program / "two.pak", shared.Build());
+  EXPECT_EQ(testing::TreeListing(Unpack(Program / "two.pak").Root()).size(), 9U);
+}
+
+// The entry is named as the archive names it (the private folder is gone when the
+// player reads the message), with its control characters escaped; an archive that is
+// not a regular file is refused before anything is read.
+TEST_F(UnpackTest, MessagesNameTheEntryAndEscapeItsControlCharacters) {
+  const auto failingConvert = [](const fs::path& jpeg, const fs::path&) {
+    throw std::runtime_error("cannot decode picture " + jpeg.string() + ": damaged");
+  };
+  try {
+    UnpackedResources::Unpack(WritePakFile(SmallTree()), failingConvert, Parent.Path);
+    ADD_FAILURE() << "no error";
+  } catch (const ArchiveError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("entry 4 \"Xitmaps_Back_800x600.jpg\" cannot be converted to a bitmap: cannot decode "
+                           "picture the picture: damaged"),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(message.find(Parent.Path.string()), std::string::npos) << message;
+  }
+  std::vector<PakFileEntry> entries = SmallTree();
+  entries.push_back({"Xounds_\x1b]0;title\a", TextBytes("a")});
+  entries.push_back({"Xounds_\x1b]0;title\a", TextBytes("b")});
+  const std::string twice = UnpackError(WritePakFile(entries));
+  EXPECT_NE(twice.find("entry 10 \"Xounds_\\x1b]0;title\\x07\" is refused: an earlier entry has the same file name"),
+            std::string::npos)
+      << twice;
+
+  ASSERT_EQ(mkfifo((Program / "fifo.pak").c_str(), 0600), 0);
+  EXPECT_NE(UnpackError(Program / "fifo.pak").find("is a FIFO"), std::string::npos);
+  EXPECT_TRUE(fs::is_empty(Parent.Path));
+}
+
+// Whoever removes the folder on a signal knows of it before the first file is in it,
+// and the unpacking writes only while it holds the watcher's lock.
+TEST_F(UnpackTest, TheWatcherKnowsTheFolderBeforeAnythingIsWrittenIntoIt) {
+  struct Recorder : UnpackWatcher {
+    void FolderMade(const fs::path& folder) override {
+      made = folder;
+      emptyWhenMade = fs::is_directory(folder) && fs::is_empty(folder);
+      lockedWhenMade = !mutex.try_lock();
+      if (!lockedWhenMade) mutex.unlock();
+    }
+    std::mutex& Writing() override { return mutex; }
+    std::mutex mutex;
+    fs::path made;
+    bool emptyWhenMade = false;
+    bool lockedWhenMade = false;
+  } watcher;
+  const UnpackedResources resources =
+      UnpackedResources::Unpack(WritePakFile(SmallTree()), FakeConvert, Parent.Path, &watcher);
+  EXPECT_EQ(watcher.made, resources.Root());
+  EXPECT_TRUE(watcher.emptyWhenMade);
+  EXPECT_TRUE(watcher.lockedWhenMade);
+}
+
+// The pid of a process that has ended.
+pid_t DeadProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+// Folders of runs that ended without removing them are swept at the next start; a
+// living run's folder, anything not named as the game names its folders, a link and
+// a file are never touched.
+TEST_F(UnpackTest, TheFoldersOfDeadRunsAreSweptAndNothingElse) {
+  const std::string dead = "vuzla-res-" + std::to_string(DeadProcess()) + "-";
+  testing::WriteBytes(Parent / (dead + "aB3xYz") / "res/sounds/CARD_FLIP.WAV", TextBytes("left behind"));
+  const std::vector<std::string> kept{
+      "vuzla-res-1-aB3xYz",               // pid 1 lives
+      "vuzla-res-" + dead.substr(10) + "toolong",  // not the name's shape
+      "vuzla-res-x-aB3xYz", "vuzla-other-aB3xYz", dead + "file00", dead + "link00"};
+  for (const std::string& name : kept) testing::WriteBytes(Parent / name / "mine", TextBytes("mine"));
+  fs::remove_all(Parent / (dead + "file00"));
+  testing::WriteBytes(Parent / (dead + "file00"), TextBytes("a file"));
+  fs::remove_all(Parent / (dead + "link00"));
+  fs::create_directory_symlink(Program.Path, Parent / (dead + "link00"));
+  testing::WriteBytes(Program / "keep.txt", TextBytes("keep"));
+
+  const UnpackedResources resources = Unpack(SmallTree());
+  std::vector<std::string> left;
+  for (const auto& item : fs::directory_iterator(Parent.Path))
+    if (item.path() != resources.Root()) left.push_back(item.path().filename().string());
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
+  EXPECT_EQ(testing::ReadBytes(Program / "keep.txt"), TextBytes("keep"));
+  EXPECT_TRUE(resources.Root().filename().string().starts_with("vuzla-res-" + std::to_string(getpid()) + "-"));
+}
+
+TEST_F(UnpackTest, AFolderOfAnotherUserIsNeverSwept) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+  const fs::path foreign = Parent / ("vuzla-res-" + std::to_string(DeadProcess()) + "-aB3xYz");
+  fs::create_directory(foreign);
+  ASSERT_EQ(chown(foreign.c_str(), 65534, 65534), 0);
+  EXPECT_EQ(SweepDeadRuns(Parent.Path), 0);
+  EXPECT_TRUE(fs::exists(foreign));
+}
+
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnvironment {
  public:
@@ -243,6 +363,15 @@ TEST(UnpackParentTest, RuntimeFolderWhenUsableElseTheTemporaryFolder) {
     const ScopedEnvironment set("XDG_RUNTIME_DIR", unusable);
     EXPECT_EQ(DefaultUnpackParent(), fs::temp_directory_path()) << unusable.value_or("(unset)");
   }
+}
+
+// A temporary folder that is named but missing is passed over for /tmp, as the order
+// of the folders says, instead of failing.
+TEST(UnpackParentTest, AMissingTemporaryFolderFallsBackToTmp) {
+  testing::ScratchFolder scratch;
+  const ScopedEnvironment noRuntime("XDG_RUNTIME_DIR", std::nullopt);
+  const ScopedEnvironment missing("TMPDIR", (scratch / "absent").string());
+  EXPECT_EQ(DefaultUnpackParent(), fs::path("/tmp"));
 }
 
 }  // namespace

@@ -8,12 +8,15 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "archive/FileBytes.h"
 #include "archive/PakWriter.h"
 #include "archive/ResourceTree.h"
 #include "archive/zorPAK.h"
@@ -31,11 +34,15 @@ constexpr std::string_view Usage =
 
 constexpr std::string_view Help =
     "\n"
-    "  list     one line per entry: index, name, data offset, data size (tab-separated)\n"
+    "  list     one line per entry: index, name, data offset, data size (tab-separated;\n"
+    "           control characters in names are written as \\xNN)\n"
     "  extract  writes the plain contents of entry INDEX to FILE\n"
     "  create   builds ARCHIVE from DIR/res/, the tree the game unpacks: the version\n"
     "           marker first, then every file of the resource folders, folder by\n"
     "           folder, names in byte order, so the same tree gives the same archive\n"
+    "\n"
+    "A file is written whole or not at all: the new contents replace FILE or ARCHIVE\n"
+    "only once they are complete. The archive being read is never written over.\n"
     "\n"
     "Exit status: 0 done, 1 a bad archive or a bad argument, 2 wrong usage.\n";
 
@@ -54,7 +61,7 @@ zorPAK OpenArchive(const std::string& path) {
 void List(const std::string& archive) {
   const zorPAK reader = OpenArchive(archive);
   for (std::int32_t i = 0; i <= reader.NumEntrys(); ++i)
-    std::cout << i << '\t' << CleanEntryName(reader.EntryName(i)) << '\t' << reader.EntryOffset(i) << '\t'
+    std::cout << i << '\t' << PrintableName(CleanEntryName(reader.EntryName(i))) << '\t' << reader.EntryOffset(i) << '\t'
               << reader.EntrySize(i) << '\n';
 }
 
@@ -70,12 +77,8 @@ void Extract(const std::string& archive, std::string_view indexText, const std::
   reader.SaveFileFromPAK(index, file);
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.good() && !in.eof()) throw Refusal{"cannot read " + path.string()};
-  return bytes;
-}
+// The most data an archive can hold: its offsets are 32-bit signed numbers.
+constexpr std::int64_t MaxArchiveBytes = std::numeric_limits<std::int32_t>::max();
 
 // The resource folder that holds `file` directly, or nullptr.
 const ResourceTree::EntryFolder* FolderHolding(const fs::path& relativeFile) {
@@ -93,6 +96,7 @@ struct TreeFile {
   std::size_t FolderOrder;
   std::string EntryName;
   fs::path Path;
+  std::int64_t Size;
 };
 
 // The entry for `file`, a file below DIR/res/; refuses a file that the
@@ -100,29 +104,36 @@ struct TreeFile {
 TreeFile TreeFileOf(const fs::path& file, const fs::path& dir) {
   const fs::path relative = file.lexically_relative(dir);
   const ResourceTree::EntryFolder* folder = FolderHolding(relative);
-  if (folder == nullptr) throw Refusal{file.string() + " lies in no resource folder"};
+  if (folder == nullptr) throw Refusal{PrintableName(file.string()) + " lies in no resource folder"};
   const std::string fileName = relative.filename().string();
   if (const std::string_view problem = ResourceTree::FileNameProblem(fileName); !problem.empty())
-    throw Refusal{file.string() + ": " + std::string(problem)};
+    throw Refusal{PrintableName(file.string()) + ": " + std::string(problem)};
   const std::string name = std::string(folder->Prefix) + fileName;
   if (name.size() > PackNameSize || name.ends_with(' '))
-    throw Refusal{file.string() + ": the entry name \"" + name + "\" does not fit the " +
+    throw Refusal{PrintableName(file.string()) + ": the entry name \"" + PrintableName(name) + "\" does not fit the " +
                   std::to_string(PackNameSize) + "-byte name field"};
-  return {static_cast<std::size_t>(folder - ResourceTree::EntryFolders.data()), name, file};
+  // Before anything is read: only regular files, and none that could not fit.
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  if (ec) throw Refusal{"cannot read " + PrintableName(file.string()) + " (" + ec.message() + ")"};
+  if (status.type() != fs::file_type::regular) throw Refusal{PrintableName(file.string()) + " is not a regular file"};
+  const auto size = static_cast<std::int64_t>(fs::file_size(file, ec));
+  if (ec) throw Refusal{"cannot read " + PrintableName(file.string()) + " (" + ec.message() + ")"};
+  return {static_cast<std::size_t>(folder - ResourceTree::EntryFolders.data()), name, file, size};
 }
 
 // Every file of DIR/res/, in the archive's fixed order: folder by folder,
 // names in byte order.
 std::vector<TreeFile> FilesOfTree(const fs::path& dir) {
   const fs::path res = dir / ResourceTree::RootFolder;
-  if (!fs::is_directory(res)) throw Refusal{dir.string() + " holds no folder \"res\""};
+  if (!fs::is_directory(res)) throw Refusal{PrintableName(dir.string()) + " holds no folder \"res\""};
   std::vector<TreeFile> files;
   for (const fs::directory_entry& item :
        fs::recursive_directory_iterator(res, fs::directory_options::follow_directory_symlink)) {
     if (!item.is_directory()) {
       files.push_back(TreeFileOf(item.path(), dir));
     } else if (!IsResourceFolder(item.path().lexically_relative(dir))) {
-      throw Refusal{item.path().string() + " is not a resource folder"};
+      throw Refusal{PrintableName(item.path().string()) + " is not a resource folder"};
     }
   }
   std::ranges::sort(files, {}, [](const TreeFile& file) { return std::tie(file.FolderOrder, file.EntryName); });
@@ -130,15 +141,35 @@ std::vector<TreeFile> FilesOfTree(const fs::path& dir) {
 }
 
 void Create(const std::string& archive, const fs::path& dir) {
+  const std::vector<TreeFile> files = FilesOfTree(dir);
+  // Every file's type and size are known before the first is read: what cannot go in
+  // is refused at once, and no read can block or run without end.
+  std::int64_t total = 0;
+  const std::optional<FileIdentity> target = IdentityOf(archive);
+  for (const TreeFile& file : files) {
+    total += file.Size + PackRecordSize;
+    if (total > MaxArchiveBytes)
+      throw Refusal{"the files of " + PrintableName(dir.string()) + " do not fit an archive (at most " +
+                    std::to_string(MaxArchiveBytes) + " bytes), " + PrintableName(file.Path.string()) +
+                    " alone holds " + std::to_string(file.Size)};
+    if (target && IdentityOf(file.Path) == target)
+      throw Refusal{PrintableName(archive) + " is " + PrintableName(file.Path.string()) + " of the tree being read"};
+  }
   std::vector<PakFileEntry> entries{{std::string(ResourceTree::VersionMarker), {}}};
-  for (const TreeFile& file : FilesOfTree(dir)) entries.push_back({file.EntryName, ReadWholeFile(file.Path)});
+  for (const TreeFile& file : files) {
+    try {
+      entries.push_back({file.EntryName, ReadRegularFile(file.Path, file.Size)});
+    } catch (const ArchiveError& e) {
+      throw Refusal{PrintableName(e.what())};
+    }
+  }
   WritePak(archive, entries);
 }
 
 int Run(std::span<const std::string> args) {
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << Usage << Help;
-    return 0;
+    return StandardOutputReached("vuzla-pak") ? 0 : 1;
   }
   if (args.size() == 2 && args[0] == "list") {
     List(args[1]);
@@ -150,7 +181,7 @@ int Run(std::span<const std::string> args) {
     std::cerr << Usage;
     return 2;
   }
-  return 0;
+  return StandardOutputReached("vuzla-pak") ? 0 : 1;
 }
 
 }  // namespace

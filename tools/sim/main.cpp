@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "archive/FileBytes.h"
 #include "tools/sim/Simulator.h"
 
 int main(int argc, char** argv) {
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
   }
   if (help) {
     std::fputs(Usage().c_str(), stdout);
-    return 0;
+    return vuzla::StandardOutputReached("vuzla-sim") ? 0 : 1;
   }
 
   const auto start = std::chrono::steady_clock::now();
@@ -45,5 +46,5 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "%d deals, %ld frames in %.3f s: %.0f deals per second, %.0f frames per second\n",
                options->Deals, simulator.TotalFrames(), seconds, options->Deals / seconds,
                static_cast<double>(simulator.TotalFrames()) / seconds);
-  return 0;
+  return vuzla::StandardOutputReached("vuzla-sim") ? 0 : 1;
 }

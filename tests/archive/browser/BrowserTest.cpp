@@ -193,9 +193,9 @@ TEST_F(Browser, ExtractWithNothingSelectedAsksNothing) {
 TEST_F(Browser, FailedExtractsAreShownAndTheWindowCarriesOn) {
   const std::pair<const char*, std::function<std::string()>> failures[] = {
       {"a folder that does not exist", [this] { return PathOf("missing/flip.wav"); }},
-      {"an archive gone since it was opened",
+      {"an archive cut short since it was opened",
        [this] {
-         std::filesystem::remove(Folder / "test.pak");
+         std::filesystem::resize_file(Folder / "test.pak", 12);
          return PathOf("flip.wav");
        }},
   };

@@ -10,6 +10,11 @@
 #include <filesystem>
 #include <string>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "archive/Unpack.h"
 #include "archive/zorPAK.h"
 
@@ -18,9 +23,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // The scratch folder, in the working folder: the archive file and the folder
-// the unpacking makes its private folders in. libFuzzer ends the process
-// without running exit handlers, so what is left of an earlier run is
-// cleared at the start instead.
+// the unpacking makes its private folders in. Each process has its own, named
+// with its process id, so that workers running side by side (-jobs, -workers)
+// never see each other's files. libFuzzer ends the process without running
+// exit handlers, so what is left of an earlier run is cleared at the start
+// instead.
 struct Scratch {
   fs::path Root;
   fs::path Archive;
@@ -29,7 +36,15 @@ struct Scratch {
 
 const Scratch& TheScratch() {
   static const Scratch scratch = [] {
-    const fs::path root = fs::absolute("reader-fuzz-scratch");
+    const std::string prefix = "reader-fuzz-scratch-";
+    // Folders of earlier workers that have ended.
+    for (const auto& item : fs::directory_iterator(fs::current_path())) {
+      const std::string name = item.path().filename().string();
+      if (!name.starts_with(prefix)) continue;
+      const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+      if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove_all(item.path());
+    }
+    const fs::path root = fs::absolute(prefix + std::to_string(getpid()));
     fs::remove_all(root);
     Scratch made{root, root / "fuzz.pak", root / "parent"};
     fs::create_directories(made.Parent);
