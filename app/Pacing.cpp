@@ -11,12 +11,11 @@ constexpr TableWake OnInputOnly{.EveryFrame = false, .AtTick = std::nullopt};
 TableWake NextTableChange(const Game& game, bool paused) {
   if (paused) return OnInputOnly;
   const TableModel& t = game.table();
+  // The step after WaitStart + WaitLength ends a timed wait (see MatchStep).
+  if (t.Waiting) return {.EveryFrame = false, .AtTick = t.WaitStart + t.WaitLength + 1};
   switch (t.GameState) {
     case GameState::EndOfMatch:
       return OnInputOnly;
-    case GameState::Paused:
-      // The step after PauseStart + PauseLength ends the wait (see MatchStep).
-      return {.EveryFrame = false, .AtTick = t.PauseStart + t.PauseLength + 1};
     case GameState::NormalPlay:
       if (t.AwaitingHuman && !t.HumanChose && !game.AnyCardMoving()) return OnInputOnly;
       return {};

@@ -1,66 +1,95 @@
 // The match flow: one step per frame, and what follows when a moving card arrives.
+#include <cstddef>
+
 #include "match/Game.h"
 
 namespace vuzla {
 
-// While a card moves, one step of it; when nothing moves, the state's next move.
-template <typename Step, typename Launch>
-void Game::StepOrLaunch(Step step, Launch launch) {
-  if (AnyCardMoving()) {
-    step();
-  } else {
-    launch();
-  }
+// The flow in one table: for each state, what starts when no card moves and no wait
+// runs, what steps while its cards fly, and what the arrival of that flight ends
+// (which sets the next state). A state without a start steps every frame by itself.
+const std::array<Game::FlowRow, GameStateCount>& Game::Flow() {
+  using S = GameState;
+  static const std::array<FlowRow, GameStateCount> rows = {{
+      {S::ManaCard,
+       [](Game& g) { g.ShowManaCard(g.table_.DeckSprites[51]); },
+       [](Game& g) { g.StepCard(g.table_.DeckSprites[51]); },
+       [](Game& g, CardSprite&) { g.OnBottomCardShown(); }},
+      {S::PutBackManaCard,
+       [](Game& g) { g.PutBackManaCard(g.table_.DeckSprites[51]); },
+       [](Game& g) { g.StepCard(g.table_.DeckSprites[51]); },
+       [](Game& g, CardSprite&) {
+         g.SwapManaCard();
+         g.table_.GameState = S::ManaCard;  // the new bottom card is turned up
+       }},
+      {S::DealingCards,
+       [](Game& g) { g.StepDeal(); },
+       [](Game& g) { g.StepCard(g.table_.DeckSprites[g.table_.DeckPos - 1]); },
+       [](Game& g, CardSprite& card) { g.OnHandCardArrival(card); }},
+      {S::Deal4,
+       [](Game& g) {
+         g.DealToTable(g.table_.DeckSprites[g.table_.DeckPos]);
+         ++g.table_.DeckPos;
+         ++g.table_.DealPass;
+       },
+       [](Game& g) { g.StepCard(g.table_.DeckSprites[g.table_.DeckPos - 1]); },
+       [](Game& g, CardSprite& card) { g.OnOpeningCardArrival(card); }},
+      {S::GetJackBack,
+       [](Game& g) { g.ReturnJack(g.table_.TableSprites[3]); },
+       [](Game& g) { g.StepCard(g.table_.TableSprites[3]); },
+       [](Game& g, CardSprite&) {
+         g.TakeBackJack();
+         g.table_.GameState = S::Deal4;  // a replacement card is dealt
+       }},
+      {S::NormalPlay, nullptr, [](Game& g) { g.StepPlay(); },
+       [](Game& g, CardSprite& card) { g.OnPlayedCardArrival(card); }},
+      {S::WeAreGettingCards,
+       [](Game& g) { g.MoveTableToPile(g.layout_.PileX, g.layout_.WePileY); },
+       [](Game& g) { g.StepTableCards(); },
+       [](Game& g, CardSprite&) { g.OnPileTaken(Team::We, false); }},
+      {S::TheyAreGettingCards,
+       [](Game& g) { g.MoveTableToPile(g.layout_.PileX, g.layout_.TheyPileY); },
+       [](Game& g) { g.StepTableCards(); },
+       [](Game& g, CardSprite&) { g.OnPileTaken(Team::They, false); }},
+      {S::WeAreGettingVuzla, [](Game& g) { g.VuzlaMove(Team::We); },
+       [](Game& g) { g.StepTableCards(); },
+       [](Game& g, CardSprite&) { g.OnBonusTaken(Team::We); }},
+      {S::TheyAreGettingVuzla, [](Game& g) { g.VuzlaMove(Team::They); },
+       [](Game& g) { g.StepTableCards(); },
+       [](Game& g, CardSprite&) { g.OnBonusTaken(Team::They); }},
+      {S::OurRemainders,
+       [](Game& g) { g.MoveTableToPile(g.layout_.PileX, g.layout_.WePileY); },
+       [](Game& g) { g.StepTableCards(); },
+       [](Game& g, CardSprite&) { g.OnPileTaken(Team::We, true); }},
+      {S::TheirRemainders,
+       [](Game& g) { g.MoveTableToPile(g.layout_.PileX, g.layout_.TheyPileY); },
+       [](Game& g) { g.StepTableCards(); },
+       [](Game& g, CardSprite&) { g.OnPileTaken(Team::They, true); }},
+      {S::EndOfMatch, nullptr, nullptr, nullptr},  // the score page waits for a click
+  }};
+  return rows;
 }
 
 void Game::MatchStep() {
   TableModel& t = table_;
-  auto& deck = t.DeckSprites;
-  const auto stepPile = [this] { StepTableCards(); };
-  switch (t.GameState) {
-    case GameState::Paused:
-      // Wrap-safe form of "now > PauseStart + PauseLength".
-      if (services_.TickCount() - t.PauseStart > t.PauseLength) t.GameState = t.StateBeforePause;
-      return;
-    case GameState::NormalPlay:
-      StepPlay();
-      return;
-    case GameState::DealingCards:
-      StepOrLaunch([&] { StepCard(deck[t.DeckPos - 1]); }, [this] { StepDeal(); });
-      return;
-    case GameState::Deal4:
-      StepOrLaunch([&] { StepCard(deck[t.DeckPos - 1]); }, [&] {
-        DealToTable(t.DeckSprites[t.DeckPos]);
-        ++t.DeckPos;
-        ++t.DealPass;
-      });
-      return;
-    case GameState::GetJackBack:
-      StepOrLaunch([&] { StepCard(t.TableSprites[3]); }, [&] { ReturnJack(t.TableSprites[3]); });
-      return;
-    case GameState::ManaCard:
-      StepOrLaunch([&] { StepCard(deck[51]); }, [&] { ShowManaCard(deck[51]); });
-      return;
-    case GameState::PutBackManaCard:
-      StepOrLaunch([&] { StepCard(deck[51]); }, [&] { PutBackManaCard(deck[51]); });
-      return;
-    case GameState::WeAreGettingCards:
-    case GameState::OurRemainders:
-      StepOrLaunch(stepPile, [this] { MoveTableToPile(layout_.PileX, layout_.WePileY); });
-      return;
-    case GameState::TheyAreGettingCards:
-    case GameState::TheirRemainders:
-      StepOrLaunch(stepPile, [this] { MoveTableToPile(layout_.PileX, layout_.TheyPileY); });
-      return;
-    case GameState::WeAreGettingVuzla:
-      StepOrLaunch(stepPile, [this] { VuzlaMove(Team::We); });
-      return;
-    case GameState::TheyAreGettingVuzla:
-      StepOrLaunch(stepPile, [this] { VuzlaMove(Team::They); });
-      return;
-    case GameState::EndOfMatch:
-      return;
+  if (t.Waiting) {
+    // Wrap-safe form of "now > WaitStart + WaitLength".
+    if (services_.TickCount() - t.WaitStart > t.WaitLength) t.Waiting = false;
+    return;
   }
+  const FlowRow& row = Flow()[static_cast<std::size_t>(t.GameState)];
+  if (row.Start == nullptr) {
+    if (row.Step != nullptr) row.Step(*this);
+  } else if (AnyCardMoving()) {
+    row.Step(*this);
+  } else {
+    row.Start(*this);
+  }
+}
+
+void Game::OnArrival(CardSprite& card) {
+  const FlowRow& row = Flow()[static_cast<std::size_t>(table_.GameState)];
+  if (row.Arrive != nullptr) row.Arrive(*this, card);
 }
 
 // The next hand card goes to the seat whose turn it is in the deal order.
@@ -80,11 +109,12 @@ void Game::StepPlay() {
   TableModel& t = table_;
   const bool moving = AnyCardMoving();
   if (moving) {
-    for (int i = 0; i < HandSlots && t.GameState == GameState::NormalPlay; ++i) {
+    for (int i = 0; i < HandSlots && t.GameState == GameState::NormalPlay && !t.Waiting; ++i) {
       StepCard(t.SeatHand[0][i]);
     }
   }
-  if (t.GameState != GameState::NormalPlay || t.AwaitingHuman) return;
+  // A card that landed above starts a wait, or a capture's flight, first.
+  if (t.GameState != GameState::NormalPlay || t.Waiting || t.AwaitingHuman) return;
   if (moving) {
     if (t.CurrentSeat != t.SeatHuman) StepCard(t.SeatHand[t.CurrentSeat][t.ComputerSlot]);
     return;
@@ -117,76 +147,42 @@ void Game::PlaySlot(int seat, int slot) {
   PlayCard(table_.SeatHand[seat][slot]);
 }
 
-void Game::OnArrival(CardSprite& card) {
-  TableModel& t = table_;
-  switch (t.GameState) {
-    case GameState::NormalPlay:
-      OnPlayedCardArrival(card);
-      return;
-    case GameState::DealingCards:
-      AddToHand(card);
-      ReturnHome(card);
-      if (t.DealPass == settings_.HandSize) {
-        t.GameState = t.OpeningDone ? GameState::NormalPlay : GameState::Deal4;
-        if (!t.OpeningDone) match_.LayOpening();  // the rules lay it at once, the table card by card
-        t.DealPass = 0;
-      }
-      LayOutStock();
-      return;
-    case GameState::Deal4:
-      OnOpeningCardArrival(card);
-      return;
-    case GameState::GetJackBack:
-      TakeBackJack();
-      t.GameState = GameState::Deal4;  // a replacement card is dealt
-      return;
-    case GameState::ManaCard:
-      if (match_.BottomIsJack()) {
-        t.GameState = GameState::PutBackManaCard;
-      } else {
-        t.GameState = GameState::DealingCards;
-        match_.DealHands();  // the rules deal at once, the table card by card
-      }
-      StartWait(400);
-      return;
-    case GameState::PutBackManaCard:
-      SwapManaCard();
-      t.GameState = GameState::ManaCard;  // the new bottom card is turned up
-      return;
-    case GameState::WeAreGettingCards:
-      StopTableMoves();
-      TakeTableTo(Team::We);
-      EndCapture();
-      return;
-    case GameState::TheyAreGettingCards:
-      StopTableMoves();
-      TakeTableTo(Team::They);
-      EndCapture();
-      return;
-    case GameState::WeAreGettingVuzla:
-      SetMoving(t.TableSprites[0], false);
-      RecordVuzla(Team::We);
-      EndCapture();
-      return;
-    case GameState::TheyAreGettingVuzla:
-      SetMoving(t.TableSprites[0], false);
-      RecordVuzla(Team::They);
-      EndCapture();
-      return;
-    case GameState::OurRemainders:
-      StopTableMoves();
-      TakeTableTo(Team::We);
-      EndDeal();
-      return;
-    case GameState::TheirRemainders:
-      StopTableMoves();
-      TakeTableTo(Team::They);
-      EndDeal();
-      return;
-    case GameState::EndOfMatch:
-    case GameState::Paused:
-      return;
+void Game::OnBottomCardShown() {
+  if (match_.BottomIsJack()) {
+    table_.GameState = GameState::PutBackManaCard;
+  } else {
+    table_.GameState = GameState::DealingCards;
+    match_.DealHands();  // the rules deal at once, the table card by card
   }
+  StartWait(400);
+}
+
+void Game::OnHandCardArrival(CardSprite& card) {
+  TableModel& t = table_;
+  AddToHand(card);
+  ReturnHome(card);
+  if (t.DealPass == settings_.HandSize) {
+    t.GameState = t.OpeningDone ? GameState::NormalPlay : GameState::Deal4;
+    if (!t.OpeningDone) match_.LayOpening();  // the rules lay it at once, the table card by card
+    t.DealPass = 0;
+  }
+  LayOutStock();
+}
+
+void Game::OnPileTaken(Team team, bool remainders) {
+  StopTableMoves();
+  TakeTableTo(team);
+  if (remainders) {
+    EndDeal();
+  } else {
+    EndCapture();
+  }
+}
+
+void Game::OnBonusTaken(Team team) {
+  SetMoving(table_.TableSprites[0], false);
+  RecordVuzla(team);
+  EndCapture();
 }
 
 void Game::OnPlayedCardArrival(CardSprite& card) {
@@ -257,10 +253,9 @@ void Game::PlayClosingSound() {
 }
 
 void Game::StartWait(std::uint32_t ms) {
-  table_.StateBeforePause = table_.GameState;
-  table_.GameState = GameState::Paused;
-  table_.PauseStart = services_.TickCount();
-  table_.PauseLength = ms;
+  table_.Waiting = true;
+  table_.WaitStart = services_.TickCount();
+  table_.WaitLength = ms;
 }
 
 void Game::AddToPile(Team team, const CardSprite& card, bool keepFace) {

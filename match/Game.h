@@ -98,6 +98,18 @@ class Game {
   // Plays the card in slot of seat on the match, then starts its flight.
   void PlaySlot(int seat, int slot);
 
+  // One row of the flow's table (Flow.cpp): what starts in State when no card moves
+  // and no wait runs (none: Step runs every frame), one step of its flying cards, and
+  // what the arrival of that flight ends, which sets the next state.
+  struct FlowRow {
+    GameState State;
+    void (*Start)(Game&);
+    void (*Step)(Game&);
+    void (*Arrive)(Game&, CardSprite&);
+  };
+  // Indexed by the state.
+  static const std::array<FlowRow, GameStateCount>& Flow();
+
   // motion (Motion.cpp)
   void SendCard(CardSprite& card, int x, int y);
   void SendIfIdle(CardSprite& card, int x, int y);
@@ -125,12 +137,14 @@ class Game {
   bool IsWatched(const CardSprite& card) const;
   void SwapTableRecords(int a, int b);
   void TurnAndSend(CardSprite& card, bool faceUp, int fromX, int fromY, int toX, int toY);
-  template <typename Step, typename Launch>
-  void StepOrLaunch(Step step, Launch launch);
   void StepDeal();
   void StepPlay();
   void PlayNextSeat();
   void OnPlayedCardArrival(CardSprite& card);
+  void OnBottomCardShown();
+  void OnHandCardArrival(CardSprite& card);
+  void OnPileTaken(Team team, bool remainders);
+  void OnBonusTaken(Team team);
   void OnOpeningCardArrival(CardSprite& card);
   void EndCapture();
   void EndDeal();

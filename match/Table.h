@@ -91,9 +91,12 @@ struct TableModel {
   bool HumanChose = false;
   int ClickedSlot = -1;
   int ComputerSlot = 0;
-  vuzla::GameState StateBeforePause = vuzla::GameState::ManaCard;
-  std::uint32_t PauseStart = 0;
-  std::uint32_t PauseLength = 0;
+  // A timed wait (a card lying still on the pile, the turned bottom card): nothing
+  // moves or starts until the clock passes WaitStart + WaitLength. It is the flow's
+  // own, apart from the player's P pause, which the frame keeps.
+  bool Waiting = false;
+  std::uint32_t WaitStart = 0;
+  std::uint32_t WaitLength = 0;
   int SeatHuman = 0, SeatRight = 1, SeatPartner = 2, SeatLeft = 3;
 };
 

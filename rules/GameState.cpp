@@ -17,7 +17,6 @@ std::string_view GameStateText(GameState state) {
     case GameState::OurRemainders: return "OUR REMAINDERS";
     case GameState::TheirRemainders: return "THEIR REMAINDERS";
     case GameState::EndOfMatch: return "END OF MATCH";
-    case GameState::Paused: return "PAUSED";
   }
   return "";
 }

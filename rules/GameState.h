@@ -20,8 +20,8 @@ enum class GameState {
   OurRemainders,        // "OUR REMAINDERS": the last table cards go to We
   TheirRemainders,      // "THEIR REMAINDERS": ... or to They
   EndOfMatch,           // "END OF MATCH": the deal is scored, the score page shows
-  Paused,               // "PAUSED": a timed wait; StateBeforePause comes back after it
 };
+inline constexpr int GameStateCount = 13;
 
 std::string_view GameStateText(GameState state);
 

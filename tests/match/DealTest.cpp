@@ -85,7 +85,7 @@ TEST(DealTest, BottomJackGoesBackAndIsExchanged) {
   // Turned up, lying beside the stock for 400 ms.
   EXPECT_TRUE(t.DeckSprites[51].FaceUp);
   EXPECT_NEAR(t.DeckSprites[51].X, 625.0f, 8.0f);
-  EXPECT_EQ(t.PauseLength, 400u);
+  EXPECT_EQ(t.WaitLength, 400u);
   ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::PutBackManaCard); }));
   ASSERT_TRUE(f.RunUntil([&] { return t.DeckSprites[51].Moving; }));
   EXPECT_FALSE(t.DeckSprites[51].FaceUp);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "tests/match/MatchFixture.h"
@@ -17,11 +19,11 @@ TEST(FlowTest, EveryPlayedCardWaits950MillisecondsOnThePile) {
   f.game.StartMatch();
   const TableModel& t = f.game.table();
   ASSERT_TRUE(f.RunUntil([&] { return t.OpeningDone && t.TableCount == 5; }));
-  ASSERT_TRUE(f.InState(GameState::Paused));
-  EXPECT_EQ(t.PauseLength, 950u);
-  const std::uint32_t landed = t.PauseStart;
+  ASSERT_TRUE(f.Waiting());
+  EXPECT_EQ(t.WaitLength, 950u);
+  const std::uint32_t landed = t.WaitStart;
   const int seat = t.CurrentSeat;
-  ASSERT_TRUE(f.RunUntil([&] { return !f.InState(GameState::Paused); }));
+  ASSERT_TRUE(f.RunUntil([&] { return !f.Waiting(); }));
   EXPECT_GT(f.tickAtStep - landed, 950u);
   EXPECT_LE(f.tickAtStep - landed, 950u + 17u);
   // While the wait ran nothing moved and the turn did not pass.
@@ -33,16 +35,84 @@ TEST(FlowTest, NothingStartsWhileAWaitRuns) {
   MatchFixture f;
   f.game.StartMatch();
   const TableModel& t = f.game.table();
-  ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::Paused); }));
-  f.services.now = t.PauseStart + t.PauseLength;  // not yet greater
+  ASSERT_TRUE(f.RunUntil([&] { return f.Waiting(); }));
+  const GameState state = t.GameState;
+  f.services.now = t.WaitStart + t.WaitLength;  // not yet greater
   for (int i = 0; i < 100; ++i) {
     f.game.MatchStep();
-    ASSERT_TRUE(f.InState(GameState::Paused));
+    ASSERT_TRUE(f.Waiting());
     ASSERT_FALSE(f.game.AnyCardMoving());
   }
   f.services.now += 1;
   f.game.MatchStep();
-  EXPECT_EQ(t.GameState, t.StateBeforePause);
+  EXPECT_FALSE(f.Waiting());
+  EXPECT_EQ(t.GameState, state);  // a wait keeps the state it interrupts
+}
+
+TEST(FlowTest, EveryStateHasItsRowInTheFlowTable) {
+  const auto& flow = Game::Flow();
+  for (int i = 0; i < GameStateCount; ++i) {
+    const Game::FlowRow& row = flow[static_cast<std::size_t>(i)];
+    const GameState state = static_cast<GameState>(i);
+    SCOPED_TRACE(GameStateText(state));
+    EXPECT_EQ(row.State, state);
+    // Only the play (which starts turns itself) and the score page start nothing
+    // when no card moves; only the score page waits for no flight.
+    const bool startsItself = state == GameState::NormalPlay || state == GameState::EndOfMatch;
+    EXPECT_EQ(row.Start == nullptr, startsItself);
+    EXPECT_EQ(row.Arrive == nullptr, state == GameState::EndOfMatch);
+    EXPECT_EQ(row.Step == nullptr, state == GameState::EndOfMatch);
+  }
+}
+
+// Over whole matches of every set-up the flow moves only along these edges, and
+// along each of them at least once.
+TEST(FlowTest, TheFlowMovesAlongItsEdges) {
+  using S = GameState;
+  const std::set<std::pair<S, S>> edges = {
+      {S::ManaCard, S::PutBackManaCard},      {S::PutBackManaCard, S::ManaCard},
+      {S::ManaCard, S::DealingCards},         {S::DealingCards, S::Deal4},
+      {S::DealingCards, S::NormalPlay},       {S::Deal4, S::GetJackBack},
+      {S::GetJackBack, S::Deal4},             {S::Deal4, S::NormalPlay},
+      {S::NormalPlay, S::WeAreGettingCards},  {S::NormalPlay, S::TheyAreGettingCards},
+      {S::NormalPlay, S::WeAreGettingVuzla},  {S::NormalPlay, S::TheyAreGettingVuzla},
+      {S::NormalPlay, S::DealingCards},       {S::NormalPlay, S::OurRemainders},
+      {S::NormalPlay, S::TheirRemainders},    {S::WeAreGettingCards, S::NormalPlay},
+      {S::TheyAreGettingCards, S::NormalPlay}, {S::WeAreGettingVuzla, S::NormalPlay},
+      {S::TheyAreGettingVuzla, S::NormalPlay}, {S::WeAreGettingCards, S::DealingCards},
+      {S::TheyAreGettingCards, S::DealingCards}, {S::WeAreGettingCards, S::EndOfMatch},
+      {S::TheyAreGettingCards, S::EndOfMatch}, {S::OurRemainders, S::EndOfMatch},
+      {S::WeAreGettingVuzla, S::DealingCards}, {S::TheyAreGettingVuzla, S::DealingCards},
+      {S::WeAreGettingVuzla, S::EndOfMatch},  {S::TheyAreGettingVuzla, S::EndOfMatch},
+      {S::TheirRemainders, S::EndOfMatch},    {S::EndOfMatch, S::ManaCard},
+  };
+  std::set<std::pair<S, S>> seen;
+  for (const char* variant : {"vuzla", "pishti", "zing"}) {
+    for (const int players : {2, 4}) {
+      sim::SimOptions options;
+      options.Variant = variant;
+      options.Players = players;
+      options.Seed = 3;
+      sim::Simulator simulator(options);
+      S previous = simulator.game().table().GameState;
+      for (int deal = 0; deal < 40; ++deal) {
+        for (long frame = 0; frame < sim::DealFrameLimit; ++frame) {
+          simulator.RunFrame();
+          const S now = simulator.game().table().GameState;
+          if (now != previous) {
+            EXPECT_TRUE(edges.contains({previous, now}))
+                << GameStateText(previous) << " -> " << GameStateText(now);
+            seen.insert({previous, now});
+            previous = now;
+          }
+          if (now == S::EndOfMatch) break;
+        }
+      }
+    }
+  }
+  for (const auto& edge : edges) {
+    EXPECT_TRUE(seen.contains(edge)) << GameStateText(edge.first) << " -> " << GameStateText(edge.second);
+  }
 }
 
 TEST(FlowTest, HumansCaptureWaitsThenFliesToWePileThenTheNextSeatPlays) {
@@ -56,8 +126,8 @@ TEST(FlowTest, HumansCaptureWaitsThenFliesToWePileThenTheNextSeatPlays) {
   EXPECT_EQ(t.CurrentSeat, 0);
   f.Frame(SlotZeroX, SlotZeroY, true);
   ASSERT_TRUE(t.SeatHand[0][0].Moving);
-  ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::Paused); }));
-  EXPECT_EQ(t.StateBeforePause, GameState::WeAreGettingCards);
+  ASSERT_TRUE(f.RunUntil([&] { return f.Waiting(); }));
+  EXPECT_EQ(t.GameState, GameState::WeAreGettingCards);
   EXPECT_EQ(t.TableCount, 3);  // the card lies on the pile during the wait
   EXPECT_FALSE(t.AwaitingHuman);
   ASSERT_TRUE(f.RunUntil([&] { return t.TableSprites[0].Moving; }));

@@ -68,7 +68,7 @@ TEST_F(HumanTurnTest, APickedCardIsPlayedAfterTheDrawingAndOnlyOnce) {
   // A second press in the same turn does nothing.
   f.game.HandleClick(150, 500, true, false);
   EXPECT_EQ(t.ClickedSlot, -1);
-  ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::Paused); }));
+  ASSERT_TRUE(f.RunUntil([&] { return f.Waiting(); }));
   EXPECT_EQ(t.TableSprites[t.TableCount - 1].CardId, 14);
   EXPECT_EQ(t.SeatHandCount[0], 5);
 }

@@ -52,11 +52,9 @@ class MatchFixture {
   }
 
   bool InState(GameState state) const { return game.table().GameState == state; }
-  // The state, or the one a running wait returns to.
-  GameState Underlying() const {
-    const TableModel& t = game.table();
-    return t.GameState == GameState::Paused ? t.StateBeforePause : t.GameState;
-  }
+  // The state, which a running wait leaves as it is.
+  GameState Underlying() const { return game.table().GameState; }
+  bool Waiting() const { return game.table().Waiting; }
 
   // Puts card id into a hand slot at its rest position and rebuilds the seat's ids.
   void GiveCard(int seat, int slot, int id) {

@@ -66,7 +66,7 @@ void ExpectEveryCardOnce(const Game& game) {
 void ExpectTableShowsTheMatch(const Game& game) {
   const TableModel& t = game.table();
   const Match& m = game.match();
-  const GameState state = t.GameState == GameState::Paused ? t.StateBeforePause : t.GameState;
+  const GameState state = t.GameState;
   if (state != GameState::NormalPlay || game.AnyCardMoving()) return;
   for (int seat = 0; seat < SeatCount; ++seat) {
     std::vector<int> shown;
@@ -116,7 +116,7 @@ TEST_P(WholeDealsTest, CardsAreAccountedForAndDealsScoreAsTheRulesSay) {
         ExpectNoFaceTwice(game, drawing);
         ASSERT_EQ(game.CountWatchedMoving() > 0, game.AnyCardMoving());
         const GameState state =
-            t.GameState == GameState::Paused ? t.StateBeforePause : t.GameState;
+            t.GameState;
         const bool remainders =
             state == GameState::OurRemainders || state == GameState::TheirRemainders;
         if (remainders && !remaindersSeen) {
