@@ -28,7 +28,7 @@ std::string_view ResultText(MatchResult result) {
 }
 
 Match::Match(const MatchRules& rules) : rules_(rules) {
-  matchTarget_ = rules.ZingRules ? rules.TargetScore : 150;
+  matchTarget_ = rules.TargetScore;
 }
 
 MatchStanding Match::Standing() const {
@@ -68,7 +68,7 @@ void Match::BeginDeal(UnitSource draw) {
     matchOver_ = false;
     historyCount_ = 0;
     total_ = {};
-    matchTarget_ = rules_.ZingRules ? rules_.TargetScore : 150;
+    matchTarget_ = rules_.TargetScore;
   }
   if (historyReset_) {  // both passed the target: the lines go, the totals and target stay
     historyReset_ = false;

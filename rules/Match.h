@@ -43,7 +43,7 @@ struct MatchRules {
   std::uint8_t HandSize = 6;     // 4 under Zing rules, else 6
   bool PishtiRules = false;
   bool ZingRules = false;
-  std::int16_t TargetScore = 100;  // the chosen Zing target; read only under Zing rules
+  std::int16_t TargetScore = 150;  // the chosen target: a side wins with a total above it
 };
 MatchRules MatchRulesOf(const Settings& settings);
 

@@ -15,7 +15,7 @@ struct Settings {
   bool PishtiRules = false;
   bool ZingRules = false;
   int HandSize = 0;          // 4 under Zing rules, else 6
-  int TargetScore = 0;       // 100, 200 or 500; read only under Zing rules
+  int TargetScore = 0;       // a side wins above it: 150 or 100, 200, 500 (Zing 100, 200, 500)
   bool TwoPlayers = false;
   int PlayerCount = 0;       // 2 when TwoPlayers, else 4
   bool UseVidMem = false;    // kept for the record; has no effect here
@@ -31,7 +31,7 @@ inline Settings DefaultDialogSettings() {
   s.DeckFolder = "Royal";
   s.Resolution = "800x600";
   s.HandSize = 6;
-  s.TargetScore = 100;
+  s.TargetScore = 150;
   s.PlayerCount = 4;
   s.FullScreen = true;
   s.ScreenWidth = 800;

@@ -125,7 +125,7 @@ TEST(SimTest, MatchesFollowOneAnother) {
 
 TEST(SimTest, BadOptionsExitWithStatus2) {
   for (const char* arguments : {"--players 3", "--variant chess", "--seed", "--seed x1",
-                                "--seed -4", "--target 150", "--deals 0", "--human sometimes",
+                                "--seed -4", "--target 120", "--deals 0", "--human sometimes",
                                 "--frobnicate", "extra"}) {
     const SimRun run = RunSim(arguments);
     EXPECT_EQ(run.status, 2) << arguments;

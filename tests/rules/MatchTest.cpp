@@ -254,6 +254,26 @@ TEST(MatchTest, TheClosingDealDecidesTheMatch) {
     EXPECT_EQ(outcome.MatchOver, c.result != MatchResult::None) << c.we;
     EXPECT_EQ(match.MatchTarget(), c.target) << c.we;
   }
+  // A chosen target counts under every rule set, from the first match and after a win.
+  for (const bool zing : {false, true}) {
+    MatchRules rules = MatchRulesOf(DefaultDialogSettings());
+    EXPECT_EQ(Match(rules).MatchTarget(), 150);
+    rules.ZingRules = zing;
+    rules.TargetScore = 100;
+    Match match = MatchBuilder(rules)
+                      .Hand(3, {CardId(10, Diamonds)})
+                      .Table({CardId(2, Clubs), CardId(1, Hearts)})
+                      .Turn(3)
+                      .Round(23, true)
+                      .Totals(95, 20)
+                      .Build();
+    match.Play(3, 0);
+    EXPECT_EQ(match.Result(), MatchResult::WeWon) << "102 is above 100";
+    Random random(9);
+    auto draw = [&random] { return random.Unit(); };
+    match.StartDeal(draw);
+    EXPECT_EQ(match.MatchTarget(), 100);
+  }
   EXPECT_EQ(ResultText(MatchResult::WeWon), "We Won!");
   EXPECT_EQ(ResultText(MatchResult::WeLost), "We lost!");
   EXPECT_EQ(ResultText(MatchResult::None), "");

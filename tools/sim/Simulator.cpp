@@ -22,7 +22,8 @@ Settings SettingsFor(const SimOptions& options) {
     s.ZingRules = true;
     s.HandSize = 4;
   }
-  s.TargetScore = options.Target;
+  if (options.Target != 0) s.TargetScore = options.Target;
+  else if (s.ZingRules) s.TargetScore = 100;  // each rule set's own default
   if (options.Players == 2) {
     s.TwoPlayers = true;
     s.PlayerCount = 2;
@@ -36,7 +37,7 @@ std::string Usage() {
          "  --seed N                    seed of the random generator (default 1)\n"
          "  --variant vuzla|pishti|zing rule set (default vuzla)\n"
          "  --players 2|4               number of players (default 4)\n"
-         "  --target 100|200|500        target score of a Zing match (default 100)\n"
+         "  --target 100|150|200|500    target score (default 150, under Zing 100)\n"
          "  --slow                      slow animation (moves take twice the frames)\n"
          "  --deals N                   deals to play, matches following one another (default 1)\n"
          "  --human ai|random           how the human's seat chooses its card (default ai)\n"
@@ -124,7 +125,7 @@ std::optional<SimOptions> ParseOptions(int argc, const char* const* argv, std::s
       if (text != "2" && text != "4") return bad("bad number of players: " + text);
       options.Players = text == "2" ? 2 : 4;
     } else if (option == "--target") {
-      if (text != "100" && text != "200" && text != "500") return bad("bad target: " + text);
+      if (text != "100" && text != "150" && text != "200" && text != "500") return bad("bad target: " + text);
       options.Target = std::atoi(value);
     } else if (option == "--deals") {
       if (!ParseNumber(value, 100000000, number) || number == 0) return bad("bad deals: " + text);

@@ -24,7 +24,7 @@ struct SimOptions {
   std::uint64_t Seed = 1;
   std::string Variant = "vuzla";  // "vuzla", "pishti" or "zing"
   int Players = 4;
-  int Target = 100;
+  int Target = 0;  // 0: the rule set's own default
   bool Slow = false;
   int Deals = 1;
   HumanPolicy Human = HumanPolicy::Ai;
