@@ -40,6 +40,9 @@ int main(int argc, char** argv) {
   // The dialog's toolkit lives on while the game runs: the game keeps its events flowing.
   std::unique_ptr<vuzla::Toolkit> toolkit;
   std::optional<vuzla::Settings> settings;
+  // Options, statistics and a match to continue, in the desktop's folders.
+  vuzla::KeptFiles kept;
+  std::optional<vuzla::SavedMatch> continued;
   if (command.Options.SkipDialog) {
     settings = vuzla::DefaultDialogSettings();
   } else {
@@ -49,14 +52,14 @@ int main(int argc, char** argv) {
       return 1;
     }
     vuzla::InstallLanguage("");  // the system's
-    settings = vuzla::RunOptionsDialog(toolkit->App());
+    settings = vuzla::RunOptionsDialog(toolkit->App(), kept, &continued);
   }
   if (!settings) return 0;
 
   try {
     vuzla::Application game(vuzla::ProgramFolder(argv[0]), command.Options, cleanup,
                             vuzla::ShowMessageBox);
-    const int status = game.Run(*settings);
+    const int status = game.Run(*settings, continued);
     // The player asked to leave: the process goes at once, without waiting for the
     // media layer's shutdown. Anything the game must still do belongs before this.
     cleanup.Remove();

@@ -34,13 +34,6 @@ std::optional<int> Whole(const QJsonValue& value, int lowest, int highest) {
 
 }  // namespace
 
-QString ContinueCaption(const SavedMatch& match) {
-  return QString("Continue the match (We %1 \u2013 They %2, to %3)")
-      .arg(match.WeTotal)
-      .arg(match.TheyTotal)
-      .arg(match.Target + 1);
-}
-
 bool SaveMatch(KeptFiles& files, const SavedMatch& match) {
   const QByteArray value(match.MatchValue.data(), qsizetype(match.MatchValue.size()));
   QJsonArray generator;

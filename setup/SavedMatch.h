@@ -38,7 +38,4 @@ std::optional<SavedMatch> LoadSavedMatch(KeptFiles& files);
 bool SaveMatch(KeptFiles& files, const SavedMatch& match);
 void ForgetSavedMatch(KeptFiles& files);
 
-// "Continue the match (We 34 – They 51, to 150)": the target shown as the list shows it.
-QString ContinueCaption(const SavedMatch& match);
-
 }  // namespace vuzla

@@ -1,6 +1,8 @@
 #include "setup/StartupDialog.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -11,11 +13,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include "Version.h"
 #include "setup/FixedPlaces.h"
 #include "setup/Language.h"
+#include "setup/StatisticsPage.h"
 
 namespace vuzla {
 namespace {
@@ -55,21 +59,31 @@ QLabel* PictureBox(const QString& name, const QRect& place, QWidget* parent) {
   return box;
 }
 
-// The target list's entries and the scores they stand for: a Zing match is won by a
-// total above the target, so "101 points" means a target of 100.
+// The target list's entries and the scores they stand for: a match is won by a total
+// above the target, so "101 points" means a target of 100.
 struct TargetChoice {
   const char* Caption;
   int Score;
 };
-constexpr std::array<TargetChoice, 3> TargetChoices{{
+constexpr std::array<TargetChoice, 4> TargetChoices{{
     {QT_TRANSLATE_NOOP("vuzla::StartupDialog", "101 points"), 100},
+    {QT_TRANSLATE_NOOP("vuzla::StartupDialog", "151 points"), 150},
     {QT_TRANSLATE_NOOP("vuzla::StartupDialog", "201 points"), 200},
     {QT_TRANSLATE_NOOP("vuzla::StartupDialog", "501 points"), 500},
 }};
 
+const char* TargetCaption(int score) {
+  for (const TargetChoice& choice : TargetChoices)
+    if (choice.Score == score) return choice.Caption;
+  return "";
+}
+
+constexpr std::array<const char*, 3> DeckFolders{"Royal", "Roya3", "Roya2"};  // by Deck
+
 }  // namespace
 
-StartupDialog::StartupDialog(QWidget* parent) : QDialog(parent) {
+StartupDialog::StartupDialog(KeptFiles& kept, QWidget* parent)
+    : QDialog(parent), kept_(kept), options_(LoadOptions(kept)), saved_(LoadSavedMatch(kept)) {
   setWindowTitle(tr("Vuzla (Freeware)"));
   setFixedSize(InnerArea);
   setFont(FixedPlacesFont());
@@ -91,6 +105,7 @@ StartupDialog::StartupDialog(QWidget* parent) : QDialog(parent) {
   BuildCreditsPage(AddPage(CreditsPage));
   BuildLicencePage(AddPage(LicencePage));
   BuildOptionsPage(AddPage(OptionsPage));
+  Statistics = new StatisticsPage(kept_, AddPage(StatisticsTab));
   connect(Tabs, &QTabWidget::currentChanged, this, &StartupDialog::ShowPage);
   SetTexts();
   SetInitialState();
@@ -117,7 +132,8 @@ void StartupDialog::SetTexts() {
   StartButton->setText(tr("I have read the licence terms and I agree, let's play!"));
 
   const std::array<QString, PageCount> captions{tr("Deck"),    tr("Keys"),    tr("Rules"),
-                                                tr("Credits"), tr("Licence"), tr("Options")};
+                                                tr("Credits"), tr("Licence"), tr("Options"),
+                                                tr("Statistics")};
   for (int page = 0; page < PageCount; ++page) Tabs->setTabText(page, captions[page]);
 
   const std::array<QString, DeckCount> decks{tr("Classic English cards [800x600 resolution]"),
@@ -155,9 +171,14 @@ void StartupDialog::SetTexts() {
   VariantDescriptions[2]->setText(
       tr("As played in Montenegro and Albania. Same point system as the Greek variant but with "
          "4 cards on hand."));
-  for (int i = 0; i < int(TargetChoices.size()); ++i)
-    TargetList->setItemText(i, tr(TargetChoices[std::size_t(i)].Caption));
-  TargetDescription->setText(tr("Target score (Zing only)."));
+  for (int i = 0; i < TargetList->count(); ++i)
+    TargetList->setItemText(i, tr(TargetCaption(TargetList->itemData(i).toInt())));
+  TargetDescription->setText(tr("Target score: a side wins with a total above it."));
+  if (saved_)
+    ContinueButton->setText(tr("Continue the match (We %1 \u2013 They %2, to %3)")
+                                .arg(saved_->WeTotal)
+                                .arg(saved_->TheyTotal)
+                                .arg(saved_->Target));
   TwoPlayersBox->setText(tr("Two-players"));
   TwoPlayersDescription->setText(
       tr("Check to play with one opponent only. Default is game of 4 players."));
@@ -205,6 +226,10 @@ void StartupDialog::BuildDeckPage(QFrame* page) {
     OnSelected(DeckChoices[deck], [this, deck] { ShowDeckPreview(Deck(deck)); });
     top += 56;
   }
+  // Under the decks, beside the usual start: a match left in the middle.
+  ContinueButton = Place(new QPushButton(page), {8, 160, 350, 19});
+  ContinueButton->setVisible(saved_.has_value());
+  connect(ContinueButton, &QPushButton::clicked, this, &StartupDialog::ContinueMatch);
   // The previews lie on top of each other at the right of the page, centred on one spot.
   DeckPreviews[EnglishDeck] = PictureBox("preview-Royal.png", {371, 12, 122, 157}, page);
   DeckPreviews[GermanDeck] = PictureBox("preview-Roya2.png", {375, 12, 114, 157}, page);
@@ -258,13 +283,13 @@ void StartupDialog::BuildOptionsPage(QFrame* page) {
     VariantDescriptions[i] = Place(WrappedLabel(page), text(top, 32));
     top += 36;
   }
-  // The target list matters only under Zing rules; it keeps its choice while disabled.
-  OnSelected(VuzlaChoice, [this] { TargetList->setEnabled(false); });
-  OnSelected(PishtiChoice, [this] { TargetList->setEnabled(false); });
-  OnSelected(ZingChoice, [this] { TargetList->setEnabled(true); });
-
+  // Each rule set has its own targets and keeps its own choice among them.
+  for (QRadioButton* choice : {VuzlaChoice, PishtiChoice, ZingChoice})
+    OnSelected(choice, [this] { ShowTargets(); });
   TargetList = Place(new QComboBox(page), control(112, 20));
-  for (std::size_t i = 0; i < TargetChoices.size(); ++i) TargetList->addItem(QString());
+  connect(TargetList, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0) options_.Targets[std::size_t(ShownRules())] = TargetList->itemData(index).toInt();
+  });
   TargetDescription = Place(WrappedLabel(page), text(114, 17));
   TwoPlayersBox = Place(new QCheckBox(page), control(138));
   TwoPlayersDescription = Place(WrappedLabel(page), text(138, 17));
@@ -279,17 +304,57 @@ void StartupDialog::OnSelected(QRadioButton* button, std::function<void()> handl
   });
 }
 
+// The controls as the kept options say; with nothing kept, the first deck, the Greek
+// rules and 151 points, four players, normal speed, full screen, the first page.
 void StartupDialog::SetInitialState() {
-  DeckChoices[EnglishDeck]->setChecked(true);
-  ShowDeckPreview(EnglishDeck);
-  VuzlaChoice->setChecked(true);
-  TargetList->setEnabled(false);
+  int deck = EnglishDeck;
+  for (int d = 0; d < DeckCount; ++d)
+    if (options_.Deck == DeckFolders[std::size_t(d)]) deck = d;
+  DeckChoices[deck]->setChecked(true);
+  ShowDeckPreview(Deck(deck));
+  QRadioButton* rules[] = {VuzlaChoice, PishtiChoice, ZingChoice};
+  rules[std::size_t(options_.Rules)]->setChecked(true);
+  ShowTargets();
+  TwoPlayersBox->setChecked(options_.TwoPlayers);
+  SlowAnimationBox->setChecked(options_.SlowAnimation);
+  WindowedBox->setChecked(options_.Windowed);
 
   Record.PakFileName = "res106.pak";
-  TargetList->setCurrentIndex(0);
-  ShowPage(DeckPage);
-  Tabs->setCurrentIndex(DeckPage);
+  // A match to continue is offered on the first page.
+  const int page = saved_ ? DeckPage : std::clamp(options_.DialogPage, 0, PageCount - 1);
+  ShowPage(page);
+  Tabs->setCurrentIndex(page);
   CloseEndsProgram = true;
+}
+
+RuleSet StartupDialog::ShownRules() const {
+  return ZingChoice->isChecked()     ? RuleSet::Zing
+         : PishtiChoice->isChecked() ? RuleSet::Pishti
+                                     : RuleSet::Vuzla;
+}
+
+void StartupDialog::ShowTargets() {
+  const RuleSet rules = ShownRules();
+  const QSignalBlocker refilling(TargetList);  // the rule set's choice stays as it is
+  TargetList->clear();
+  for (int score : TargetScores(rules)) {
+    TargetList->addItem(tr(TargetCaption(score)), score);
+    if (score == options_.Targets[std::size_t(rules)])
+      TargetList->setCurrentIndex(TargetList->count() - 1);
+  }
+}
+
+Options StartupDialog::ChosenOptions() const {
+  Options o = options_;  // the targets of every rule set, the window's place
+  for (int deck = 0; deck < DeckCount; ++deck)
+    if (DeckChoices[deck]->isChecked()) o.Deck = DeckFolders[std::size_t(deck)];
+  o.Rules = ShownRules();
+  o.Targets[std::size_t(o.Rules)] = TargetList->currentData().toInt();
+  o.TwoPlayers = TwoPlayersBox->isChecked();
+  o.SlowAnimation = SlowAnimationBox->isChecked();
+  o.Windowed = WindowedBox->isChecked();
+  o.DialogPage = CurrentPage;
+  return o;
 }
 
 void StartupDialog::ShowPage(int index) {
@@ -305,17 +370,16 @@ Settings StartupDialog::StoreSettings() const {
   Settings s = Record;
   s.UseVidMem = VidMemBox->isChecked();
   s.FullScreen = !WindowedBox->isChecked();
-  constexpr std::array<const char*, DeckCount> folders{"Royal", "Roya3", "Roya2"};
   for (int deck = 0; deck < DeckCount; ++deck) {
     if (!DeckChoices[deck]->isChecked()) continue;
-    s.DeckFolder = folders[deck];
+    s.DeckFolder = DeckFolders[std::size_t(deck)];
     s.Resolution = "800x600";
   }
   if (SlowAnimationBox->isChecked()) s.SlowAnimation = true;
   if (PishtiChoice->isChecked()) s.PishtiRules = true;
   if (ZingChoice->isChecked()) s.ZingRules = true;
   s.HandSize = s.ZingRules ? 4 : 6;
-  s.TargetScore = TargetChoices[std::size_t(TargetList->currentIndex())].Score;
+  s.TargetScore = TargetList->currentData().toInt();
   if (TwoPlayersBox->isChecked()) {
     s.TwoPlayers = true;
     s.PlayerCount = 2;
@@ -332,6 +396,20 @@ Settings StartupDialog::StoreSettings() const {
 void StartupDialog::StartGame() {
   CloseEndsProgram = false;
   chosen_ = StoreSettings();
+  SaveOptions(kept_, ChosenOptions());
+  done(Accepted);
+}
+
+// The kept match with the settings it was played with; only the display follows the
+// "Windowed" box as it is now.
+void StartupDialog::ContinueMatch() {
+  CloseEndsProgram = false;
+  Settings s = SettingsFor(saved_->Played);
+  s.PakFileName = Record.PakFileName;
+  s.FullScreen = !WindowedBox->isChecked();
+  chosen_ = s;
+  continued_ = saved_;
+  SaveOptions(kept_, ChosenOptions());
   done(Accepted);
 }
 
@@ -340,11 +418,13 @@ void StartupDialog::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-std::optional<Settings> RunOptionsDialog(QApplication& app) {
+std::optional<Settings> RunOptionsDialog(QApplication& app, KeptFiles& kept,
+                                         std::optional<SavedMatch>* continued) {
   const QPixmap icon(":/pictures/icon-256.png");
   if (!icon.isNull()) app.setWindowIcon(icon);
-  StartupDialog dialog;
+  StartupDialog dialog(kept);
   dialog.exec();
+  if (continued) *continued = dialog.Continued();
   return dialog.Chosen();
 }
 

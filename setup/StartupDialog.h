@@ -11,6 +11,11 @@
 // returns QDialog::Rejected and the program ends with nothing unpacked.
 //
 // Every text is translated (tr()); the language is installed before the dialog is made.
+//
+// The dialog opens with the options kept from the last start (deck, rule set and each
+// rule set's target, players, slow animation, windowed, the page it was left on); the
+// start button keeps them again, "Exit" keeps nothing new. When a match was left in the
+// middle, the first page offers to continue it.
 
 #include <QDialog>
 
@@ -19,6 +24,9 @@
 #include <optional>
 
 #include "rules/Settings.h"
+#include "setup/KeptFiles.h"
+#include "setup/Options.h"
+#include "setup/SavedMatch.h"
 
 class QApplication;
 class QCheckBox;
@@ -31,24 +39,45 @@ class QRadioButton;
 class QTabWidget;
 
 namespace vuzla {
+class StatisticsPage;
+}
+
+namespace vuzla {
 
 // Shows the options dialog modally. Returns the settings the player chose with the start
-// button, or nothing after "Exit" or the close box.
-std::optional<Settings> RunOptionsDialog(QApplication& app);
+// button, or nothing after "Exit" or the close box. kept: where the options, the
+// statistics and a match to continue are kept. continued, when given, is set to the
+// kept match when the player chose to continue it.
+std::optional<Settings> RunOptionsDialog(QApplication& app, KeptFiles& kept,
+                                         std::optional<SavedMatch>* continued = nullptr);
 
 // The pages, in the order of their tabs.
-enum DialogPage { DeckPage, KeysPage, RulesPage, CreditsPage, LicencePage, OptionsPage, PageCount };
+enum DialogPage {
+  DeckPage,
+  KeysPage,
+  RulesPage,
+  CreditsPage,
+  LicencePage,
+  OptionsPage,
+  StatisticsTab,
+  PageCount
+};
 
 class StartupDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit StartupDialog(QWidget* parent = nullptr);
+  // Reads and keeps its options, statistics and a match to continue through kept.
+  explicit StartupDialog(KeptFiles& kept, QWidget* parent = nullptr);
 
   // The settings record as the start button would write it from the controls' state.
   Settings StoreSettings() const;
   // The settings stored by the start button; nothing until it is pressed.
   const std::optional<Settings>& Chosen() const { return chosen_; }
+  // The options the controls show now.
+  Options ChosenOptions() const;
+  // The kept match, once the player chose to continue it.
+  const std::optional<SavedMatch>& Continued() const { return continued_; }
 
   int CurrentPage = DeckPage;     // the page now shown
   bool CloseEndsProgram = false;  // while true, closing the dialog ends the program
@@ -64,6 +93,8 @@ class StartupDialog : public QDialog {
   QPushButton* StartButton = nullptr;
   QCheckBox* WindowedBox = nullptr;
   QCheckBox* VidMemBox = nullptr;  // "Use VidMem", never shown
+  // On the first page, only when a match was left in the middle.
+  QPushButton* ContinueButton = nullptr;
 
   // Page "Deck": the decks and their previews, in the order shown.
   enum Deck { EnglishDeck, FrenchDeck, GermanDeck, DeckCount };
@@ -98,6 +129,9 @@ class StartupDialog : public QDialog {
   QCheckBox* SlowAnimationBox = nullptr;
   QLabel* SlowAnimationDescription = nullptr;
 
+  // Page "Statistics".
+  StatisticsPage* Statistics = nullptr;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   // A language installed while the dialog is open is shown at once.
@@ -120,7 +154,15 @@ class StartupDialog : public QDialog {
   void ShowPage(int index);
   void ShowDeckPreview(Deck deck);
   void StartGame();
+  void ContinueMatch();
+  RuleSet ShownRules() const;
+  // Fills the target list with the targets of the rule set now chosen.
+  void ShowTargets();
 
+  KeptFiles& kept_;
+  Options options_;                   // as kept, then as the controls change them
+  std::optional<SavedMatch> saved_;   // a match to continue, as kept
+  std::optional<SavedMatch> continued_;
   std::optional<Settings> chosen_;
   Settings Record;  // the record as far as it is known: PakFileName once the dialog opens
 };

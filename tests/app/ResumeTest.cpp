@@ -199,7 +199,9 @@ TEST(LeaveTest, AMatchInTheMiddleIsKeptAndADecidedOneIsNot) {
   keeping->Leave();  // left in the first deal: offered from its start
   std::optional<SavedMatch> saved = LoadSavedMatch(files);
   ASSERT_TRUE(saved.has_value());
-  EXPECT_EQ(ContinueCaption(*saved).toStdString(), "Continue the match (We 0 \u2013 They 0, to 151)");
+  EXPECT_EQ(saved->WeTotal, 0);
+  EXPECT_EQ(saved->TheyTotal, 0);
+  EXPECT_EQ(saved->Target, 150);
 
   for (int deal = 0; deal < 2; ++deal) game.PlayToTheScorePage();
   ASSERT_FALSE(game.Play.match().MatchOver());

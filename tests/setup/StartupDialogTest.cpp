@@ -10,18 +10,25 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <vector>
 
 #include "Version.h"
 #include "setup/Language.h"
+#include "setup/SavedMatch.h"
 #include "setup/StartupDialog.h"
+#include "setup/StatisticsPage.h"
+#include "tests/ScratchFolder.h"
 
 namespace vuzla {
 namespace {
@@ -39,11 +46,26 @@ std::string Describe(const Settings& s) {
   return out.str();
 }
 
+// A home of its own, where the dialog finds and keeps its options, statistics and a
+// match to continue; shared by the dialogs of one test, as by two starts of the game.
+struct KeptHome {
+  testing::ScratchFolder Folder{"vuzla-dialog"};
+  void PointAt() const {
+    setenv("HOME", Folder.Path.c_str(), 1);
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) unsetenv(name);
+  }
+};
+
 // A dialog on the screen.
 struct OpenDialog {
-  StartupDialog Dialog;
+  std::shared_ptr<KeptHome> Home;
+  bool Pointed = (Home->PointAt(), true);
+  std::vector<std::string> Notices;
+  KeptFiles Kept{[this](const std::string& line) { Notices.push_back(line); }};
+  StartupDialog Dialog{Kept};
 
-  OpenDialog() {
+  explicit OpenDialog(std::shared_ptr<KeptHome> home = std::make_shared<KeptHome>())
+      : Home(std::move(home)) {
     Dialog.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&Dialog));
   }
@@ -61,7 +83,7 @@ struct OpenDialog {
   }
   int VisiblePage() const {
     int shown = -1;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < PageCount; ++i) {
       if (!Dialog.Pages[i]->isVisible()) continue;
       EXPECT_EQ(shown, -1) << "pages " << shown << " and " << i << " are both visible";
       shown = i;
@@ -85,7 +107,8 @@ TEST(StartupDialog, OpensOnTheDeckPageWithTheFirstDeckAndTheGreekRules) {
 
   QStringList captions;
   for (int i = 0; i < d.Tabs->count(); ++i) captions << d.Tabs->tabText(i);
-  EXPECT_EQ(captions, QStringList({"Deck", "Keys", "Rules", "Credits", "Licence", "Options"}));
+  EXPECT_EQ(captions,
+            QStringList({"Deck", "Keys", "Rules", "Credits", "Licence", "Options", "Statistics"}));
   EXPECT_EQ(d.CurrentPage, 0);
   EXPECT_EQ(open.VisiblePage(), 0);
 
@@ -94,8 +117,9 @@ TEST(StartupDialog, OpensOnTheDeckPageWithTheFirstDeckAndTheGreekRules) {
 
   open.ClickTab(5);
   EXPECT_TRUE(d.VuzlaChoice->isChecked());
-  EXPECT_FALSE(d.TargetList->isEnabled());
-  EXPECT_EQ(d.TargetList->currentText(), "101 points");
+  EXPECT_TRUE(d.TargetList->isEnabled());
+  EXPECT_EQ(d.TargetList->currentText(), "151 points");
+  EXPECT_FALSE(d.ContinueButton->isVisible()) << "no match to continue";
   EXPECT_FALSE(d.SlowAnimationBox->isChecked());
   EXPECT_FALSE(d.TwoPlayersBox->isChecked());
 
@@ -138,23 +162,36 @@ TEST(StartupDialog, EachDeckShowsOnlyItsOwnPreview) {
   }
 }
 
-TEST(StartupDialog, OnlyZingEnablesTheTargetListWhichKeepsItsChoice) {
+QStringList Entries(const QComboBox* list) {
+  QStringList entries;
+  for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
+  return entries;
+}
+
+// Every rule set offers its own targets and keeps its own choice among them.
+TEST(StartupDialog, EachRuleSetOffersItsTargetsAndKeepsItsChoice) {
   OpenDialog open;
   StartupDialog& d = open.Dialog;
-  open.ClickTab(5);
-  open.PressDownOnTargetList(1);  // disabled under the Greek rules: no effect
-  EXPECT_EQ(d.TargetList->currentIndex(), 0);
+  open.ClickTab(OptionsPage);
+  const QStringList race{"101 points", "151 points", "201 points", "501 points"};
+  EXPECT_EQ(Entries(d.TargetList), race);
+  open.PressDownOnTargetList(2);
+  EXPECT_EQ(d.TargetList->currentText(), "501 points");
 
   OpenDialog::Click(d.ZingChoice);
   EXPECT_TRUE(d.TargetList->isEnabled());
+  EXPECT_EQ(Entries(d.TargetList), QStringList({"101 points", "201 points", "501 points"}));
+  EXPECT_EQ(d.TargetList->currentText(), "101 points") << "Zing's own default";
   open.PressDownOnTargetList(1);
   EXPECT_EQ(d.TargetList->currentText(), "201 points");
 
   OpenDialog::Click(d.PishtiChoice);
-  EXPECT_FALSE(d.TargetList->isEnabled());
-  EXPECT_EQ(d.TargetList->currentText(), "201 points");
+  EXPECT_EQ(Entries(d.TargetList), race);
+  EXPECT_EQ(d.TargetList->currentText(), "151 points");
   OpenDialog::Click(d.VuzlaChoice);
-  EXPECT_FALSE(d.TargetList->isEnabled());
+  EXPECT_EQ(d.TargetList->currentText(), "501 points");
+  OpenDialog::Click(d.ZingChoice);
+  EXPECT_EQ(d.TargetList->currentText(), "201 points");
 }
 
 struct StartCase {
@@ -193,6 +230,19 @@ const StartCase StartCases[] = {
        OpenDialog::Click(o.Dialog.ZingChoice);
        o.PressDownOnTargetList(1);
        OpenDialog::Click(o.Dialog.PishtiChoice);
+     },
+     [](Settings& s) { s.PishtiRules = true; }},  // Pishti's own 150
+    {"Vuzla to 101 points",
+     [](OpenDialog& o) {
+       o.ClickTab(5);
+       QTest::keyClick(o.Dialog.TargetList, Qt::Key_Up);
+     },
+     [](Settings& s) { s.TargetScore = 100; }},
+    {"Pishti to 201 points",
+     [](OpenDialog& o) {
+       o.ClickTab(5);
+       OpenDialog::Click(o.Dialog.PishtiChoice);
+       o.PressDownOnTargetList(1);
      },
      [](Settings& s) {
        s.PishtiRules = true;
@@ -279,7 +329,10 @@ TEST(StartupDialog, RunOptionsDialogReturnsTheSettingsOrNothingAfterExit) {
       ASSERT_NE(dialog, nullptr);
       (std::string(button) == "Exit" ? dialog->ExitButton : dialog->StartButton)->click();
     });
-    const std::optional<Settings> chosen = RunOptionsDialog(*qApp);
+    KeptHome home;
+    home.PointAt();
+    KeptFiles kept;
+    const std::optional<Settings> chosen = RunOptionsDialog(*qApp, kept);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     if (std::string(button) == "Exit") {
       EXPECT_FALSE(chosen);
@@ -288,6 +341,143 @@ TEST(StartupDialog, RunOptionsDialogReturnsTheSettingsOrNothingAfterExit) {
       EXPECT_EQ(Describe(*chosen), Describe(DefaultDialogSettings()));
     }
   }
+}
+
+// Choices made in the dialog come back at the next start; "Exit" keeps nothing new.
+TEST(StartupDialog, ChoicesComeBackAtTheNextStart) {
+  const auto home = std::make_shared<KeptHome>();
+  Settings chosen;
+  {
+    OpenDialog first(home);
+    OpenDialog::Click(first.Dialog.DeckChoices[StartupDialog::GermanDeck]);
+    OpenDialog::Click(first.Dialog.WindowedBox);
+    first.ClickTab(OptionsPage);
+    OpenDialog::Click(first.Dialog.PishtiChoice);
+    first.PressDownOnTargetList(2);  // 501 points
+    OpenDialog::Click(first.Dialog.TwoPlayersBox);
+    OpenDialog::Click(first.Dialog.SlowAnimationBox);
+    OpenDialog::Click(first.Dialog.StartButton);
+    ASSERT_TRUE(first.Dialog.Chosen());
+    chosen = *first.Dialog.Chosen();
+  }
+  EXPECT_EQ(chosen.DeckFolder, "Roya2");
+  EXPECT_EQ(chosen.TargetScore, 500);
+  {
+    OpenDialog second(home);
+    StartupDialog& d = second.Dialog;
+    EXPECT_EQ(d.CurrentPage, OptionsPage) << "opens on the page it was left on";
+    EXPECT_EQ(second.VisiblePage(), OptionsPage);
+    EXPECT_TRUE(d.DeckChoices[StartupDialog::GermanDeck]->isChecked());
+    EXPECT_TRUE(d.PishtiChoice->isChecked());
+    EXPECT_EQ(d.TargetList->currentText(), "501 points");
+    EXPECT_TRUE(d.TwoPlayersBox->isChecked());
+    EXPECT_TRUE(d.SlowAnimationBox->isChecked());
+    EXPECT_TRUE(d.WindowedBox->isChecked());
+    EXPECT_EQ(Describe(d.StoreSettings()), Describe(chosen));
+    // Changed, then left with "Exit": nothing of it is kept.
+    OpenDialog::Click(d.VuzlaChoice);
+    OpenDialog::Click(d.WindowedBox);
+    second.ClickTab(KeysPage);
+    OpenDialog::Click(d.ExitButton);
+  }
+  OpenDialog third(home);
+  EXPECT_EQ(Describe(third.Dialog.StoreSettings()), Describe(chosen));
+  EXPECT_EQ(third.Dialog.CurrentPage, OptionsPage);
+  EXPECT_EQ(third.Notices, std::vector<std::string>{});
+}
+
+SavedMatch AMatchLeftInTheMiddle() {
+  SavedMatch m;
+  m.Played.Deck = "Roya3";
+  m.Played.Rules = RuleSet::Zing;
+  m.Played.Targets[std::size_t(RuleSet::Zing)] = 200;
+  m.Played.TwoPlayers = true;
+  m.MatchValue = "the engine's bytes";
+  m.Deals.AddDeal(20, 31, 1, 2);
+  m.WeTotal = 34;
+  m.TheyTotal = 51;
+  m.Target = 200;
+  return m;
+}
+
+// A match left in the middle is offered on the first page, beside the usual start, and
+// continued with the settings it was played with.
+TEST(StartupDialog, OffersToContinueAMatchLeftInTheMiddle) {
+  const auto home = std::make_shared<KeptHome>();
+  home->PointAt();
+  {
+    KeptFiles kept;
+    Options left;
+    left.DialogPage = LicencePage;
+    ASSERT_TRUE(SaveOptions(kept, left));
+    ASSERT_TRUE(SaveMatch(kept, AMatchLeftInTheMiddle()));
+  }
+  OpenDialog open(home);
+  StartupDialog& d = open.Dialog;
+  EXPECT_EQ(open.VisiblePage(), DeckPage) << "the offer is on the first page";
+  ASSERT_TRUE(d.ContinueButton->isVisible());
+  EXPECT_EQ(d.ContinueButton->text(), QString("Continue the match (We 34 \u2013 They 51, to 200)"));
+  EXPECT_TRUE(d.StartButton->isVisible());
+  QDir().mkpath(VUZLA_SHOT_DIR);
+  EXPECT_TRUE(d.grab().save(VUZLA_SHOT_DIR "/dialog-continue.png"));
+
+  OpenDialog::Click(d.ContinueButton);
+  ASSERT_TRUE(d.Chosen());
+  ASSERT_TRUE(d.Continued());
+  EXPECT_EQ(*d.Continued(), AMatchLeftInTheMiddle());
+  Settings expected = DefaultDialogSettings();
+  expected.DeckFolder = "Roya3";
+  expected.ZingRules = true;
+  expected.HandSize = 4;
+  expected.TargetScore = 200;
+  expected.TwoPlayers = true;
+  expected.PlayerCount = 2;
+  EXPECT_EQ(Describe(*d.Chosen()), Describe(expected));
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+// The statistics as a table, one row a kind of match; "Reset" asks, and only a yes
+// forgets them.
+TEST(StartupDialog, StatisticsPageShowsTheTableAndResetAsksFirst) {
+  const auto home = std::make_shared<KeptHome>();
+  home->PointAt();
+  {
+    KeptFiles kept;
+    Statistics s;
+    MatchTally deals;
+    deals.AddDeal(40, 12, 2, 0);
+    deals.AddDeal(35, 20, 1, 1);
+    s.RecordMatch({RuleSet::Vuzla, 4}, deals, true);
+    s.RecordMatch({RuleSet::Vuzla, 4}, deals, true);
+    s.RecordMatch({RuleSet::Zing, 2}, deals, false);
+    ASSERT_TRUE(s.Save(kept));
+  }
+  OpenDialog open(home);
+  open.ClickTab(StatisticsTab);
+  StatisticsPage& page = *open.Dialog.Statistics;
+  ASSERT_TRUE(page.Table->isVisible());
+  ASSERT_EQ(page.Table->rowCount(), 2);
+  EXPECT_EQ(page.Table->verticalHeaderItem(0)->text(), "Vuzla\n4 players");
+  EXPECT_EQ(page.Table->verticalHeaderItem(1)->text(), "Zing\n2 players");
+  QStringList vuzla;
+  for (int c = 0; c < page.Table->columnCount(); ++c) vuzla << page.Table->item(0, c)->text();
+  // played, won, lost, deals, points for and against, bonus for and against, best deal,
+  // streak, longest streak
+  EXPECT_EQ(vuzla, QStringList({"2", "2", "0", "4", "150", "64", "6", "2", "40", "2", "2"}));
+  QDir().mkpath(VUZLA_SHOT_DIR);
+  EXPECT_TRUE(open.Dialog.grab().save(VUZLA_SHOT_DIR "/dialog-statistics.png"));
+
+  int asked = 0;
+  page.ConfirmReset = [&asked](QWidget*) { return ++asked == 2; };  // no, then yes
+  OpenDialog::Click(page.ResetButton);
+  EXPECT_EQ(page.Table->rowCount(), 2) << "a no keeps them";
+  OpenDialog::Click(page.ResetButton);
+  EXPECT_EQ(asked, 2);
+  EXPECT_FALSE(page.Table->isVisible());
+  EXPECT_TRUE(page.Empty->isVisible());
+  EXPECT_FALSE(page.ResetButton->isEnabled());
+  KeptFiles kept;
+  EXPECT_TRUE(Statistics::Load(kept).Tallies().empty()) << "forgotten in the file too";
 }
 
 TEST(StartupDialog, PagesCarryTheirTexts) {
@@ -343,7 +533,7 @@ TEST(StartupDialog, NoTextIsCutOffInAnyLanguage) {
 TEST(StartupDialog, GrabsEveryPage) {
   OpenDialog open;
   QDir().mkpath(VUZLA_SHOT_DIR);
-  for (int tab = 0; tab < 6; ++tab) {
+  for (int tab = 0; tab < PageCount; ++tab) {
     open.ClickTab(tab);
     const QPixmap shot = open.Dialog.grab();
     const QString file = QString(VUZLA_SHOT_DIR "/dialog-%1.png").arg(tab);
