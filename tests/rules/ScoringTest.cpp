@@ -177,12 +177,16 @@ TEST(ScoringTest, NewDealResetsAfterAWonMatchOrAClearedHistory) {
   EXPECT_EQ(both.MatchTarget(), 250);
 }
 
-TEST(ScoringTest, MatchTargetIs150OrTheZingTarget) {
-  MatchRules rules;
-  rules.TargetScore = 500;
-  EXPECT_EQ(Match(rules).MatchTarget(), 150);
-  rules.ZingRules = true;
-  EXPECT_EQ(Match(rules).MatchTarget(), 500);
+// Every rule set plays to the chosen target; the record of the untouched dialog plays
+// to 150 as the game always has.
+TEST(ScoringTest, MatchTargetIsTheChosenTargetUnderEveryRuleSet) {
+  EXPECT_EQ(Match(MatchRulesOf(DefaultDialogSettings())).MatchTarget(), 150);
+  for (const bool zing : {false, true}) {
+    MatchRules rules;
+    rules.ZingRules = zing;
+    rules.TargetScore = 500;
+    EXPECT_EQ(Match(rules).MatchTarget(), 500);
+  }
 }
 
 TEST(ScoringTest, ScorePageTextsAndPositions) {
