@@ -109,6 +109,13 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
   OpenSoundsInBackground(media_.Sounds, resourceRoot_);
   LoadImages(media_, resourceRoot_, settings_, *game_);
   display_.SetClipToScreen();
+  // At the window's own size where the picture goes straight to the window's pixels.
+  std::vector<unsigned char> art = ReadDeckArt(resourceRoot_, settings_.DeckFolder);
+  if (display_.OnWindowFramebuffer() && !art.empty()) {
+    sharp_ = std::make_unique<SharpPainter>(media_, DeckArtSource{settings_.DeckFolder, std::move(art)},
+                                            CardCache(CardCache::DefaultFolder()));
+    sharp_->Prepare(display_.FramebufferScale());
+  }
   const std::optional<ResumePoint> point =
       continued ? DecodeResumePoint(continued->MatchValue, settings_) : std::nullopt;
   if (!options_.SkipDialog) keeping_.emplace(kept_, *game_, services_->Generator(), continued);
@@ -140,10 +147,24 @@ LoopMoment MomentNow(GameServices& services) {
 
 }  // namespace
 
+// The sharp painter's pictures are made on a thread of their own, at the start and
+// whenever the window's scale changes; until then the back buffer is shown scaled. The
+// window is painted whole when the painter takes over or gives way.
+bool Application::SharpPainterReady() {
+  if (!sharp_) return false;
+  sharp_->Prepare(display_.FramebufferScale());
+  const bool ready = sharp_->Ready();
+  if (ready != sharpShown_) display_.WindowFramebufferStale();
+  sharpShown_ = ready;
+  return ready;
+}
+
 void Application::MainLoop() {
   for (;;) {
     input_.CheckWindow();
-    const bool eventsSeen = display_.TakeEventsSeen();
+    // The sharp painter's pictures coming ready change the picture as an event does.
+    const bool sharpPending = sharp_ && !sharpShown_;
+    const bool eventsSeen = display_.TakeEventsSeen() || (sharpPending && sharp_->Ready());
     const LoopMoment now = MomentNow(*services_);
     const TableWake wake = NextTableChange(*game_, input_.Paused());
     if (input_.Minimized()) {
@@ -151,7 +172,7 @@ void Application::MainLoop() {
     } else if (gate_.FrameDue(wake, eventsSeen, now)) {
       if (!RunFrame()) return;
       gate_.FrameRan(now);
-    } else if (!Sleep(gate_.SleepMs(wake, now))) {
+    } else if (!Sleep(sharpPending ? std::min(gate_.SleepMs(wake, now), 20) : gate_.SleepMs(wake, now))) {
       return;
     }
     if (!ProcessPendingEvents() || cleanup_.QuitRequested()) return;
@@ -192,7 +213,13 @@ bool Application::RunFrame() {
   }
   ++framesShown_;
   if (framesShown_ == options_.ScreenshotFrame) SaveScreenshot();
-  display_.ShowFrame();
+  if (SharpPainterReady()) {
+    display_.ShowFrame([this](ScaledCanvas& canvas) {
+      sharp_->Paint(frame_->Picture(), frame_->PointerAt(), canvas);
+    });
+  } else {
+    display_.ShowFrame();
+  }
   FramesPerSecond = display_.FrameRate();
   UpdateCaption();
   return true;

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/Frame.h"
 #include "app/Pacing.h"
+#include "app/SharpPainter.h"
 #include "app/GameMedia.h"
 #include "app/GameServices.h"
 #include "app/Keeping.h"
@@ -51,6 +52,7 @@ class Application {
   // False when the game ends.
   bool RunFrame();
   bool Sleep(int ms);
+  bool SharpPainterReady();
   // The window's title: the game's name, and whether it is paused; with
   // --show-frame-rate the pointer and the frame rate instead.
   void UpdateCaption();
@@ -74,6 +76,8 @@ class Application {
   std::unique_ptr<Game> game_;
   std::unique_ptr<DeviceHost> host_;
   std::unique_ptr<Frame> frame_;
+  std::unique_ptr<SharpPainter> sharp_;  // with the window framebuffer only
+  bool sharpShown_ = false;              // the window shows its pictures
   KeptFiles kept_;
   // The statistics of the match being played; only in a game started from the dialog,
   // never in the runs of tests and measurements.

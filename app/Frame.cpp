@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/BackBufferPainter.h"
+
 namespace vuzla {
 
 std::string WindowTitle(bool paused) { return paused ? "Vuzla \u2014 Paused" : "Vuzla"; }
@@ -24,11 +26,14 @@ FrameResult Frame::Run(ClockTime now) {
 
   DrawSurface(media_.BackgroundSurface, backBuffer_, EmptyRect, 0, 0, false);
   game_.MatchStep();
-  DrawTable(game_, media_, backBuffer_, now);
+  ComposeFramePicture(game_, now, picture_);
+  BackBufferPainter painter(media_, backBuffer_);
+  PaintFrame(picture_, painter);
   // After the drawing, so that the chosen card's first step shows in the next frame.
   game_.LaunchClickedCard();
   host_.DrawAtMouse(media_.CursorSurface, PointerHotSpot, PointerHotSpot, PointerSize,
                     PointerSize, true);
+  pointer_ = {host_.MouseX(), host_.MouseY()};
   return FrameResult::Composed;
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/GameMedia.h"
 #include "app/TableDraw.h"
+#include "app/TablePainter.h"
 #include "match/Game.h"
 #include "media/Input.h"
 #include "media/Surface.h"
@@ -62,6 +63,9 @@ class Frame {
   // Takes the presses since the last frame in order, advances the match and composes
   // the picture, the clock showing `now`. Presenting it is the caller's part.
   FrameResult Run(ClockTime now);
+  // What the last composed frame showed, for a second painter, and where its pointer was.
+  const FramePicture& Picture() const { return picture_; }
+  Point PointerAt() const { return pointer_; }
 
  private:
   // One press or release: every press of P toggles the pause, every click counts.
@@ -71,6 +75,8 @@ class Frame {
   GameMedia& media_;
   Surface& backBuffer_;
   FrameHost& host_;
+  FramePicture picture_;
+  Point pointer_;
 };
 
 }  // namespace vuzla

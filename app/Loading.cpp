@@ -1,5 +1,7 @@
 #include "app/Loading.h"
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,14 @@ std::optional<std::string_view> DeckFolderPath(std::string_view deckFolder) {
   if (deckFolder == "Royal") return ResourceTree::RoyalFolder;
   if (deckFolder == "Roya3") return ResourceTree::Roya3Folder;
   return std::nullopt;
+}
+
+std::vector<unsigned char> ReadDeckArt(const fs::path& root, std::string_view deckFolder) {
+  const std::optional<std::string_view> folder = DeckFolderPath(deckFolder);
+  if (!folder) return {};
+  std::ifstream file(root / *folder / DeckArtFileName, std::ios::binary);
+  if (!file) return {};
+  return {std::istreambuf_iterator<char>(file), {}};
 }
 
 void OpenSoundsInBackground(Sound& sounds, const fs::path& root) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "app/GameMedia.h"
 #include "match/Game.h"
@@ -49,6 +50,12 @@ inline constexpr std::array<SoundFile, SoundSlotCount> SoundFiles{{
 // The folder of the resource tree holding the deck chosen in the options dialog
 // ("Royal", "Roya2" or "Roya3"); nothing for any other name.
 std::optional<std::string_view> DeckFolderPath(std::string_view deckFolder);
+
+// The vector art of every deck, in its folder beside the card pictures.
+inline constexpr std::string_view DeckArtFileName = "cards.svgz";
+// The bytes of the chosen deck's vector art; empty when the tree has none (an older
+// archive), and the sharp painter is then not used.
+std::vector<unsigned char> ReadDeckArt(const std::filesystem::path& root, std::string_view deckFolder);
 
 // Loads every row of SoundFiles from root/res/sounds. Without sound nothing is loaded.
 void LoadSounds(Sound& sounds, const std::filesystem::path& root);

@@ -3,50 +3,11 @@
 #include <chrono>
 #include <ctime>
 
+#include "app/BackBufferPainter.h"
+#include "app/TablePainter.h"
 #include "match/TableDrawing.h"
 
 namespace vuzla {
-namespace {
-
-const Surface& PictureOf(const GameMedia& media, ScorePagePicture picture) {
-  switch (picture) {
-    case ScorePagePicture::Background: return media.BackgroundSurface;
-    case ScorePagePicture::ScorePage: return media.ScorePageSurface;
-    case ScorePagePicture::HorzLine1: return media.HorzLineSurface1;
-    case ScorePagePicture::VertLine: return media.VertLineSurface;
-    case ScorePagePicture::HorzLine2: return media.HorzLineSurface2;
-    case ScorePagePicture::HorzLine3: return media.HorzLineSurface3;
-  }
-  return media.BackgroundSurface;
-}
-
-void DrawCards(const TableDrawing& drawing, const GameMedia& media, Surface& backBuffer) {
-  for (int i = 0; i < drawing.CardCount; ++i) {
-    const CardPicture& card = drawing.Cards[i];
-    const Surface& picture =
-        card.CardId == CardBack ? media.CardBackSurface : media.CardFaceSurfaces[card.CardId];
-    DrawSurface(picture, backBuffer, EmptyRect, card.X, card.Y, true);
-  }
-}
-
-void DrawScorePagePictures(const Game& game, const GameMedia& media, Surface& backBuffer) {
-  for (const PicturePlacement& placement : ScorePagePictures(game.layout())) {
-    DrawSurface(PictureOf(media, placement.Picture), backBuffer, EmptyRect, placement.X,
-                placement.Y, placement.Keyed);
-  }
-}
-
-// A font entry that was never loaded (score font 11) draws nothing.
-void DrawText(std::optional<BitmapFont>& font, Surface& backBuffer, int x, int y,
-              const std::string& text) {
-  if (!font) return;
-  font->X = static_cast<float>(x);
-  font->Y = static_cast<float>(y);
-  font->DrawText(backBuffer, text, true);
-}
-
-}  // namespace
-
 ClockTime LocalClockTime() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
@@ -54,24 +15,48 @@ ClockTime LocalClockTime() {
   return {local.tm_hour, local.tm_min};
 }
 
-void DrawTable(const Game& game, GameMedia& media, Surface& backBuffer, ClockTime now) {
-  TableDrawing drawing;
-  ComposeTableDrawing(game, drawing);
-  DrawCards(drawing, media, backBuffer);
-  if (drawing.ScorePageShown) {
-    DrawScorePagePictures(game, media, backBuffer);
-    DrawScorePage(game, media, backBuffer);
+void ComposeFramePicture(const Game& game, ClockTime now, FramePicture& out) {
+  ComposeTableDrawing(game, out.Table);
+  if (out.Table.ScorePageShown) {
+    out.ScorePictures = ScorePagePictures(game.layout());
+    out.ScoreTexts = vuzla::DrawScorePage(game);
   }
-  const Layout& layout = game.layout();
-  DrawText(media.DigitFont, backBuffer, layout.ClockX, layout.ClockY,
-           ClockText(now.Hour, now.Minute));
+  out.Clock = ClockText(now.Hour, now.Minute);
+  out.ClockX = game.layout().ClockX;
+  out.ClockY = game.layout().ClockY;
+}
+
+void PaintFrame(const FramePicture& picture, TablePainter& painter) {
+  const TableDrawing& table = picture.Table;
+  for (int i = 0; i < table.CardCount; ++i) {
+    const CardPicture& card = table.Cards[static_cast<std::size_t>(i)];
+    painter.Card(card.CardId, card.X, card.Y);
+  }
+  if (table.ScorePageShown) {
+    for (const PicturePlacement& placement : picture.ScorePictures) {
+      painter.Picture(placement.Picture, placement.X, placement.Y, placement.Keyed);
+    }
+    for (int i = 0; i < picture.ScoreTexts.Count; ++i) {
+      const ScoreText& line = picture.ScoreTexts.Lines[static_cast<std::size_t>(i)];
+      painter.Text(line.Font, line.X, line.Y, line.Text);
+    }
+  }
+  painter.Text(ClockFont, picture.ClockX, picture.ClockY, picture.Clock);
+}
+
+void DrawTable(const Game& game, GameMedia& media, Surface& backBuffer, ClockTime now) {
+  FramePicture picture;
+  ComposeFramePicture(game, now, picture);
+  BackBufferPainter painter(media, backBuffer);
+  PaintFrame(picture, painter);
 }
 
 void DrawScorePage(const Game& game, GameMedia& media, Surface& backBuffer) {
   const ScorePageText page = vuzla::DrawScorePage(game);
+  BackBufferPainter painter(media, backBuffer);
   for (int i = 0; i < page.Count; ++i) {
-    const ScoreText& line = page.Lines[i];
-    DrawText(media.ScoreFonts[line.Font], backBuffer, line.X, line.Y, line.Text);
+    const ScoreText& line = page.Lines[static_cast<std::size_t>(i)];
+    painter.Text(line.Font, line.X, line.Y, line.Text);
   }
 }
 

@@ -3,7 +3,9 @@
 # gtest_discover_tests' PROPERTIES cannot carry a list on this CMake (an ENVIRONMENT of three
 # variables arrives as the first one alone), so the environment is set by a small script that
 # CTest includes after the discovered tests are defined.
-set(VUZLA_HEADLESS_ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;QT_QPA_PLATFORM=offscreen")
+# The card cache goes into the build folder, not the desktop's own.
+set(VUZLA_HEADLESS_ENVIRONMENT
+    "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;QT_QPA_PLATFORM=offscreen;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
 
 # vuzla_discover_headless_tests(target [gtest_discover_tests options...])
 function(vuzla_discover_headless_tests target)

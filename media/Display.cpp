@@ -349,7 +349,7 @@ void Display::ShowFrame() {
 
 void Display::PresentBackBuffer() {
   if (onFramebuffer_) {
-    PresentOnFramebuffer();
+    PresentOnFramebuffer(nullptr);
     return;
   }
   if (renderer_ == nullptr) return;
@@ -377,7 +377,25 @@ void Display::UploadBackBuffer() {
   SDL_UnlockTexture(texture_);
 }
 
-void Display::PresentOnFramebuffer() {
+void Display::ShowFrame(const WindowPaint& paint) {
+  if (onFramebuffer_) {
+    PresentOnFramebuffer(&paint);
+  } else {
+    PresentBackBuffer();
+  }
+  pacer_.Wait();
+}
+
+double Display::FramebufferScale() const {
+  if (!onFramebuffer_) return 1;
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSizeInPixels(window_, &width, &height);
+  const Rect place = PictureRectInWindow(width, height);
+  return (place.right - place.left) / static_cast<double>(BackBufferWidth);
+}
+
+void Display::PresentOnFramebuffer(const WindowPaint* paint) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!FramebufferFormatKnown(surface)) return;
   const bool whole = framebufferStale_;
@@ -385,9 +403,24 @@ void Display::PresentOnFramebuffer() {
       whole ? std::optional<Rect>(ScreenRect()) : ChangedRect(backBuffer_, shown_);
   if (!changed) return;  // not one pixel differs from what the window shows
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-  const Rect written = scaler_.Write(backBuffer_, *changed, whole,
-                                     static_cast<std::uint32_t*>(surface->pixels), surface->pitch,
-                                     surface->w, surface->h);
+  Rect written;
+  if (paint != nullptr) {
+    ScaledCanvas canvas;
+    canvas.Attach(static_cast<std::uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h);
+    // The changed part in window pixels, a little wider: a scaled edge may reach one
+    // pixel further than the 800 x 600 one.
+    const int margin = static_cast<int>(canvas.Scale()) + 2;
+    written = whole ? Rect{0, 0, surface->w, surface->h}
+                    : Rect{canvas.WindowX(changed->left) - margin, canvas.WindowY(changed->top) - margin,
+                           canvas.WindowX(changed->right) + margin, canvas.WindowY(changed->bottom) + margin};
+    written = {std::max(written.left, 0), std::max(written.top, 0), std::min(written.right, surface->w),
+               std::min(written.bottom, surface->h)};
+    canvas.SetClip(written);
+    (*paint)(canvas);
+  } else {
+    written = scaler_.Write(backBuffer_, *changed, whole, static_cast<std::uint32_t*>(surface->pixels),
+                            surface->pitch, surface->w, surface->h);
+  }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   const SDL_Rect rect{written.left, written.top, written.right - written.left,
                       written.bottom - written.top};

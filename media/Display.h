@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "media/Surface.h"
+#include "media/ScaledCanvas.h"
 #include "media/WindowScale.h"
 
 union SDL_Event;
@@ -112,6 +113,14 @@ class Display {
   void ShowFrame();
   // The presentation alone, without the pace.
   void PresentBackBuffer();
+  // On the window's framebuffer, the frame painted by `paint` at the window's own size
+  // instead of the back buffer scaled: the canvas is clipped to the window pixels of what
+  // changed on the back buffer since the last frame (the whole window after it was
+  // resized or shown again), and only they are presented. Elsewhere, ShowFrame.
+  using WindowPaint = std::function<void(ScaledCanvas&)>;
+  void ShowFrame(const WindowPaint& paint);
+  // The window framebuffer's scale s (1 while it is not used).
+  double FramebufferScale() const;
   // The pace alone: a pass of the main loop that presents nothing (paused, minimised)
   // calls this instead, so the loop never spins a core.
   void PaceFrame() { pacer_.Wait(); }
@@ -164,7 +173,7 @@ class Display {
   void UploadBackBuffer();
   bool OpenRenderer();
   bool UseWindowFramebuffer();
-  void PresentOnFramebuffer();
+  void PresentOnFramebuffer(const WindowPaint* paint);
 
   Surface backBuffer_{BackBufferWidth, BackBufferHeight};
   SDL_Window* window_ = nullptr;

@@ -37,7 +37,7 @@ start_virtual_display() {
   export DISPLAY=":$display"
   # The game's private folder goes where the test can see it.
   mkdir -m 700 "$scratch/run"
-  export TMPDIR="$scratch/run" XDG_RUNTIME_DIR="$scratch/run"
+  export TMPDIR="$scratch/run" XDG_RUNTIME_DIR="$scratch/run" XDG_CACHE_HOME="$scratch/cache"
   export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
   unset QT_QPA_PLATFORM
 }

@@ -15,6 +15,8 @@ fail() {
 
 # A fresh folder for this check, removed on every way out (also after chmod a-w).
 scratch=$(mktemp -d)
+# The rendered cards of the runs go with the scratch folder, not into the desktop's cache.
+export XDG_CACHE_HOME=$scratch/cache
 trap 'chmod -R u+w "$scratch" 2>/dev/null; rm -rf "$scratch"' EXIT
 
 # install_into PREFIX: a complete installation, as a player's `cmake --install` makes it.

@@ -66,8 +66,12 @@ void BuildResources(const Sources& sources, const std::filesystem::path& root,
     std::vector<std::future<std::unique_ptr<DeckSheet>>> rendering;
     for (const DeckSource& deck : Decks)
         rendering.push_back(std::async(std::launch::async, [&sources, &res, deck] {
-            auto sheet = std::make_unique<DeckSheet>(sources["sheet-" + std::string(deck.folder)], deck.renderScale);
+            const std::filesystem::path& art = sources["sheet-" + std::string(deck.folder)];
+            auto sheet = std::make_unique<DeckSheet>(art, deck.renderScale);
             WriteDeck(*sheet, res / deck.folder);
+            // The art itself too, for drawing the cards fresh at the screen's size.
+            std::filesystem::copy_file(art, res / deck.folder / std::string(DeckArtFileName),
+                                       std::filesystem::copy_options::overwrite_existing);
             return sheet;
         }));
 

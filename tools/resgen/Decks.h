@@ -14,6 +14,8 @@
 namespace vuzla::resgen {
 
 inline constexpr int CardHeight = 153;
+// The deck's vector art as it ships beside the pictures (the game reads the same name).
+inline constexpr std::string_view DeckArtFileName = "cards.svgz";
 inline constexpr int CardsPerDeck = 52;
 
 struct DeckSource {

@@ -1,0 +1,111 @@
+#include "app/SharpPainter.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+
+#include "app/BackBufferPainter.h"
+#include "app/Frame.h"
+
+namespace vuzla {
+namespace {
+
+int PixelsAt(double length, double scale) { return std::max(1, static_cast<int>(std::lround(length * scale))); }
+
+}  // namespace
+
+void SharpPainter::Prepare(double scale) {
+  if (scale == scale_) return;
+  if (pending_.valid()) pending_.wait();  // it reads the loaded pictures
+  scale_ = scale;
+  glyphs_.clear();
+  const std::array<const Surface*, 7> keyed{&media_.ScorePageSurface, &media_.HorzLineSurface1,
+                                            &media_.VertLineSurface, &media_.HorzLineSurface2,
+                                            &media_.HorzLineSurface3, &media_.CursorSurface,
+                                            &media_.BackgroundSurface};
+  const int cardHeight = PixelsAt(media_.CardBackSurface.Height(), scale);
+  pending_ = std::async(std::launch::async, [this, scale, keyed, cardHeight] {
+    Pictures made;
+    made.Cards = DeckCards(cache_, art_.Deck, art_.Svg, cardHeight);
+    for (const Surface* picture : keyed) {
+      const Rect whole{0, 0, picture->Width(), picture->Height()};
+      // The baize is opaque; everything else keeps its key colour out.
+      const bool withKey = picture != &media_.BackgroundSurface;
+      made.Scaled.emplace(picture, ScalePicture(*picture, whole, PixelsAt(picture->Width(), scale),
+                                                PixelsAt(picture->Height(), scale), withKey));
+    }
+    return made;
+  });
+}
+
+bool SharpPainter::Ready() {
+  if (pending_.valid()) {
+    if (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    pictures_ = pending_.get();
+  }
+  return !pictures_.Cards.empty();
+}
+
+void SharpPainter::Paint(const FramePicture& picture, Point pointer, ScaledCanvas& canvas) {
+  canvas_ = &canvas;
+  canvas.FillBars();
+  Background();
+  PaintFrame(picture, *this);
+  Pointer(pointer.x, pointer.y);
+  canvas_ = nullptr;
+}
+
+const ArgbImage& SharpPainter::Scaled(const Surface& picture) { return pictures_.Scaled.at(&picture); }
+
+const ArgbImage& SharpPainter::Glyph(int font, unsigned char code) {
+  const auto key = std::make_pair(font, code);
+  auto found = glyphs_.find(key);
+  if (found == glyphs_.end()) {
+    const BitmapFont& sheet = *FontOf(media_, font);
+    const int columns = sheet.CellWidth > 0 ? sheet.Sheet.Width() / sheet.CellWidth : 0;
+    const int cell = code - 32;
+    Rect part{};
+    if (columns > 0 && cell >= 0) {
+      const int left = sheet.CellWidth * (cell % columns);
+      const int top = sheet.CellHeight * (cell / columns);
+      if (left + sheet.CellWidth <= sheet.Sheet.Width() && top + sheet.CellHeight <= sheet.Sheet.Height()) {
+        part = {left, top, left + sheet.CellWidth, top + sheet.CellHeight};
+      }
+    }
+    found = glyphs_
+                .emplace(key, ScalePicture(sheet.Sheet, part, PixelsAt(sheet.CellWidth, scale_),
+                                           PixelsAt(sheet.CellHeight, scale_), true))
+                .first;
+  }
+  return found->second;
+}
+
+void SharpPainter::Background() { canvas_->Draw(Scaled(media_.BackgroundSurface), 0, 0); }
+
+void SharpPainter::Card(int cardId, int x, int y) {
+  const int index = cardId == CardBack ? DeckArtBack : cardId;
+  canvas_->Draw(pictures_.Cards[static_cast<std::size_t>(index)], x, y);
+}
+
+void SharpPainter::Picture(ScorePagePicture picture, int x, int y, bool keyed) {
+  // The score page's pictures are all drawn keyed but its background, the baize.
+  (void)keyed;
+  canvas_->Draw(Scaled(ScorePagePictureOf(media_, picture)), x, y);
+}
+
+void SharpPainter::Text(int font, int x, int y, std::string_view text) {
+  const std::optional<BitmapFont>& loaded = FontOf(media_, font);
+  if (!loaded) return;
+  const int advance = loaded->CellWidth - 2;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto code = static_cast<unsigned char>(text[i]);
+    if (code < 32) continue;
+    canvas_->Draw(Glyph(font, code), x + static_cast<double>(advance) * static_cast<double>(i), y);
+  }
+}
+
+void SharpPainter::Pointer(int x, int y) {
+  canvas_->Draw(Scaled(media_.CursorSurface), x - PointerHotSpot, y - PointerHotSpot);
+}
+
+}  // namespace vuzla

@@ -1,0 +1,68 @@
+#pragma once
+// The painter at the window's own pixel size: the same drawing list as the back buffer's,
+// every place of the 800 x 600 layout scaled by the canvas's s. Cards are drawn from the
+// deck's vector art at 153 x s pixels high (kept in the card cache); the baize, the score
+// page, its rules, the pointer and the texts are the loaded pictures scaled smoothly to
+// that size, their key colour transparent.
+
+#include <future>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/GameMedia.h"
+#include "app/TablePainter.h"
+#include "media/DeckArt.h"
+#include "media/Input.h"
+#include "media/ScaledCanvas.h"
+
+namespace vuzla {
+
+// The deck's vector art, read from the resource tree while it exists.
+struct DeckArtSource {
+  std::string Deck;  // the deck's folder name, which names its cache entries
+  std::vector<unsigned char> Svg;
+};
+
+class SharpPainter : public TablePainter {
+ public:
+  SharpPainter(const GameMedia& media, DeckArtSource art, CardCache cache)
+      : media_(media), art_(std::move(art)), cache_(std::move(cache)) {}
+
+  // Starts making the pictures for a scale, on a thread of its own: the cards (from the
+  // cache, or drawn from the art), the baize, the score page, its rules and the pointer.
+  // Nothing happens when they are made or being made for that scale already.
+  void Prepare(double scale);
+  // Whether the pictures for the last prepared scale are made.
+  bool Ready();
+  // The frame on the canvas: bars, background, the list, the pointer, all within the
+  // canvas's clip. Only when Ready() for the canvas's scale.
+  void Paint(const FramePicture& picture, Point pointer, ScaledCanvas& canvas);
+
+  void Background() override;
+  void Card(int cardId, int x, int y) override;
+  void Picture(ScorePagePicture picture, int x, int y, bool keyed) override;
+  void Text(int font, int x, int y, std::string_view text) override;
+  void Pointer(int x, int y) override;
+
+ private:
+  struct Pictures {
+    std::vector<ArgbImage> Cards;                  // faces, then the back
+    std::map<const Surface*, ArgbImage> Scaled;    // each loaded picture, scaled
+  };
+  const ArgbImage& Scaled(const Surface& picture);
+  const ArgbImage& Glyph(int font, unsigned char code);
+
+  const GameMedia& media_;
+  DeckArtSource art_;
+  CardCache cache_;
+  ScaledCanvas* canvas_ = nullptr;
+  double scale_ = 0;
+  std::future<Pictures> pending_;
+  Pictures pictures_;
+  std::map<std::pair<int, unsigned char>, ArgbImage> glyphs_;
+};
+
+}  // namespace vuzla

@@ -1,0 +1,49 @@
+#pragma once
+// One drawing list, two painters. A frame's picture is composed once from the game
+// (FramePicture); the 800 x 600 back buffer (BackBufferPainter) and the sharp painter at
+// the window's own size (SharpPainter) both paint it, through this one interface, in the
+// same order and at the same places of the 800 x 600 layout.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "app/TableDraw.h"
+#include "match/Game.h"
+#include "match/TableDrawing.h"
+#include "rules/Scoring.h"
+
+namespace vuzla {
+
+// Everything a frame shows besides the background and the pointer.
+struct FramePicture {
+  TableDrawing Table;
+  std::array<PicturePlacement, 6> ScorePictures{};  // when Table.ScorePageShown
+  ScorePageText ScoreTexts;                         // when Table.ScorePageShown
+  std::string Clock;
+  int ClockX = 0;
+  int ClockY = 0;
+};
+
+void ComposeFramePicture(const Game& game, ClockTime now, FramePicture& out);
+
+// The font of a text: ClockFont, or an entry of the score fonts.
+inline constexpr int ClockFont = -1;
+
+class TablePainter {
+ public:
+  virtual ~TablePainter() = default;
+  virtual void Background() = 0;
+  // The face of cardId, or the back for CardBack, its top-left corner at (x, y), keyed.
+  virtual void Card(int cardId, int x, int y) = 0;
+  virtual void Picture(ScorePagePicture picture, int x, int y, bool keyed) = 0;
+  // One byte per character, each one the font's advance right of the last.
+  virtual void Text(int font, int x, int y, std::string_view text) = 0;
+  // The pointer picture with its hot spot at (x, y).
+  virtual void Pointer(int x, int y) = 0;
+};
+
+// The cards in drawing order, the score page when it shows, the clock on top.
+void PaintFrame(const FramePicture& picture, TablePainter& painter);
+
+}  // namespace vuzla

@@ -1,0 +1,241 @@
+#include "media/DeckArt.h"
+
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace vuzla {
+namespace {
+
+constexpr int SheetColumns = 13;
+constexpr int SheetRows = 5;
+
+template <typename T, void (*Free)(T*)>
+struct Deleter {
+  void operator()(T* p) const { Free(p); }
+};
+void UnrefHandle(RsvgHandle* handle) { g_object_unref(handle); }
+using HandlePtr = std::unique_ptr<RsvgHandle, Deleter<RsvgHandle, UnrefHandle>>;
+using SurfacePtr = std::unique_ptr<cairo_surface_t, Deleter<cairo_surface_t, cairo_surface_destroy>>;
+using CairoPtr = std::unique_ptr<cairo_t, Deleter<cairo_t, cairo_destroy>>;
+
+[[noreturn]] void Fail(GError* error) {
+  std::string message = "the card art cannot be drawn";
+  if (error != nullptr) {
+    message += std::string(": ") + error->message;
+    g_error_free(error);
+  }
+  throw MediaFailure(-1, message);
+}
+
+struct Sheet {
+  int Width = 0;
+  int Height = 0;
+  int Stride = 0;
+  std::vector<unsigned char> Bytes;  // cairo's ARGB32: premultiplied, native order
+  std::uint32_t At(int x, int y) const {
+    std::uint32_t pixel;
+    std::memcpy(&pixel, Bytes.data() + static_cast<std::size_t>(y) * Stride + 4 * x, 4);
+    return pixel;
+  }
+};
+
+Sheet Render(RsvgHandle* handle, double width, double height, double scale) {
+  Sheet sheet;
+  sheet.Width = static_cast<int>(std::lround(width * scale));
+  sheet.Height = static_cast<int>(std::lround(height * scale));
+  sheet.Stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, sheet.Width);
+  sheet.Bytes.assign(static_cast<std::size_t>(sheet.Stride) * sheet.Height, 0);
+  SurfacePtr surface(cairo_image_surface_create_for_data(sheet.Bytes.data(), CAIRO_FORMAT_ARGB32,
+                                                         sheet.Width, sheet.Height, sheet.Stride));
+  CairoPtr cairo(cairo_create(surface.get()));
+  const RsvgRectangle viewport{0, 0, static_cast<double>(sheet.Width), static_cast<double>(sheet.Height)};
+  GError* error = nullptr;
+  if (!rsvg_handle_render_document(handle, cairo.get(), &viewport, &error)) Fail(error);
+  cairo_surface_flush(surface.get());
+  return sheet;
+}
+
+// The card inside the first cell: every pixel more than faintly covered.
+Rect CardBox(const Sheet& sheet) {
+  const int cellWidth = sheet.Width / SheetColumns;
+  const int cellHeight = sheet.Height / SheetRows;
+  Rect box{cellWidth, cellHeight, -1, -1};
+  for (int y = 0; y < cellHeight; ++y) {
+    for (int x = 0; x < cellWidth; ++x) {
+      if ((sheet.At(x, y) >> 24) < 16) continue;
+      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+             std::max(box.bottom, y + 1)};
+    }
+  }
+  if (box.right < 0) throw MediaFailure(-1, "the card art has an empty first cell");
+  return box;
+}
+
+}  // namespace
+
+std::vector<ArgbImage> RenderDeckArt(const std::vector<unsigned char>& svg, int cardHeight) {
+  GError* error = nullptr;
+  HandlePtr handle(rsvg_handle_new_from_data(svg.data(), svg.size(), &error));
+  if (!handle) Fail(error);
+  gdouble width = 0;
+  gdouble height = 0;
+  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height) || width <= 0 || height <= 0) {
+    Fail(nullptr);
+  }
+  // The card's own height in the art, found on a small drawing, gives the scale at which
+  // the card comes out cardHeight pixels high.
+  const Rect measured = CardBox(Render(handle.get(), width, height, 1.0));
+  const double scale = cardHeight / static_cast<double>(measured.bottom - measured.top);
+  const Sheet sheet = Render(handle.get(), width, height, scale);
+  const Rect box = CardBox(sheet);
+  const int cardWidth = box.right - box.left;
+  const double cellWidth = sheet.Width / static_cast<double>(SheetColumns);
+  const double cellHeight = sheet.Height / static_cast<double>(SheetRows);
+
+  std::vector<ArgbImage> cards(DeckArtCards);
+  for (int id = 0; id < DeckArtCards; ++id) {
+    const bool back = id == DeckArtBack;
+    const int column = back ? 2 : id / 4;
+    const int row = back ? 4 : id % 4;
+    const int left = static_cast<int>(std::lround(column * cellWidth)) + box.left;
+    const int top = static_cast<int>(std::lround(row * cellHeight)) + box.top;
+    ArgbImage& card = cards[static_cast<std::size_t>(id)];
+    card.Width = cardWidth;
+    card.Height = cardHeight;
+    card.Pixels.assign(static_cast<std::size_t>(cardWidth) * cardHeight, 0);
+    for (int y = 0; y < cardHeight; ++y) {
+      if (top + y < 0 || top + y >= sheet.Height) continue;
+      for (int x = 0; x < cardWidth; ++x) {
+        if (left + x < 0 || left + x >= sheet.Width) continue;
+        card.Pixels[static_cast<std::size_t>(y) * cardWidth + x] = sheet.At(left + x, top + y);
+      }
+    }
+  }
+  return cards;
+}
+
+std::uint64_t ContentHash(const std::vector<unsigned char>& bytes) {
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (unsigned char byte : bytes) hash = (hash ^ byte) * 0x100000001b3ull;
+  return hash;
+}
+
+namespace {
+
+constexpr char Magic[8] = {'V', 'Z', 'C', 'A', 'R', 'D', 'S', '1'};
+
+std::uint64_t HashBytes(const void* data, std::size_t size, std::uint64_t hash) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001b3ull;
+  return hash;
+}
+
+}  // namespace
+
+std::filesystem::path CardCache::DefaultFolder() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  if (cache != nullptr && *cache == '/') return std::filesystem::path(cache) / "vuzla";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home == '/') return std::filesystem::path(home) / ".cache" / "vuzla";
+  return {};
+}
+
+std::filesystem::path CardCache::EntryPath(std::string_view deck, int cardHeight, std::uint64_t content) const {
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(content));
+  return folder_ / (std::string(deck) + "-" + std::to_string(cardHeight) + "-" + hex + ".cards");
+}
+
+// The file: the magic, the content hash, the card height, the number of cards, then per
+// card its width, height and pixels, and last FNV-1a over everything before it.
+std::optional<std::vector<ArgbImage>> CardCache::Load(std::string_view deck, int cardHeight,
+                                                      std::uint64_t content) const {
+  if (folder_.empty()) return std::nullopt;
+  std::ifstream file(EntryPath(deck, cardHeight, content), std::ios::binary);
+  if (!file) return std::nullopt;
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  const auto read = [&](void* into, std::size_t size) {
+    if (!file.read(static_cast<char*>(into), static_cast<std::streamsize>(size))) return false;
+    hash = HashBytes(into, size, hash);
+    return true;
+  };
+  char magic[8];
+  std::uint64_t storedContent = 0;
+  std::int32_t header[2] = {0, 0};
+  if (!read(magic, sizeof magic) || std::memcmp(magic, Magic, sizeof magic) != 0) return std::nullopt;
+  if (!read(&storedContent, sizeof storedContent) || storedContent != content) return std::nullopt;
+  if (!read(header, sizeof header) || header[0] != cardHeight || header[1] != DeckArtCards) return std::nullopt;
+  std::vector<ArgbImage> cards(DeckArtCards);
+  for (ArgbImage& card : cards) {
+    std::int32_t size[2] = {0, 0};
+    if (!read(size, sizeof size) || size[0] <= 0 || size[0] > 4 * cardHeight || size[1] != cardHeight) {
+      return std::nullopt;
+    }
+    card.Width = size[0];
+    card.Height = size[1];
+    card.Pixels.resize(static_cast<std::size_t>(card.Width) * card.Height);
+    if (!read(card.Pixels.data(), card.Pixels.size() * sizeof(std::uint32_t))) return std::nullopt;
+  }
+  std::uint64_t stored = 0;
+  const std::uint64_t expected = hash;
+  if (!file.read(reinterpret_cast<char*>(&stored), sizeof stored) || stored != expected) return std::nullopt;
+  if (file.peek() != std::char_traits<char>::eof()) return std::nullopt;
+  return cards;
+}
+
+bool CardCache::Store(std::string_view deck, int cardHeight, std::uint64_t content,
+                      const std::vector<ArgbImage>& cards) const {
+  if (folder_.empty()) return false;
+  std::error_code error;
+  std::filesystem::create_directories(folder_, error);
+  const std::filesystem::path path = EntryPath(deck, cardHeight, content);
+  // Written beside it and renamed, so that a reader never sees half an entry.
+  const std::filesystem::path partial = path.string() + ".part" + std::to_string(::getpid());
+  {
+    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+    if (!file) return false;
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    const auto write = [&](const void* from, std::size_t size) {
+      file.write(static_cast<const char*>(from), static_cast<std::streamsize>(size));
+      hash = HashBytes(from, size, hash);
+    };
+    write(Magic, sizeof Magic);
+    write(&content, sizeof content);
+    const std::int32_t header[2] = {cardHeight, static_cast<std::int32_t>(cards.size())};
+    write(header, sizeof header);
+    for (const ArgbImage& card : cards) {
+      const std::int32_t size[2] = {card.Width, card.Height};
+      write(size, sizeof size);
+      write(card.Pixels.data(), card.Pixels.size() * sizeof(std::uint32_t));
+    }
+    file.write(reinterpret_cast<const char*>(&hash), sizeof hash);
+    if (!file.flush()) {
+      file.close();
+      std::filesystem::remove(partial, error);
+      return false;
+    }
+  }
+  std::filesystem::rename(partial, path, error);
+  if (error) std::filesystem::remove(partial, error);
+  return !error;
+}
+
+std::vector<ArgbImage> DeckCards(const CardCache& cache, std::string_view deck,
+                                 const std::vector<unsigned char>& svg, int cardHeight) {
+  const std::uint64_t content = ContentHash(svg);
+  if (auto cached = cache.Load(deck, cardHeight, content)) return std::move(*cached);
+  std::vector<ArgbImage> cards = RenderDeckArt(svg, cardHeight);
+  cache.Store(deck, cardHeight, content, cards);
+  return cards;
+}
+
+}  // namespace vuzla

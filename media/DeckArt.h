@@ -1,0 +1,54 @@
+#pragma once
+// Cards drawn fresh from a deck's vector art at their height on screen, and kept between
+// runs in a cache folder so that a later start at that size only reads them back.
+//
+// The art is one sheet of 13 columns (ace to king) by five rows (clubs, diamonds, hearts,
+// spades, then the jokers and the back); card id c lies in column c / 4 and row c % 4,
+// the back in the last row's third column.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "media/ScaledCanvas.h"
+
+namespace vuzla {
+
+inline constexpr int DeckArtCards = 53;  // 52 faces, then the back
+inline constexpr int DeckArtBack = 52;
+
+// The 53 cards of a sheet (SVG, or SVG compressed with gzip), each cardHeight pixels
+// high, premultiplied, transparent outside the card. Art that cannot be read throws
+// MediaFailure.
+std::vector<ArgbImage> RenderDeckArt(const std::vector<unsigned char>& svg, int cardHeight);
+
+// FNV-1a over the bytes: the cache tells apart the art of different archives by it.
+std::uint64_t ContentHash(const std::vector<unsigned char>& bytes);
+
+// Rendered decks on disk, one file per deck, card height and content of the art. An entry
+// that is missing, damaged (cut short, or not what was written) or made for other art is
+// not found; a folder that cannot be made or written is skipped without a word.
+class CardCache {
+ public:
+  explicit CardCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  // $XDG_CACHE_HOME/vuzla, or ~/.cache/vuzla; empty where neither is set.
+  static std::filesystem::path DefaultFolder();
+
+  std::filesystem::path EntryPath(std::string_view deck, int cardHeight, std::uint64_t content) const;
+  std::optional<std::vector<ArgbImage>> Load(std::string_view deck, int cardHeight, std::uint64_t content) const;
+  // False when the entry could not be written.
+  bool Store(std::string_view deck, int cardHeight, std::uint64_t content,
+             const std::vector<ArgbImage>& cards) const;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// From the cache when it holds them, else rendered and stored.
+std::vector<ArgbImage> DeckCards(const CardCache& cache, std::string_view deck,
+                                 const std::vector<unsigned char>& svg, int cardHeight);
+
+}  // namespace vuzla

@@ -1,0 +1,57 @@
+#pragma once
+// Drawing at the window's own pixel size: pictures in premultiplied ARGB (alpha in the
+// top byte) blended onto a 32-bit window framebuffer in which the 800 x 600 picture's
+// place is scaled by s = min(W / 800, H / 600) and centred with black bars. Positions are
+// given in the picture's 800 x 600 coordinates; every drawing stays inside the clip.
+
+#include <cstdint>
+#include <vector>
+
+#include "media/Surface.h"
+
+namespace vuzla {
+
+struct ArgbImage {
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint32_t> Pixels;  // premultiplied, row after row
+  std::uint32_t At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+};
+
+// The part of an RGB565 picture scaled smoothly to width x height pixels; with keyed,
+// its key colour is transparent, so that it never shows nor tints an edge.
+ArgbImage ScalePicture(const Surface& picture, const Rect& part, int width, int height, bool keyed);
+
+class ScaledCanvas {
+ public:
+  // The framebuffer drawn on: width x height pixels, each row `pitch` bytes. The clip
+  // starts as the whole framebuffer.
+  void Attach(std::uint32_t* pixels, int pitch, int width, int height);
+  double Scale() const { return scale_; }
+  const Rect& Place() const { return place_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // The window pixel of a picture coordinate.
+  int WindowX(double x) const;
+  int WindowY(double y) const;
+  // A picture length in window pixels.
+  int Length(double length) const;
+
+  void SetClip(const Rect& windowRect);
+  // The bars beside the picture's place, black.
+  void FillBars();
+  // The image with its top-left corner at picture point (x, y), blended over, cut at
+  // the edges of the picture's place.
+  void Draw(const ArgbImage& image, double x, double y);
+
+ private:
+  std::uint32_t* pixels_ = nullptr;
+  int pitch_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  double scale_ = 1;
+  Rect place_;
+  Rect clip_;
+};
+
+}  // namespace vuzla

@@ -1,0 +1,156 @@
+// Cards drawn from a deck's vector art, and the cache that keeps them between runs.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "media/DeckArt.h"
+#include "tests/media/MediaTestSupport.h"
+
+namespace vuzla {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A sheet of 13 x 5 cells of 20 x 30 units, each holding a rounded card of 16 x 24 with
+// a dark mark in its top-left corner whose shade tells the cells apart.
+std::vector<unsigned char> SheetSvg() {
+  std::string svg =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='260' height='150' viewBox='0 0 260 150'>";
+  for (int row = 0; row < 5; ++row) {
+    for (int column = 0; column < 13; ++column) {
+      const int x = column * 20 + 2;
+      const int y = row * 30 + 3;
+      svg += "<rect x='" + std::to_string(x) + "' y='" + std::to_string(y) +
+             "' width='16' height='24' rx='3' fill='#ffffff'/>";
+      svg += "<rect x='" + std::to_string(x + 3) + "' y='" + std::to_string(y + 3) +
+             "' width='4' height='4' fill='rgb(" + std::to_string(column * 19) + "," +
+             std::to_string(row * 60) + ",0)'/>";
+    }
+  }
+  svg += "</svg>";
+  return {svg.begin(), svg.end()};
+}
+
+TEST(DeckArt, CardsComeOutAtTheAskedHeightTransparentOutsideTheirCorners) {
+  for (int height : {48, 96}) {
+    const std::vector<ArgbImage> cards = RenderDeckArt(SheetSvg(), height);
+    ASSERT_EQ(cards.size(), static_cast<std::size_t>(DeckArtCards));
+    const ArgbImage& ace = cards[0];
+    EXPECT_EQ(ace.Height, height);
+    EXPECT_NEAR(ace.Width, height * 16 / 24, 1);
+    EXPECT_EQ(ace.At(ace.Width / 2, ace.Height / 2), 0xFFFFFFFFu) << "the middle is opaque white";
+    EXPECT_LT(ace.At(0, 0) >> 24, 64u) << "the rounded corner lets the table through";
+    EXPECT_LT(ace.At(ace.Width - 1, ace.Height - 1) >> 24, 64u);
+    // Card id c lies in column c / 4, row c % 4; the back in the last row's third column.
+    const auto markOf = [height](const ArgbImage& card) {
+      return card.At(card.Width * 5 / 16, height * 5 / 24);
+    };
+    EXPECT_EQ(markOf(cards[0]), 0xFF000000u);
+    EXPECT_EQ((markOf(cards[4 * 12 + 3]) >> 8) & 0xFF, 180u) << "king of the fourth row";
+    EXPECT_EQ((markOf(cards[4 * 12 + 3]) >> 16) & 0xFF, 228u);
+    EXPECT_EQ((markOf(cards[DeckArtBack]) >> 8) & 0xFF, 240u) << "the back";
+    EXPECT_EQ((markOf(cards[DeckArtBack]) >> 16) & 0xFF, 38u);
+  }
+  EXPECT_THROW(RenderDeckArt({'n', 'o', 't'}, 48), MediaFailure);
+}
+
+class CardCacheTest : public ::testing::Test {
+ protected:
+  test::TempFolder folder;
+  fs::path root = folder.File("cache");
+  CardCache cache{root};
+  std::vector<unsigned char> svg = SheetSvg();
+  std::uint64_t content = ContentHash(svg);
+};
+
+bool SameCards(const std::vector<ArgbImage>& a, const std::vector<ArgbImage>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].Width != b[i].Width || a[i].Height != b[i].Height || a[i].Pixels != b[i].Pixels) return false;
+  }
+  return true;
+}
+
+TEST_F(CardCacheTest, AMissIsRenderedAndStoredAndThenFound) {
+  EXPECT_FALSE(cache.Load("Royal", 48, content));
+  const std::vector<ArgbImage> drawn = DeckCards(cache, "Royal", svg, 48);
+  ASSERT_TRUE(fs::exists(cache.EntryPath("Royal", 48, content)));
+  const auto found = cache.Load("Royal", 48, content);
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(SameCards(*found, drawn));
+  EXPECT_TRUE(SameCards(DeckCards(cache, "Royal", svg, 48), drawn));
+  // Another deck, height or art is another entry.
+  EXPECT_FALSE(cache.Load("Roya2", 48, content));
+  EXPECT_FALSE(cache.Load("Royal", 49, content));
+  EXPECT_FALSE(cache.Load("Royal", 48, content + 1));
+}
+
+TEST_F(CardCacheTest, ADamagedEntryIsNotFoundAndIsMadeAgain) {
+  const std::vector<ArgbImage> drawn = DeckCards(cache, "Royal", svg, 48);
+  const fs::path entry = cache.EntryPath("Royal", 48, content);
+  const auto size = fs::file_size(entry);
+  struct Damage {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Damage damages[] = {
+      {"cut short", [&] { fs::resize_file(entry, size / 2); }},
+      {"one pixel changed",
+       [&] {
+         std::fstream file(entry, std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(static_cast<std::streamoff>(size / 2));
+         file.put('\x5A');
+       }},
+      {"bytes added", [&] { std::ofstream(entry, std::ios::app | std::ios::binary) << "more"; }},
+      {"made for other art",
+       [&] {
+         std::fstream file(entry, std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(8);
+         file.put('\x01');
+       }},
+  };
+  for (const Damage& damage : damages) {
+    ASSERT_TRUE(cache.Store("Royal", 48, content, drawn));
+    damage.apply();
+    EXPECT_FALSE(cache.Load("Royal", 48, content)) << damage.what;
+    EXPECT_TRUE(SameCards(DeckCards(cache, "Royal", svg, 48), drawn)) << damage.what;
+    EXPECT_TRUE(cache.Load("Royal", 48, content)) << damage.what << ": the entry is made again";
+  }
+}
+
+TEST_F(CardCacheTest, AFolderThatCannotBeWrittenIsSkipped) {
+  test::WriteFile(folder.File("a-file"), "not a folder");
+  const CardCache blocked(fs::path(folder.File("a-file")) / "vuzla");
+  EXPECT_FALSE(blocked.Store("Royal", 48, content, RenderDeckArt(svg, 48)));
+  EXPECT_EQ(DeckCards(blocked, "Royal", svg, 48).size(), static_cast<std::size_t>(DeckArtCards));
+  EXPECT_FALSE(blocked.Load("Royal", 48, content));
+
+  if (geteuid() != 0) {  // the superuser writes anywhere
+    fs::create_directories(root);
+    fs::permissions(root, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(cache.Store("Royal", 48, content, RenderDeckArt(svg, 48)));
+    fs::permissions(root, fs::perms::owner_all);
+  }
+  EXPECT_FALSE(CardCache(fs::path()).Store("Royal", 48, content, RenderDeckArt(svg, 48)));
+}
+
+TEST(CardCacheFolder, FollowsTheDesktopsCacheFolder) {
+  const std::string savedCache = std::getenv("XDG_CACHE_HOME") ? std::getenv("XDG_CACHE_HOME") : "";
+  const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("XDG_CACHE_HOME", "/somewhere/cache", 1);
+  EXPECT_EQ(CardCache::DefaultFolder(), fs::path("/somewhere/cache/vuzla"));
+  unsetenv("XDG_CACHE_HOME");
+  setenv("HOME", "/home/player", 1);
+  EXPECT_EQ(CardCache::DefaultFolder(), fs::path("/home/player/.cache/vuzla"));
+  if (savedCache.empty()) unsetenv("XDG_CACHE_HOME"); else setenv("XDG_CACHE_HOME", savedCache.c_str(), 1);
+  setenv("HOME", savedHome.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace vuzla
