@@ -123,6 +123,8 @@ class Match {
   const MatchRules& Rules() const { return rules_; }
   int Turn() const { return turn_; }
   int FirstSeat() const { return firstSeat_; }
+  // The hand of a seat, in the order its cards were dealt; every card of it is a legal
+  // play, so a seat has HandCount(seat) plays to choose from.
   std::span<const std::uint8_t> HandOf(int seat) const {
     return std::span(hands_[seat]).first(handCount_[seat]);
   }
@@ -164,6 +166,7 @@ class Match {
   void Resume(const MatchStanding& standing);
 
   // The stock in dealing order (position 51 the bottom card) and the next position.
+  // Not what a seat may see: a fair player reads only BottomCard of it.
   std::span<const std::uint8_t, CardCount> Stock() const { return deck_; }
   int StockPosition() const { return deckPos_; }
 
