@@ -22,6 +22,7 @@ struct Settings {
   bool FullScreen = false;
   int ScreenWidth = 0;
   int ScreenHeight = 0;
+  std::string Language;      // "" for the system's, else "en", "el", "tr", "sq", "sr", "sr@latin"
 };
 
 // The record exactly as the options dialog produces it when it is left as it opens.

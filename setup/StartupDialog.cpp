@@ -184,6 +184,8 @@ void StartupDialog::SetTexts() {
       tr("Check to play with one opponent only. Default is game of 4 players."));
   SlowAnimationBox->setText(tr("Slow animation"));
   SlowAnimationDescription->setText(tr("Check for slower and finer card animation."));
+  LanguageLabel->setText(tr("Language"));
+  LanguageList->setItemText(0, tr("System"));
 }
 
 // The controls at their places; their texts come from SetTexts.
@@ -290,7 +292,16 @@ void StartupDialog::BuildOptionsPage(QFrame* page) {
   connect(TargetList, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0) options_.Targets[std::size_t(ShownRules())] = TargetList->itemData(index).toInt();
   });
-  TargetDescription = Place(WrappedLabel(page), text(114, 17));
+  TargetDescription = Place(WrappedLabel(page), {TextX, 114, 196, 17});
+  // The language, at the right of the target row: chosen, it is shown at once.
+  LanguageLabel = Place(new QLabel(page), {324, 114, 68, 17});
+  LanguageLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  LanguageList = Place(new QComboBox(page), {396, 112, 100, 20});
+  for (const LanguageName& language : LanguageChoices)
+    LanguageList->addItem(QString::fromUtf8(language.Name), QString::fromUtf8(language.Code));
+  connect(LanguageList, &QComboBox::activated, this, [this](int index) {
+    InstallLanguage(LanguageList->itemData(index).toString().toStdString());
+  });
   TwoPlayersBox = Place(new QCheckBox(page), control(138));
   TwoPlayersDescription = Place(WrappedLabel(page), text(138, 17));
   SlowAnimationBox = Place(new QCheckBox(page), control(160));
@@ -390,6 +401,7 @@ Settings StartupDialog::StoreSettings() const {
   const bool standardScreen = s.Resolution == "800x600";
   s.ScreenWidth = standardScreen ? 800 : 1024;
   s.ScreenHeight = standardScreen ? 600 : 768;
+  s.Language = LanguageList->currentData().toString().toStdString();
   return s;
 }
 

@@ -128,6 +128,8 @@ class StartupDialog : public QDialog {
   QLabel* TwoPlayersDescription = nullptr;
   QCheckBox* SlowAnimationBox = nullptr;
   QLabel* SlowAnimationDescription = nullptr;
+  QLabel* LanguageLabel = nullptr;
+  QComboBox* LanguageList = nullptr;  // the entries of LanguageChoices, in their order
 
   // Page "Statistics".
   StatisticsPage* Statistics = nullptr;

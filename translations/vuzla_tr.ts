@@ -194,6 +194,10 @@
         <translation>Karadağ ve Arnavutluk&apos;taki gibi. Puanlar Yunan oyunundaki gibidir, ama elde 4 kâğıt olur.</translation>
     </message>
     <message>
+        <source>Target score (Zing only).</source>
+        <translation>Hedef puan (yalnızca Zing).</translation>
+    </message>
+    <message>
         <source>Two-players</source>
         <translation>İki oyuncu</translation>
     </message>
@@ -210,140 +214,12 @@
         <translation>Kâğıtların daha yavaş ve akıcı hareketi için işaretleyin.</translation>
     </message>
     <message>
-        <source>151 points</source>
-        <translation>151 puan</translation>
+        <source>Language</source>
+        <translation>Dil</translation>
     </message>
     <message>
-        <source>Statistics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Target score: a side wins with a total above it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Continue the match (We %1 – They %2, to %3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>vuzla::StatisticsPage</name>
-    <message>
-        <source>Matches played to the end</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Won</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Matches won</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lost</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Matches lost</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deals</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deals played in them</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Points we scored</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Points they scored</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bonus captures we made</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bonus captures they made</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Our most points in one deal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Matches won in a row, up to the last one</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The longest run of matches won</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vuzla</source>
-        <translation type="unfinished">Vuzla</translation>
-    </message>
-    <message>
-        <source>Forget the statistics of every match played?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No match has been played to its end yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Matches
-played</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Points
-for</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Points
-against</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bonus
-for</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bonus
-against</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Best
-deal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Winning
-streak</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Longest
-streak</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1
-%2 players</source>
-        <translation type="unfinished"></translation>
+        <source>System</source>
+        <translation>Sistem</translation>
     </message>
 </context>
 </TS>

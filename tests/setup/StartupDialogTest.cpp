@@ -1,5 +1,6 @@
 // The options dialog, driven through its real widgets.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -42,7 +43,8 @@ std::string Describe(const Settings& s) {
       << " HandSize=" << s.HandSize << " TargetScore=" << s.TargetScore
       << " TwoPlayers=" << s.TwoPlayers << " PlayerCount=" << s.PlayerCount
       << " UseVidMem=" << s.UseVidMem << " FullScreen=" << s.FullScreen
-      << " ScreenWidth=" << s.ScreenWidth << " ScreenHeight=" << s.ScreenHeight;
+      << " ScreenWidth=" << s.ScreenWidth << " ScreenHeight=" << s.ScreenHeight
+      << " Language=" << s.Language;
   return out.str();
 }
 
@@ -69,6 +71,8 @@ struct OpenDialog {
     Dialog.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&Dialog));
   }
+  // A language chosen in the dialog stays installed; the next test starts in English.
+  ~OpenDialog() { InstallLanguage("en"); }
 
   void ClickTab(int index) {
     QTabBar* bar = Dialog.Tabs->tabBar();
@@ -76,6 +80,18 @@ struct OpenDialog {
   }
   static void Click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+  }
+  // Picks a language from its list as a player would: opens it and clicks the entry.
+  void ChooseLanguage(const QString& name) {
+    QComboBox* list = Dialog.LanguageList;
+    const int index = list->findText(name);
+    ASSERT_GE(index, 0) << name.toStdString();
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    const QRect entry = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+    ASSERT_EQ(list->currentIndex(), index);
+    QCoreApplication::processEvents();  // the widgets learn of the language through events
   }
   // Steps down the target list with the keyboard, as a player would.
   void PressDownOnTargetList(int times) {
@@ -140,6 +156,33 @@ TEST(StartupDialog, EachTabShowsExactlyItsOwnPage) {
   open.ClickTab(5);  // the current tab again
   EXPECT_EQ(open.Dialog.CurrentPage, 5);
   EXPECT_EQ(open.VisiblePage(), 5);
+}
+
+// The language chosen is shown at once, on every page and in the window's title, and
+// English brings the source texts back.
+TEST(StartupDialog, ChoosingALanguageShowsItAtOnce) {
+  OpenDialog open;
+  StartupDialog& d = open.Dialog;
+  open.ClickTab(OptionsPage);
+  const struct {
+    const char* Name;
+    const char* DeckTab;
+    const char* Language;
+  } cases[] = {
+      {"Türkçe", "Deste", "Dil"},
+      {"Ελληνικά", "Τράπουλα", "Γλώσσα"},
+      {"Српски", "Шпил", "Језик"},
+      {"English", "Deck", "Language"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    open.ChooseLanguage(QString::fromUtf8(c.Name));
+    EXPECT_EQ(d.Tabs->tabText(DeckPage), QString::fromUtf8(c.DeckTab));
+    EXPECT_EQ(d.LanguageLabel->text(), QString::fromUtf8(c.Language));
+    EXPECT_EQ(d.LanguageList->currentText(), QString::fromUtf8(c.Name)) << "the choice stays";
+    EXPECT_EQ(open.VisiblePage(), OptionsPage) << "the page stays";
+  }
+  EXPECT_EQ(d.windowTitle(), "Vuzla (Freeware)");
 }
 
 TEST(StartupDialog, EachDeckShowsOnlyItsOwnPreview) {
@@ -284,6 +327,18 @@ const StartCase StartCases[] = {
      [](Settings&) {}},
     {"windowed", [](OpenDialog& o) { OpenDialog::Click(o.Dialog.WindowedBox); },
      [](Settings& s) { s.FullScreen = false; }},
+    {"Serbian in Latin letters",
+     [](OpenDialog& o) {
+       o.ClickTab(OptionsPage);
+       o.ChooseLanguage("Srpski");
+     },
+     [](Settings& s) { s.Language = "sr@latin"; }},
+    {"English, chosen rather than the system's",
+     [](OpenDialog& o) {
+       o.ClickTab(OptionsPage);
+       o.ChooseLanguage("English");
+     },
+     [](Settings& s) { s.Language = "en"; }},
 };
 
 TEST(StartupDialog, StartButtonKeepsTheChosenSettingsAndClosesTheDialog) {
