@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "media/Exit.h"
+#include "media/Glyphs.h"
 
 namespace vuzla {
 namespace {
@@ -39,12 +40,17 @@ void BitmapFont::SetKeyColour(int mode) { SetSurfaceTransColor(Sheet, mode); }
 
 void BitmapFont::DrawText(Surface& destination, std::string_view text, bool keyed) {
   const int advance = CellWidth - 2;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const int cell = static_cast<unsigned char>(text[i]) - 32;
-    const double x = static_cast<double>(X) + static_cast<double>(advance) * static_cast<double>(i);
+  int place = 0;
+  for (std::size_t at = 0; at < text.size(); ++place) {
+    const Decoded d = DecodeUtf8(text, at);
+    at += d.Length;
+    // Below the space: a cell left of or above the sheet, which draws nothing.
+    const int cell = d.Character < 32 ? int(d.Character) - 32
+                                      : GlyphCell(d.Character).value_or(MissingGlyphCell);
+    const double x = static_cast<double>(X) + static_cast<double>(advance) * static_cast<double>(place);
     DrawCell(destination, cell, static_cast<float>(x), keyed);
   }
-  TotalWidth = static_cast<int>(text.size() + 1) * advance;
+  TotalWidth = (place + 1) * advance;
 }
 
 void BitmapFont::DrawCell(Surface& destination, int cell, float x, bool keyed) const {

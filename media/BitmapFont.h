@@ -1,7 +1,9 @@
 #pragma once
-// Text drawn from a glyph sheet: a grid of fixed-size cells, Columns per row, the cell
-// of character code c being number c - 32 (the space first). Characters advance by
-// width - 2 pixels, so each cell overlaps the previous one by two columns.
+// Text drawn from a glyph sheet: a grid of fixed-size cells, Columns per row. Texts are
+// UTF-8; the cell of each character comes from the glyph table (media/Glyphs.h): the
+// printable ASCII characters first (cell c - 32), then the letters of the game's other
+// languages. A character without a cell draws the box of cell 95. Characters advance by
+// CellWidth - 2 pixels, so each cell overlaps the previous one by two columns.
 
 #include <cstdint>
 #include <string>
@@ -26,8 +28,8 @@ class BitmapFont {
   void Load(const std::string& file, int cellWidth, int cellHeight, int columns);
   // Key colour of the sheet, as SetSurfaceTransColor: 1 black, 2 magenta.
   void SetKeyColour(int mode);
-  // Draws the text at (X, Y), one byte per character, clipped like DrawSurface against
-  // the destination's clip rectangle. Codes below 32 draw nothing but keep their place.
+  // Draws the UTF-8 text at (X, Y), clipped like DrawSurface against the destination's
+  // clip rectangle. Codes below 32 draw nothing but keep their place.
   void DrawText(Surface& destination, std::string_view text, bool keyed);
 
  private:

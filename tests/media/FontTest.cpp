@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "media/BitmapFont.h"
+#include "media/Glyphs.h"
 #include "media/Exit.h"
 #include "tests/media/MediaTestSupport.h"
 
@@ -15,19 +19,19 @@ constexpr int CellsPerRow = 20;
 constexpr std::uint16_t Paper = 0x1234;
 
 // The colour that fills the cell of a character.
-std::uint16_t CellColour(char c) { return static_cast<std::uint16_t>(0x100 + c); }
+std::uint16_t CellColour(int c) { return static_cast<std::uint16_t>(0x100 + c); }
 
-// A sheet of three rows (codes 32 to 91) like the game's: every cell filled with its own
-// colour, its last two columns magenta, where the next character overlaps it.
-Surface MakeSheet() {
-  Surface sheet(CellWidth * CellsPerRow, CellHeight * 3);
-  for (int cell = 0; cell < CellsPerRow * 3; ++cell) {
+// A sheet of rows like the game's (three rows: codes 32 to 91): every cell filled with
+// its own colour, its last two columns magenta, where the next character overlaps it.
+Surface MakeSheet(int rows = 3) {
+  Surface sheet(CellWidth * CellsPerRow, CellHeight * rows);
+  for (int cell = 0; cell < CellsPerRow * rows; ++cell) {
     const int left = CellWidth * (cell % CellsPerRow);
     const int top = CellHeight * (cell / CellsPerRow);
     for (int y = 0; y < CellHeight; ++y)
       for (int x = 0; x < CellWidth; ++x)
         sheet.Set(left + x, top + y,
-                  x >= CellWidth - 2 ? MagentaKey : CellColour(static_cast<char>(cell + 32)));
+                  x >= CellWidth - 2 ? MagentaKey : CellColour(cell + 32));
   }
   return sheet;
 }
@@ -121,6 +125,60 @@ TEST_F(BitmapFontTest, PositionsRoundHalvesToEven) {
     EXPECT_EQ(CharacterAt(x, 2), '1') << "X " << xPos;
     EXPECT_EQ(destination.At(x, 1), Paper) << "Y 2.5 lands on 2";
   }
+}
+
+// UTF-8 text: each character takes one place and the cell the glyph table gives it; a
+// character the sheets lack, or a byte that is no character, draws the box.
+TEST(BitmapFontCells, EachCharacterOfUtf8TextDrawsTheCellOfTheGlyphTable) {
+  test::TempFolder folder;
+  const int rows = (GlyphCells + CellsPerRow - 1) / CellsPerRow;
+  SaveSurfaceBmp(MakeSheet(rows), folder.File("font.bmp"));
+  BitmapFont font;
+  font.Load(folder.File("font.bmp"), CellWidth, CellHeight, CellsPerRow);
+  font.SetKeyColour(2);
+  const auto cellAt = [](const Surface& s, int x) { return int(s.At(x, 5)) - 0x100 - 32; };
+
+  const struct {
+    const char* Text;
+    std::vector<int> Cells;
+  } cases[] = {
+      {"Pi\xC5\x9Fti", {'P' - 32, 'i' - 32, *GlyphCell(U'ş'), 't' - 32, 'i' - 32}},
+      {"\xCE\x92\xCE\xBF\xCF\x8D", {*GlyphCell(U'Β'), *GlyphCell(U'ο'), *GlyphCell(U'ύ')}},
+      {"\xD0\x89\xD1\x9F", {*GlyphCell(U'Љ'), *GlyphCell(U'џ')}},
+      {"a\xC2\xB7\xE2\x80\x94", {'a' - 32, *GlyphCell(U'·'), *GlyphCell(U'—')}},
+      // No cell: a Hebrew letter, a character beyond the sheets, a lone continuation
+      // byte, a sequence cut short at the end.
+      {"\xD7\x90\xF0\x9F\x82\xA1", {MissingGlyphCell, MissingGlyphCell}},
+      {"x\x80y\xC5", {'x' - 32, MissingGlyphCell, 'y' - 32, MissingGlyphCell}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    Surface destination(400, 40);
+    destination.Fill(Paper);
+    destination.SetClipRect({0, 0, destination.Width(), destination.Height()});
+    font.X = 3;
+    font.Y = 0;
+    font.DrawText(destination, c.Text, true);
+    std::vector<int> drawn;
+    for (std::size_t i = 0; i < c.Cells.size(); ++i) drawn.push_back(cellAt(destination, 3 + 17 * int(i)));
+    EXPECT_EQ(drawn, c.Cells);
+    EXPECT_EQ(destination.At(3 + 17 * int(c.Cells.size()) + 1, 5), Paper) << "nothing after the text";
+    EXPECT_EQ(font.TotalWidth, 17 * int(c.Cells.size() + 1));
+  }
+}
+
+TEST(GlyphTable, EveryCharacterHasOneCellAndTheSheetsHoldThemAll) {
+  std::set<int> cells;
+  for (char32_t c = 32; c <= 126; ++c) cells.insert(*GlyphCell(c));
+  for (char32_t c : ExtraGlyphs) {
+    ASSERT_TRUE(GlyphCell(c).has_value());
+    cells.insert(*GlyphCell(c));
+  }
+  EXPECT_EQ(int(cells.size()), AsciiCells + ExtraCells) << "a character listed twice";
+  EXPECT_FALSE(cells.contains(MissingGlyphCell));
+  EXPECT_EQ(*cells.rbegin(), GlyphCells - 1);
+  EXPECT_FALSE(GlyphCell(U'\t').has_value());
+  EXPECT_EQ(MissingGlyphs("Pi\xC5\x9Fti \xD7\x90"), U"\u05D0");
 }
 
 TEST_F(BitmapFontTest, EmptyTextDrawsNothing) {

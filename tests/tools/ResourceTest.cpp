@@ -5,6 +5,7 @@
 #include "ResourceSupport.h"
 
 #include "BuiltResources.h"
+#include "media/Glyphs.h"
 
 #ifdef VUZLA_HAVE_ARCHIVE
 #include "archive/Unpack.h"
@@ -298,6 +299,21 @@ TEST_P(ResourceTest, FontSheetsHoldHardEdgedGlyphsThatKeepApart)
             if (std::isalnum(code) != 0) {
                 EXPECT_TRUE(inked) << "no glyph for '" << static_cast<char>(code) << "'";
             }
+        }
+        // The box of a missing character and every letter of the other languages.
+        for (int cell = vuzla::MissingGlyphCell; cell < vuzla::GlyphCells; ++cell) {
+            SCOPED_TRACE("cell " + std::to_string(cell));
+            ASSERT_LE(CellHeight * (cell / Columns + 1), sheet->h) << "the sheet ends too soon";
+            const int left = CellWidth * (cell % Columns), top = CellHeight * (cell / Columns);
+            int ink = 0;
+            for (int y = 0; y < CellHeight; ++y)
+                for (int x = 0; x < CellWidth; ++x)
+                    if (!IsKey(*sheet, left + x, top + y)) {
+                        ++ink;
+                        leftmost = std::min(leftmost, x);
+                        rightmost = std::max(rightmost, x);
+                    }
+            EXPECT_GT(ink, 4) << "no glyph in the cell";
         }
         EXPECT_LT(rightmost + 1, Advance + leftmost) << "neighbouring glyphs touch";
     }

@@ -79,11 +79,15 @@ void PaintGlyph(QImage& sheet, QPoint cell, const GlyphMask& mask, const FontShe
 
 }  // namespace
 
-QRect GlyphCell(int code)
+QRect CellRect(int n)
 {
-    const int n = code - FirstGlyphCode;
     return {GlyphCellWidth * (n % GlyphColumns), GlyphCellHeight * (n / GlyphColumns),
             GlyphCellWidth, GlyphCellHeight};
+}
+
+QRect GlyphCell(int code)
+{
+    return CellRect(code - FirstGlyphCode);
 }
 
 QImage RenderFontSheet(const FontSheetStyle& style, const Sources& sources)
@@ -100,6 +104,26 @@ QImage RenderFontSheet(const FontSheetStyle& style, const Sources& sources)
         if (glyph.isEmpty())
             continue;
         PaintGlyph(sheet, GlyphCell(code).topLeft(), MaskOf(glyph, style), style);
+    }
+
+    // The box of a missing character: an empty frame as tall as a capital.
+    GlyphMask box{};
+    const int top = style.baseline - 15;
+    for (int y = top; y <= style.baseline; ++y)
+        for (int x = 3; x <= 13; ++x)
+            box[y][x] = y == top || y == style.baseline || x == 3 || x == 13;
+    PaintGlyph(sheet, CellRect(MissingGlyphCell).topLeft(), box, style);
+
+    // The other languages' letters: from the sheet's face where it has them, else from
+    // the face of all letters at the same size.
+    const QRawFont letters = LoadFace(sources[std::string(LettersFace)], style.pixelSize);
+    for (int i = 0; i < ExtraCells; ++i) {
+        const QString character = QString::fromUcs4(&ExtraGlyphs[i], 1);
+        const QRawFont& from = face.supportsCharacter(character.at(0)) ? face : letters;
+        const QPainterPath glyph = TextPath(from, character);
+        if (glyph.isEmpty())
+            continue;
+        PaintGlyph(sheet, CellRect(FirstExtraCell + i).topLeft(), MaskOf(glyph, style), style);
     }
     return sheet;
 }
