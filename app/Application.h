@@ -43,6 +43,8 @@ class Application {
   // continued: a kept match to take up again instead of starting a new one; at the end
   // a match in the middle is kept to be continued (only in a game started from the dialog).
   int Run(const Settings& settings, const std::optional<SavedMatch>& continued = std::nullopt);
+  // The table's texts in the player's language; English until set.
+  void SetTableTexts(TableTexts texts) { media_.Texts = std::move(texts); }
 
  private:
   class DeviceHost;

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "match/TableTexts.h"
 #include "media/BitmapFont.h"
 #include "media/Sound.h"
 #include "media/Surface.h"
@@ -33,6 +34,9 @@ struct GameMedia {
   std::optional<BitmapFont> DigitFont;
   std::optional<BitmapFont> DeluxeFont;
   std::array<std::optional<BitmapFont>, ScoreFontEntries> ScoreFonts;
+
+  // The table's texts in the player's language (English unless the program sets them).
+  TableTexts Texts;
 
   // One slot per SoundSlot, numbered as that enumeration counts.
   Sound Sounds{SoundSlotCount};

@@ -16,6 +16,7 @@
 #include "setup/Language.h"
 #include "setup/MessageBox.h"
 #include "setup/StartupDialog.h"
+#include "setup/TableTexts.h"
 
 int main(int argc, char** argv) {
   // Before anything makes a thread: the signals must reach the cleanup's own thread.
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
   try {
     vuzla::Application game(vuzla::ProgramFolder(argv[0]), command.Options, cleanup,
                             vuzla::ShowMessageBox);
+    if (toolkit) game.SetTableTexts(vuzla::TranslatedTableTexts());
     const int status = game.Run(*settings, continued);
     // The player asked to leave: the process goes at once, without waiting for the
     // media layer's shutdown. Anything the game must still do belongs before this.

@@ -48,7 +48,7 @@ struct PicturePlacement {
 std::array<PicturePlacement, 6> ScorePagePictures(const Layout& layout);
 
 // The texts of the score page of the game's last deal, in drawing order.
-ScorePageText DrawScorePage(const Game& game);
+ScorePageText DrawScorePage(const Game& game, const ScorePageWords& words = {});
 
 // The clock at (ClockX, ClockY): "hh:mm AM" or "hh:mm PM" on the 12-hour clock,
 // from hour 0..23 and minute 0..59 of the local time.

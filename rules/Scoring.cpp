@@ -1,5 +1,7 @@
 #include "rules/Scoring.h"
 
+#include <algorithm>
+
 namespace vuzla {
 
 namespace {
@@ -11,10 +13,23 @@ std::string Field(int value, std::size_t width) {
   return text;
 }
 
+// The characters of a UTF-8 text (every byte that does not continue a character).
+int Characters(const std::string& text) {
+  int count = 0;
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+std::string PaddedTo(std::string text, int width) {
+  const int characters = Characters(text);
+  if (characters < width) text.append(std::size_t(width - characters), ' ');
+  return text;
+}
+
 }  // namespace
 
 ScorePageText DrawScorePage(const Match& match, const Settings& settings,
-                            const ScorePagePlace& place) {
+                            const ScorePagePlace& place, const ScorePageWords& words) {
   ScorePageText page;
   auto write = [&page](int font, int x, int y, std::string text) {
     page.Lines[page.Count++] = ScoreText{font, x, y, std::move(text)};
@@ -22,20 +37,29 @@ ScorePageText DrawScorePage(const Match& match, const Settings& settings,
   auto rowFigures = [&match](ScoreRow row) {
     return Field(match.ScoreOf(row, Team::We), 2) + Field(match.ScoreOf(row, Team::They), 5);
   };
-  const std::string honoursLabel = settings.PishtiRules ? "Jacks " : "10JKQ ";
-  const std::string bonusLabel = settings.PishtiRules ? "Pisti "
-                                 : settings.ZingRules ? "Zing  "
-                                                      : "Vuzla ";
+  const std::string& honours = settings.PishtiRules ? words.Jacks : words.Honours;
+  const std::string& bonus = settings.PishtiRules ? words.PishtiBonus
+                             : settings.ZingRules ? words.ZingBonus
+                                                  : words.VuzlaBonus;
+  int width = ScoreLabelWidth;
+  for (const std::string* label : {&words.Cards, &words.Aces, &honours, &words.Specials, &bonus})
+    width = std::max(width, std::min(Characters(*label), WidestScoreLabel));
+  const int wider = width - ScoreLabelWidth;
+  // The heads stand over the figures: We from the third character, They from the twelfth.
+  const std::string heads =
+      PaddedTo(PaddedTo(std::string(std::size_t(wider + 2), ' ') + words.We, wider + 11) + words.They,
+               wider + 18);
   const std::string lines[6] = {
-      "  We       They   ",
-      "Cards " + rowFigures(CardsRow),
-      "Aces  " + rowFigures(AcesRow),
-      honoursLabel + rowFigures(HonoursRow),
-      "2c-10d" + rowFigures(SpecialsRow),
-      bonusLabel + rowFigures(BonusRow),
+      heads,
+      PaddedTo(words.Cards, width) + rowFigures(CardsRow),
+      PaddedTo(words.Aces, width) + rowFigures(AcesRow),
+      PaddedTo(honours, width) + rowFigures(HonoursRow),
+      PaddedTo(words.Specials, width) + rowFigures(SpecialsRow),
+      PaddedTo(bonus, width) + rowFigures(BonusRow),
   };
   for (int line = 0; line < 6; ++line) {
-    write(line, place.TableX - 60, place.TableY + line * place.RowStep, lines[line]);
+    write(line, place.TableX - 60 - wider * ScoreCharacterAdvance,
+          place.TableY + line * place.RowStep, lines[line]);
   }
   // History: the newest line just under the table, older ones below it.
   const int count = match.HistoryCount();
@@ -46,7 +70,10 @@ ScorePageText DrawScorePage(const Match& match, const Settings& settings,
   }
   write(9, place.TotalX - 40, place.TotalY,
         Field(match.Total(Team::We), 7) + Field(match.Total(Team::They), 5));
-  write(10, place.ResultX - 50, place.ResultY, std::string(ResultText(match.Result())));
+  const std::string result = match.Result() == MatchResult::WeWon    ? words.WeWon
+                             : match.Result() == MatchResult::WeLost ? words.WeLost
+                                                                     : std::string(ResultText(match.Result()));
+  write(10, place.ResultX - 50, place.ResultY, result);
   return page;
 }
 

@@ -36,7 +36,29 @@ struct ScorePageText {
 };
 
 // The texts of the score page, in the order they are drawn.
+// The words of the score page, as UTF-8 texts: the game's own English unless the
+// program hands the words of another language. Labels are written in a column as wide
+// as the widest of them, at least 6 characters; a wider column starts further left so
+// that the figures keep their places under the rules of the page.
+struct ScorePageWords {
+  std::string We = "We";
+  std::string They = "They";
+  std::string Cards = "Cards";
+  std::string Aces = "Aces";
+  std::string Honours = "10JKQ";    // the row of tens and picture cards
+  std::string Jacks = "Jacks";      // that row under Pishti rules
+  std::string Specials = "2c-10d";  // the two of clubs and the ten of diamonds
+  std::string VuzlaBonus = "Vuzla";
+  std::string PishtiBonus = "Pisti";
+  std::string ZingBonus = "Zing";
+  std::string WeWon = "We Won!";
+  std::string WeLost = "We lost!";
+};
+inline constexpr int ScoreLabelWidth = 6;   // characters of the narrowest label column
+inline constexpr int WidestScoreLabel = 8;  // the page has room for no wider one
+inline constexpr int ScoreCharacterAdvance = 17;
+
 ScorePageText DrawScorePage(const Match& match, const Settings& settings,
-                            const ScorePagePlace& place);
+                            const ScorePagePlace& place, const ScorePageWords& words = {});
 
 }  // namespace vuzla

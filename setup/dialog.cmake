@@ -17,6 +17,7 @@ set(VUZLA_TRANSLATED_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/StartupDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatisticsPage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TableTexts.cpp
   ${PROJECT_SOURCE_DIR}/archive/browser/Form1.h
   ${PROJECT_SOURCE_DIR}/archive/browser/Form1.cpp
   ${PROJECT_SOURCE_DIR}/archive/browser/QtBrowserDialogs.cpp
@@ -44,9 +45,11 @@ add_library(vuzla_setup STATIC
   ${CMAKE_CURRENT_LIST_DIR}/MessageBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBox.h
   ${CMAKE_CURRENT_LIST_DIR}/StatisticsPage.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StatisticsPage.h)
+  ${CMAKE_CURRENT_LIST_DIR}/StatisticsPage.h
+  ${CMAKE_CURRENT_LIST_DIR}/TableTexts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TableTexts.h)
 set_target_properties(vuzla_setup PROPERTIES AUTOMOC ON)
-target_link_libraries(vuzla_setup PUBLIC vuzla_rules vuzla_setup_places vuzla_language vuzla_kept Qt6::Widgets PRIVATE vuzla_version)
+target_link_libraries(vuzla_setup PUBLIC vuzla_rules vuzla_match vuzla_setup_places vuzla_language vuzla_kept Qt6::Widgets PRIVATE vuzla_version)
 vuzla_warnings(vuzla_setup)
 
 # The texts of the Rules, Credits and Licence pages.

@@ -2,6 +2,142 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el">
 <context>
+    <name>Table</name>
+    <message>
+        <source>We</source>
+        <comment>score page: the head over our points, at most 7 letters</comment>
+        <translation>Εμείς</translation>
+    </message>
+    <message>
+        <source>They</source>
+        <comment>score page: the head over their points, at most 7 letters</comment>
+        <translation>Αυτοί</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <comment>score page label: the cards taken, at most 8 letters</comment>
+        <translation>Φύλλα</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <comment>score page label, at most 8 letters</comment>
+        <translation>Άσοι</translation>
+    </message>
+    <message>
+        <source>10JKQ</source>
+        <comment>score page label: tens and picture cards, at most 8 letters</comment>
+        <translation>10JKQ</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <comment>score page label under Pishti rules, at most 8 letters</comment>
+        <translation>Βαλέδες</translation>
+    </message>
+    <message>
+        <source>2c-10d</source>
+        <comment>score page label: the two of clubs and the ten of diamonds, at most 8 letters</comment>
+        <translation>2Σ-10Κ</translation>
+    </message>
+    <message>
+        <source>Vuzla</source>
+        <comment>score page label: the bonus captures, at most 8 letters</comment>
+        <translation>Βούζλα</translation>
+    </message>
+    <message>
+        <source>Pisti</source>
+        <comment>score page label: the bonus captures, at most 8 letters</comment>
+        <translation>Πίστι</translation>
+    </message>
+    <message>
+        <source>Zing</source>
+        <comment>score page label: the bonus captures, at most 8 letters</comment>
+        <translation>Ζινγκ</translation>
+    </message>
+    <message>
+        <source>We Won!</source>
+        <comment>score page: the result, at most 17 letters</comment>
+        <translation>Κερδίσαμε!</translation>
+    </message>
+    <message>
+        <source>We lost!</source>
+        <comment>score page: the result, at most 17 letters</comment>
+        <translation>Χάσαμε!</translation>
+    </message>
+    <message>
+        <source>Paused — press P to go on</source>
+        <comment>over the table while paused</comment>
+        <translation>Παύση — πατήστε P για συνέχεια</translation>
+    </message>
+    <message>
+        <source>Click to go on</source>
+        <comment>under the score page</comment>
+        <translation>Κάντε κλικ για συνέχεια</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards</source>
+        <comment>the count label after a capture</comment>
+        <translation>
+            <numerusform>%n φύλλο</numerusform>
+            <numerusform>%n φύλλα</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Vuzla!</source>
+        <comment>a bonus capture</comment>
+        <translation>Βούζλα!</translation>
+    </message>
+    <message>
+        <source>Pishti!</source>
+        <comment>a bonus capture</comment>
+        <translation>Πίστι!</translation>
+    </message>
+    <message>
+        <source>Zing!</source>
+        <comment>a bonus capture</comment>
+        <translation>Ζινγκ!</translation>
+    </message>
+    <message>
+        <source>Jack Vuzla!</source>
+        <comment>a jack taking a lone jack</comment>
+        <translation>Βούζλα με βαλέ!</translation>
+    </message>
+    <message>
+        <source>Jack Pishti!</source>
+        <comment>a jack taking a lone jack</comment>
+        <translation>Πίστι με βαλέ!</translation>
+    </message>
+    <message>
+        <source>Jack Zing!</source>
+        <comment>a jack taking a lone jack</comment>
+        <translation>Ζινγκ με βαλέ!</translation>
+    </message>
+    <message>
+        <source>We %1 · They %2 · to %3</source>
+        <comment>the strip on the table: our total, theirs, the target</comment>
+        <translation>Εμείς %1 · Αυτοί %2 · στους %3</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <comment>a strength of the computer players</comment>
+        <translation>Εύκολο</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>a strength of the computer players</comment>
+        <translation>Κανονικό</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <comment>a strength of the computer players</comment>
+        <translation>Δύσκολο</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <comment>a strength of the computer players</comment>
+        <translation type="unfinished">Για έμπειρους</translation>
+    </message>
+</context>
+<context>
     <name>vuzla::Form1</name>
     <message>
         <source>%1 Bytes</source>

@@ -2,6 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sr_Latn">
 <context>
+    <name>Table</name>
+    <message>
+        <source>We</source>
+        <comment>score page: the head over our points, at most 7 letters</comment>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>They</source>
+        <comment>score page: the head over their points, at most 7 letters</comment>
+        <translation>Oni</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <comment>score page label: the cards taken, at most 8 letters</comment>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <comment>score page label, at most 8 letters</comment>
+        <translation>Kečevi</translation>
+    </message>
+    <message>
+        <source>10JKQ</source>
+        <comment>score page label: tens and picture cards, at most 8 letters</comment>
+        <translation>10JKQ</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <comment>score page label under Pishti rules, at most 8 letters</comment>
+        <translation>Žandari</translation>
+    </message>
+    <message>
+        <source>2c-10d</source>
+        <comment>score page label: the two of clubs and the ten of diamonds, at most 8 letters</comment>
+        <translation>2T-10K</translation>
+    </message>
+    <message>
+        <source>Vuzla</source>
+        <comment>score page label: the bonus captures, at most 8 letters</comment>
+        <translation>Vuzla</translation>
+    </message>
+    <message>
+        <source>Pisti</source>
+        <comment>score page label: the bonus captures, at most 8 letters</comment>
+        <translation>Pišti</translation>
+    </message>
+    <message>
+        <source>Zing</source>
+        <comment>score page label: the bonus captures, at most 8 letters</comment>
+        <translation>Zing</translation>
+    </message>
+    <message>
+        <source>We Won!</source>
+        <comment>score page: the result, at most 17 letters</comment>
+        <translation>Pobedili smo!</translation>
+    </message>
+    <message>
+        <source>We lost!</source>
+        <comment>score page: the result, at most 17 letters</comment>
+        <translation>Izgubili smo!</translation>
+    </message>
+    <message>
+        <source>Paused — press P to go on</source>
+        <comment>over the table while paused</comment>
+        <translation>Pauza — pritisnite P za nastavak</translation>
+    </message>
+    <message>
+        <source>Click to go on</source>
+        <comment>under the score page</comment>
+        <translation>Kliknite za nastavak</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards</source>
+        <comment>the count label after a capture</comment>
+        <translation>
+            <numerusform>%n karta</numerusform>
+            <numerusform>%n karte</numerusform>
+            <numerusform>%n karata</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Vuzla!</source>
+        <comment>a bonus capture</comment>
+        <translation>Vuzla!</translation>
+    </message>
+    <message>
+        <source>Pishti!</source>
+        <comment>a bonus capture</comment>
+        <translation>Pišti!</translation>
+    </message>
+    <message>
+        <source>Zing!</source>
+        <comment>a bonus capture</comment>
+        <translation>Zing!</translation>
+    </message>
+    <message>
+        <source>Jack Vuzla!</source>
+        <comment>a jack taking a lone jack</comment>
+        <translation>Vuzla žandarom!</translation>
+    </message>
+    <message>
+        <source>Jack Pishti!</source>
+        <comment>a jack taking a lone jack</comment>
+        <translation>Pišti žandarom!</translation>
+    </message>
+    <message>
+        <source>Jack Zing!</source>
+        <comment>a jack taking a lone jack</comment>
+        <translation>Zing žandarom!</translation>
+    </message>
+    <message>
+        <source>We %1 · They %2 · to %3</source>
+        <comment>the strip on the table: our total, theirs, the target</comment>
+        <translation>Mi %1 · Oni %2 · do %3</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <comment>a strength of the computer players</comment>
+        <translation>Lako</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>a strength of the computer players</comment>
+        <translation>Normalno</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <comment>a strength of the computer players</comment>
+        <translation>Teško</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <comment>a strength of the computer players</comment>
+        <translation type="unfinished">Ekspert</translation>
+    </message>
+</context>
+<context>
     <name>vuzla::Form1</name>
     <message>
         <source>%1 Bytes</source>

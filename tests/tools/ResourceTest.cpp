@@ -214,9 +214,10 @@ TEST_P(ResourceTest, ScorePageCarriesTheRulesAndTexts)
         const int px = x - PageX, py = y - PageY;
         return px >= 0 && py >= 0 && px < page->w && py < page->h && !IsKey(*page, px, py);
     };
-    // Text lines from (213, 94) to the result line at 469, up to 18 characters 17 pixels apart.
+    // Text lines from (213, 94) to the result line at 469, up to 18 characters 17 pixels
+    // apart; a language with wider labels starts them up to two characters further left.
     for (int y = 94; y < 469 + 27; ++y)
-        for (int x = 213; x < 213 + 18 * 17; ++x)
+        for (int x = 213 - 2 * 17; x < 213 + 20 * 17; ++x)
             ASSERT_TRUE(onCard(x, y)) << "text at " << x << "," << y << " would fall off the card";
 
     struct Rule {

@@ -1,0 +1,47 @@
+#pragma once
+// Every text the table writes, in one catalogue: the score page's words and the labels
+// and strip drawn on the table. The game's own English unless the program hands the
+// catalogue of another language (all UTF-8; the font sheets hold every letter of the
+// game's languages). Figures come in where a text has %1, %2, %3.
+
+#include <array>
+#include <string>
+
+#include "rules/Scoring.h"
+
+namespace vuzla {
+
+struct TableTexts {
+  ScorePageWords ScorePage;
+  std::string Paused = "Paused \u2014 press P to go on";
+  std::string ClickToGoOn = "Click to go on";
+  // The count label after a capture, by the number of cards taken (0 to 52).
+  std::array<std::string, 53> CardCount = EnglishCardCounts();
+  std::string VuzlaBonus = "Vuzla!";
+  std::string PishtiBonus = "Pishti!";
+  std::string ZingBonus = "Zing!";
+  std::string JackVuzlaBonus = "Jack Vuzla!";
+  std::string JackPishtiBonus = "Jack Pishti!";
+  std::string JackZingBonus = "Jack Zing!";
+  std::string ScoreStrip = "We %1 \u00B7 They %2 \u00B7 to %3";  // our total, theirs, the target
+  std::array<std::string, 4> Strengths{"Easy", "Normal", "Hard", "Expert"};
+
+  static std::array<std::string, 53> EnglishCardCounts() {
+    std::array<std::string, 53> counts;
+    for (int n = 0; n < 53; ++n) counts[std::size_t(n)] = std::to_string(n) + (n == 1 ? " card" : " cards");
+    return counts;
+  }
+};
+
+// The text with %1, %2, ... replaced by the figures, in order.
+inline std::string WithFigures(std::string text, std::initializer_list<int> figures) {
+  int number = 1;
+  for (const int figure : figures) {
+    const std::string mark = "%" + std::to_string(number++);
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+      text.replace(at, mark.size(), std::to_string(figure));
+  }
+  return text;
+}
+
+}  // namespace vuzla

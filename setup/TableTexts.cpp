@@ -1,0 +1,52 @@
+#include "setup/TableTexts.h"
+
+#include <QCoreApplication>
+
+#include "setup/Language.h"
+
+namespace vuzla {
+namespace {
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+}  // namespace
+
+// The comments tell translators where a text stands; the score page writes every
+// character in a cell 17 pixels wide, so its labels must stay short.
+TableTexts TranslatedTableTexts() {
+  using C = QCoreApplication;
+  TableTexts t;
+  ScorePageWords& page = t.ScorePage;
+  page.We = Utf8(C::translate("Table", "We", "score page: the head over our points, at most 7 letters"));
+  page.They = Utf8(C::translate("Table", "They", "score page: the head over their points, at most 7 letters"));
+  page.Cards = Utf8(C::translate("Table", "Cards", "score page label: the cards taken, at most 8 letters"));
+  page.Aces = Utf8(C::translate("Table", "Aces", "score page label, at most 8 letters"));
+  page.Honours = Utf8(C::translate("Table", "10JKQ", "score page label: tens and picture cards, at most 8 letters"));
+  page.Jacks = Utf8(C::translate("Table", "Jacks", "score page label under Pishti rules, at most 8 letters"));
+  page.Specials = Utf8(C::translate("Table", "2c-10d", "score page label: the two of clubs and the ten of diamonds, at most 8 letters"));
+  page.VuzlaBonus = Utf8(C::translate("Table", "Vuzla", "score page label: the bonus captures, at most 8 letters"));
+  page.PishtiBonus = Utf8(C::translate("Table", "Pisti", "score page label: the bonus captures, at most 8 letters"));
+  page.ZingBonus = Utf8(C::translate("Table", "Zing", "score page label: the bonus captures, at most 8 letters"));
+  page.WeWon = Utf8(C::translate("Table", "We Won!", "score page: the result, at most 17 letters"));
+  page.WeLost = Utf8(C::translate("Table", "We lost!", "score page: the result, at most 17 letters"));
+
+  t.Paused = Utf8(C::translate("Table", "Paused \u2014 press P to go on", "over the table while paused"));
+  t.ClickToGoOn = Utf8(C::translate("Table", "Click to go on", "under the score page"));
+  // English has no catalogue to say "1 card"; its counts are the game's own.
+  for (int n = 0; n < int(t.CardCount.size()) && InstalledLanguage() != "en"; ++n)
+    t.CardCount[std::size_t(n)] = Utf8(C::translate("Table", "%n cards", "the count label after a capture", n));
+  t.VuzlaBonus = Utf8(C::translate("Table", "Vuzla!", "a bonus capture"));
+  t.PishtiBonus = Utf8(C::translate("Table", "Pishti!", "a bonus capture"));
+  t.ZingBonus = Utf8(C::translate("Table", "Zing!", "a bonus capture"));
+  t.JackVuzlaBonus = Utf8(C::translate("Table", "Jack Vuzla!", "a jack taking a lone jack"));
+  t.JackPishtiBonus = Utf8(C::translate("Table", "Jack Pishti!", "a jack taking a lone jack"));
+  t.JackZingBonus = Utf8(C::translate("Table", "Jack Zing!", "a jack taking a lone jack"));
+  t.ScoreStrip = Utf8(C::translate("Table", "We %1 \u00B7 They %2 \u00B7 to %3", "the strip on the table: our total, theirs, the target"));
+  t.Strengths = {Utf8(C::translate("Table", "Easy", "a strength of the computer players")),
+                 Utf8(C::translate("Table", "Normal", "a strength of the computer players")),
+                 Utf8(C::translate("Table", "Hard", "a strength of the computer players")),
+                 Utf8(C::translate("Table", "Expert", "a strength of the computer players"))};
+  return t;
+}
+
+}  // namespace vuzla
