@@ -103,7 +103,7 @@ std::array<PicturePlacement, 6> ScorePagePictures(const Layout& l) {
   }};
 }
 
-ScorePageText DrawScorePage(const Game& game) {
+ScorePageText DrawScorePage(const Game& game, const ScorePageWords& words) {
   const Layout& l = game.layout();
   const ScorePagePlace place{l.ScoreTableX, l.ScoreTableY,  l.ScoreRowStep, l.ScoreTotalX,
                              l.ScoreTotalY, l.ScoreResultX, l.ScoreResultY};
