@@ -194,7 +194,18 @@ void StartupDialog::BuildHeader() {
   Notice = Place(new QLabel(this), {8, 264, 521, 17});
   Notice->setAlignment(Qt::AlignCenter);
   VersionLabel = Place(new QLabel(this), {8, 280, 153, 17});
-  PlatformNote = Place(new QLabel(this), {316, 280, 213, 17});
+  PlatformNote = Place(new QLabel(this), {389, 280, 140, 17});
+  // The language of the dialog and the table, in the line above the pages so that a
+  // player who cannot read the one shown finds it on every page; chosen, it is shown at
+  // once.
+  LanguageLabel = Place(new QLabel(this), {165, 280, 96, 17});
+  LanguageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  LanguageList = Place(new QComboBox(this), {265, 279, 110, 19});
+  for (const LanguageName& language : LanguageChoices)
+    LanguageList->addItem(QString::fromUtf8(language.Name), QString::fromUtf8(language.Code));
+  connect(LanguageList, &QComboBox::activated, this, [this](int index) {
+    InstallLanguage(LanguageList->itemData(index).toString().toStdString());
+  });
   PlatformNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Tabs = Place(new QTabWidget(this), {8, 300, 521, 217});
 }
@@ -292,16 +303,7 @@ void StartupDialog::BuildOptionsPage(QFrame* page) {
   connect(TargetList, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0) options_.Targets[std::size_t(ShownRules())] = TargetList->itemData(index).toInt();
   });
-  TargetDescription = Place(WrappedLabel(page), {TextX, 114, 196, 17});
-  // The language, at the right of the target row: chosen, it is shown at once.
-  LanguageLabel = Place(new QLabel(page), {324, 114, 68, 17});
-  LanguageLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  LanguageList = Place(new QComboBox(page), {396, 112, 100, 20});
-  for (const LanguageName& language : LanguageChoices)
-    LanguageList->addItem(QString::fromUtf8(language.Name), QString::fromUtf8(language.Code));
-  connect(LanguageList, &QComboBox::activated, this, [this](int index) {
-    InstallLanguage(LanguageList->itemData(index).toString().toStdString());
-  });
+  TargetDescription = Place(WrappedLabel(page), text(114, 17));
   TwoPlayersBox = Place(new QCheckBox(page), control(138));
   TwoPlayersDescription = Place(WrappedLabel(page), text(138, 17));
   SlowAnimationBox = Place(new QCheckBox(page), control(160));

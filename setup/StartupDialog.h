@@ -87,6 +87,8 @@ class StartupDialog : public QDialog {
   QLabel* Notice = nullptr;        // the line under the picture
   QLabel* VersionLabel = nullptr;
   QLabel* PlatformNote = nullptr;  // what the game needs from the system
+  QLabel* LanguageLabel = nullptr;
+  QComboBox* LanguageList = nullptr;  // the entries of LanguageChoices, in their order
   QTabWidget* Tabs = nullptr;
   std::array<QFrame*, PageCount> Pages{};
   QPushButton* ExitButton = nullptr;
@@ -128,8 +130,6 @@ class StartupDialog : public QDialog {
   QLabel* TwoPlayersDescription = nullptr;
   QCheckBox* SlowAnimationBox = nullptr;
   QLabel* SlowAnimationDescription = nullptr;
-  QLabel* LanguageLabel = nullptr;
-  QComboBox* LanguageList = nullptr;  // the entries of LanguageChoices, in their order
 
   // Page "Statistics".
   StatisticsPage* Statistics = nullptr;

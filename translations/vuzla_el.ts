@@ -330,10 +330,6 @@
         <translation>Όπως παίζεται στο Μαυροβούνιο και την Αλβανία. Μετράει όπως η ελληνική παραλλαγή, αλλά με 4 φύλλα στο χέρι.</translation>
     </message>
     <message>
-        <source>Target score (Zing only).</source>
-        <translation>Στόχος πόντων (μόνο στο Ζινγκ).</translation>
-    </message>
-    <message>
         <source>Two-players</source>
         <translation>Δύο παίκτες</translation>
     </message>
@@ -356,6 +352,150 @@
     <message>
         <source>System</source>
         <translation>Σύστημα</translation>
+    </message>
+    <message>
+        <source>151 points</source>
+        <translation>151 πόντοι</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Στατιστικά</translation>
+    </message>
+    <message>
+        <source>Target score: a side wins with a total above it.</source>
+        <translation>Στόχος: κερδίζει όποιος τον ξεπεράσει.</translation>
+    </message>
+    <message>
+        <source>Continue the match (We %1 – They %2, to %3)</source>
+        <translation>Συνέχεια του αγώνα (Εμείς %1 – Αυτοί %2, στους %3)</translation>
+    </message>
+</context>
+<context>
+    <name>vuzla::StatisticsPage</name>
+    <message>
+        <source>Matches
+played</source>
+        <translation>Αγώνες</translation>
+    </message>
+    <message>
+        <source>Matches played to the end</source>
+        <translation>Αγώνες που τελείωσαν</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Νίκες</translation>
+    </message>
+    <message>
+        <source>Matches won</source>
+        <translation>Αγώνες που κερδίσαμε</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Ήττες</translation>
+    </message>
+    <message>
+        <source>Matches lost</source>
+        <translation>Αγώνες που χάσαμε</translation>
+    </message>
+    <message>
+        <source>Deals</source>
+        <translation>Μοιρασιές</translation>
+    </message>
+    <message>
+        <source>Deals played in them</source>
+        <translation>Μοιρασιές σε αυτούς τους αγώνες</translation>
+    </message>
+    <message>
+        <source>Points
+for</source>
+        <translation>Πόντοι
+μας</translation>
+    </message>
+    <message>
+        <source>Points we scored</source>
+        <translation>Πόντοι που πήραμε</translation>
+    </message>
+    <message>
+        <source>Points
+against</source>
+        <translation>Πόντοι
+τους</translation>
+    </message>
+    <message>
+        <source>Points they scored</source>
+        <translation>Πόντοι που πήραν</translation>
+    </message>
+    <message>
+        <source>Bonus
+for</source>
+        <translation>Μπόνους
+μας</translation>
+    </message>
+    <message>
+        <source>Bonus captures we made</source>
+        <translation>Μπόνους που κάναμε</translation>
+    </message>
+    <message>
+        <source>Bonus
+against</source>
+        <translation>Μπόνους
+τους</translation>
+    </message>
+    <message>
+        <source>Bonus captures they made</source>
+        <translation>Μπόνους που έκαναν</translation>
+    </message>
+    <message>
+        <source>Best
+deal</source>
+        <translation>Καλύτερη
+μοιρασιά</translation>
+    </message>
+    <message>
+        <source>Our most points in one deal</source>
+        <translation>Οι περισσότεροι πόντοι μας σε μία μοιρασιά</translation>
+    </message>
+    <message>
+        <source>Winning
+streak</source>
+        <translation>Σερί
+νικών</translation>
+    </message>
+    <message>
+        <source>Matches won in a row, up to the last one</source>
+        <translation>Συνεχόμενες νίκες ως τον τελευταίο αγώνα</translation>
+    </message>
+    <message>
+        <source>Longest
+streak</source>
+        <translation>Μεγαλύτερο
+σερί</translation>
+    </message>
+    <message>
+        <source>The longest run of matches won</source>
+        <translation>Το μεγαλύτερο σερί νικών</translation>
+    </message>
+    <message>
+        <source>Vuzla</source>
+        <translation>Βούζλα</translation>
+    </message>
+    <message>
+        <source>Forget the statistics of every match played?</source>
+        <translation>Να διαγραφούν τα στατιστικά όλων των αγώνων;</translation>
+    </message>
+    <message>
+        <source>No match has been played to its end yet.</source>
+        <translation>Κανένας αγώνας δεν έχει τελειώσει ακόμη.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">Μηδενισμός</translation>
+    </message>
+    <message>
+        <source>%1
+%2 players</source>
+        <translation>%1
+%2 παίκτες</translation>
     </message>
 </context>
 </TS>

@@ -330,10 +330,6 @@
         <translation>Si në Mal të Zi dhe në Shqipëri. Pikët si në variantin grek, por me 4 letra në dorë.</translation>
     </message>
     <message>
-        <source>Target score (Zing only).</source>
-        <translation>Pikët për fitore (vetëm Zing).</translation>
-    </message>
-    <message>
         <source>Two-players</source>
         <translation>Dy lojtarë</translation>
     </message>
@@ -356,6 +352,151 @@
     <message>
         <source>System</source>
         <translation>Sistemi</translation>
+    </message>
+    <message>
+        <source>151 points</source>
+        <translation>151 pikë</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Target score: a side wins with a total above it.</source>
+        <translation>Pikët e synuara: fiton ana që i kalon.</translation>
+    </message>
+    <message>
+        <source>Continue the match (We %1 – They %2, to %3)</source>
+        <translation>Vazhdo lojën (Ne %1 – Ata %2, deri në %3)</translation>
+    </message>
+</context>
+<context>
+    <name>vuzla::StatisticsPage</name>
+    <message>
+        <source>Matches
+played</source>
+        <translation>Lojëra
+të luajtura</translation>
+    </message>
+    <message>
+        <source>Matches played to the end</source>
+        <translation>Lojëra të luajtura deri në fund</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Fituar</translation>
+    </message>
+    <message>
+        <source>Matches won</source>
+        <translation>Lojëra të fituara</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Humbur</translation>
+    </message>
+    <message>
+        <source>Matches lost</source>
+        <translation>Lojëra të humbura</translation>
+    </message>
+    <message>
+        <source>Deals</source>
+        <translation type="unfinished">Ndarje</translation>
+    </message>
+    <message>
+        <source>Deals played in them</source>
+        <translation type="unfinished">Ndarje të luajtura në to</translation>
+    </message>
+    <message>
+        <source>Points
+for</source>
+        <translation>Pikë
+tonat</translation>
+    </message>
+    <message>
+        <source>Points we scored</source>
+        <translation>Pikët që morëm</translation>
+    </message>
+    <message>
+        <source>Points
+against</source>
+        <translation>Pikë
+të tyre</translation>
+    </message>
+    <message>
+        <source>Points they scored</source>
+        <translation>Pikët që morën</translation>
+    </message>
+    <message>
+        <source>Bonus
+for</source>
+        <translation>Bonuse
+tonat</translation>
+    </message>
+    <message>
+        <source>Bonus captures we made</source>
+        <translation>Bonuset që bëmë</translation>
+    </message>
+    <message>
+        <source>Bonus
+against</source>
+        <translation>Bonuse
+të tyre</translation>
+    </message>
+    <message>
+        <source>Bonus captures they made</source>
+        <translation>Bonuset që bënë</translation>
+    </message>
+    <message>
+        <source>Best
+deal</source>
+        <translation type="unfinished">Ndarja
+më e mirë</translation>
+    </message>
+    <message>
+        <source>Our most points in one deal</source>
+        <translation type="unfinished">Më shumë pikë tonat në një ndarje</translation>
+    </message>
+    <message>
+        <source>Winning
+streak</source>
+        <translation>Fitore
+radhazi</translation>
+    </message>
+    <message>
+        <source>Matches won in a row, up to the last one</source>
+        <translation>Lojëra të fituara radhazi deri te e fundit</translation>
+    </message>
+    <message>
+        <source>Longest
+streak</source>
+        <translation>Seria
+më e gjatë</translation>
+    </message>
+    <message>
+        <source>The longest run of matches won</source>
+        <translation>Seria më e gjatë e fitoreve</translation>
+    </message>
+    <message>
+        <source>Vuzla</source>
+        <translation>Vuzla</translation>
+    </message>
+    <message>
+        <source>Forget the statistics of every match played?</source>
+        <translation>Të fshihen statistikat e të gjitha lojërave?</translation>
+    </message>
+    <message>
+        <source>No match has been played to its end yet.</source>
+        <translation>Ende asnjë lojë nuk është luajtur deri në fund.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">Rifillo</translation>
+    </message>
+    <message>
+        <source>%1
+%2 players</source>
+        <translation>%1
+%2 lojtarë</translation>
     </message>
 </context>
 </TS>

@@ -331,10 +331,6 @@
         <translation>Као у Црној Гори и Албанији. Бодује се као у грчкој варијанти, али са 4 карте у руци.</translation>
     </message>
     <message>
-        <source>Target score (Zing only).</source>
-        <translation>Циљни број поена (само Зинг).</translation>
-    </message>
-    <message>
         <source>Two-players</source>
         <translation>Два играча</translation>
     </message>
@@ -357,6 +353,151 @@
     <message>
         <source>System</source>
         <translation>Системски</translation>
+    </message>
+    <message>
+        <source>151 points</source>
+        <translation>151 поен</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Target score: a side wins with a total above it.</source>
+        <translation>Циљ: побеђује страна чији збир га пређе.</translation>
+    </message>
+    <message>
+        <source>Continue the match (We %1 – They %2, to %3)</source>
+        <translation>Настави партију (Ми %1 – Они %2, до %3)</translation>
+    </message>
+</context>
+<context>
+    <name>vuzla::StatisticsPage</name>
+    <message>
+        <source>Matches
+played</source>
+        <translation>Одиграних
+партија</translation>
+    </message>
+    <message>
+        <source>Matches played to the end</source>
+        <translation>Партије одигране до краја</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Добијене</translation>
+    </message>
+    <message>
+        <source>Matches won</source>
+        <translation>Партије које смо добили</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Изгубљене</translation>
+    </message>
+    <message>
+        <source>Matches lost</source>
+        <translation>Партије које смо изгубили</translation>
+    </message>
+    <message>
+        <source>Deals</source>
+        <translation>Дељења</translation>
+    </message>
+    <message>
+        <source>Deals played in them</source>
+        <translation>Дељења у тим партијама</translation>
+    </message>
+    <message>
+        <source>Points
+for</source>
+        <translation>Наши
+поени</translation>
+    </message>
+    <message>
+        <source>Points we scored</source>
+        <translation>Поени које смо освојили</translation>
+    </message>
+    <message>
+        <source>Points
+against</source>
+        <translation>Њихови
+поени</translation>
+    </message>
+    <message>
+        <source>Points they scored</source>
+        <translation>Поени које су освојили</translation>
+    </message>
+    <message>
+        <source>Bonus
+for</source>
+        <translation>Наши
+бонуси</translation>
+    </message>
+    <message>
+        <source>Bonus captures we made</source>
+        <translation>Бонуси које смо направили</translation>
+    </message>
+    <message>
+        <source>Bonus
+against</source>
+        <translation>Њихови
+бонуси</translation>
+    </message>
+    <message>
+        <source>Bonus captures they made</source>
+        <translation>Бонуси које су направили</translation>
+    </message>
+    <message>
+        <source>Best
+deal</source>
+        <translation>Најбоље
+дељење</translation>
+    </message>
+    <message>
+        <source>Our most points in one deal</source>
+        <translation>Највише наших поена у једном дељењу</translation>
+    </message>
+    <message>
+        <source>Winning
+streak</source>
+        <translation>Низ
+победа</translation>
+    </message>
+    <message>
+        <source>Matches won in a row, up to the last one</source>
+        <translation>Узастопне победе закључно са последњом партијом</translation>
+    </message>
+    <message>
+        <source>Longest
+streak</source>
+        <translation>Најдужи
+низ</translation>
+    </message>
+    <message>
+        <source>The longest run of matches won</source>
+        <translation>Најдужи низ победа</translation>
+    </message>
+    <message>
+        <source>Vuzla</source>
+        <translation>Вузла</translation>
+    </message>
+    <message>
+        <source>Forget the statistics of every match played?</source>
+        <translation>Обрисати статистику свих одиграних партија?</translation>
+    </message>
+    <message>
+        <source>No match has been played to its end yet.</source>
+        <translation>Још ниједна партија није одиграна до краја.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Поништи</translation>
+    </message>
+    <message>
+        <source>%1
+%2 players</source>
+        <translation>%1
+%2 играча</translation>
     </message>
 </context>
 </TS>

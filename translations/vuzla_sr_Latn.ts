@@ -331,10 +331,6 @@
         <translation>Kao u Crnoj Gori i Albaniji. Boduje se kao u grčkoj varijanti, ali sa 4 karte u ruci.</translation>
     </message>
     <message>
-        <source>Target score (Zing only).</source>
-        <translation>Ciljni broj poena (samo Zing).</translation>
-    </message>
-    <message>
         <source>Two-players</source>
         <translation>Dva igrača</translation>
     </message>
@@ -357,6 +353,151 @@
     <message>
         <source>System</source>
         <translation>Sistemski</translation>
+    </message>
+    <message>
+        <source>151 points</source>
+        <translation>151 poen</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Target score: a side wins with a total above it.</source>
+        <translation>Cilj: pobeđuje strana čiji zbir ga pređe.</translation>
+    </message>
+    <message>
+        <source>Continue the match (We %1 – They %2, to %3)</source>
+        <translation>Nastavi partiju (Mi %1 – Oni %2, do %3)</translation>
+    </message>
+</context>
+<context>
+    <name>vuzla::StatisticsPage</name>
+    <message>
+        <source>Matches
+played</source>
+        <translation>Odigranih
+partija</translation>
+    </message>
+    <message>
+        <source>Matches played to the end</source>
+        <translation>Partije odigrane do kraja</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Dobijene</translation>
+    </message>
+    <message>
+        <source>Matches won</source>
+        <translation>Partije koje smo dobili</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Izgubljene</translation>
+    </message>
+    <message>
+        <source>Matches lost</source>
+        <translation>Partije koje smo izgubili</translation>
+    </message>
+    <message>
+        <source>Deals</source>
+        <translation>Deljenja</translation>
+    </message>
+    <message>
+        <source>Deals played in them</source>
+        <translation>Deljenja u tim partijama</translation>
+    </message>
+    <message>
+        <source>Points
+for</source>
+        <translation>Naši
+poeni</translation>
+    </message>
+    <message>
+        <source>Points we scored</source>
+        <translation>Poeni koje smo osvojili</translation>
+    </message>
+    <message>
+        <source>Points
+against</source>
+        <translation>Njihovi
+poeni</translation>
+    </message>
+    <message>
+        <source>Points they scored</source>
+        <translation>Poeni koje su osvojili</translation>
+    </message>
+    <message>
+        <source>Bonus
+for</source>
+        <translation>Naši
+bonusi</translation>
+    </message>
+    <message>
+        <source>Bonus captures we made</source>
+        <translation>Bonusi koje smo napravili</translation>
+    </message>
+    <message>
+        <source>Bonus
+against</source>
+        <translation>Njihovi
+bonusi</translation>
+    </message>
+    <message>
+        <source>Bonus captures they made</source>
+        <translation>Bonusi koje su napravili</translation>
+    </message>
+    <message>
+        <source>Best
+deal</source>
+        <translation>Najbolje
+deljenje</translation>
+    </message>
+    <message>
+        <source>Our most points in one deal</source>
+        <translation>Najviše naših poena u jednom deljenju</translation>
+    </message>
+    <message>
+        <source>Winning
+streak</source>
+        <translation>Niz
+pobeda</translation>
+    </message>
+    <message>
+        <source>Matches won in a row, up to the last one</source>
+        <translation>Uzastopne pobede zaključno sa poslednjom partijom</translation>
+    </message>
+    <message>
+        <source>Longest
+streak</source>
+        <translation>Najduži
+niz</translation>
+    </message>
+    <message>
+        <source>The longest run of matches won</source>
+        <translation>Najduži niz pobeda</translation>
+    </message>
+    <message>
+        <source>Vuzla</source>
+        <translation>Vuzla</translation>
+    </message>
+    <message>
+        <source>Forget the statistics of every match played?</source>
+        <translation>Obrisati statistiku svih odigranih partija?</translation>
+    </message>
+    <message>
+        <source>No match has been played to its end yet.</source>
+        <translation>Još nijedna partija nije odigrana do kraja.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Poništi</translation>
+    </message>
+    <message>
+        <source>%1
+%2 players</source>
+        <translation>%1
+%2 igrača</translation>
     </message>
 </context>
 </TS>

@@ -329,10 +329,6 @@
         <translation>Karadağ ve Arnavutluk&apos;taki gibi. Puanlar Yunan oyunundaki gibidir, ama elde 4 kâğıt olur.</translation>
     </message>
     <message>
-        <source>Target score (Zing only).</source>
-        <translation>Hedef puan (yalnızca Zing).</translation>
-    </message>
-    <message>
         <source>Two-players</source>
         <translation>İki oyuncu</translation>
     </message>
@@ -355,6 +351,151 @@
     <message>
         <source>System</source>
         <translation>Sistem</translation>
+    </message>
+    <message>
+        <source>151 points</source>
+        <translation>151 puan</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>İstatistik</translation>
+    </message>
+    <message>
+        <source>Target score: a side wins with a total above it.</source>
+        <translation>Hedef puan: toplamı bunu geçen taraf kazanır.</translation>
+    </message>
+    <message>
+        <source>Continue the match (We %1 – They %2, to %3)</source>
+        <translation>Oyuna devam et (Biz %1 – Onlar %2, hedef %3)</translation>
+    </message>
+</context>
+<context>
+    <name>vuzla::StatisticsPage</name>
+    <message>
+        <source>Matches
+played</source>
+        <translation>Oynanan
+oyun</translation>
+    </message>
+    <message>
+        <source>Matches played to the end</source>
+        <translation>Sonuna kadar oynanan oyunlar</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Kazanılan</translation>
+    </message>
+    <message>
+        <source>Matches won</source>
+        <translation>Kazandığımız oyunlar</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Kaybedilen</translation>
+    </message>
+    <message>
+        <source>Matches lost</source>
+        <translation>Kaybettiğimiz oyunlar</translation>
+    </message>
+    <message>
+        <source>Deals</source>
+        <translation>El</translation>
+    </message>
+    <message>
+        <source>Deals played in them</source>
+        <translation>Bu oyunlarda oynanan eller</translation>
+    </message>
+    <message>
+        <source>Points
+for</source>
+        <translation>Aldığımız
+puan</translation>
+    </message>
+    <message>
+        <source>Points we scored</source>
+        <translation>Aldığımız puanlar</translation>
+    </message>
+    <message>
+        <source>Points
+against</source>
+        <translation>Verdiğimiz
+puan</translation>
+    </message>
+    <message>
+        <source>Points they scored</source>
+        <translation>Onların aldığı puanlar</translation>
+    </message>
+    <message>
+        <source>Bonus
+for</source>
+        <translation>Bizim
+bonus</translation>
+    </message>
+    <message>
+        <source>Bonus captures we made</source>
+        <translation>Yaptığımız bonuslar</translation>
+    </message>
+    <message>
+        <source>Bonus
+against</source>
+        <translation>Onların
+bonusu</translation>
+    </message>
+    <message>
+        <source>Bonus captures they made</source>
+        <translation>Onların yaptığı bonuslar</translation>
+    </message>
+    <message>
+        <source>Best
+deal</source>
+        <translation>En iyi
+el</translation>
+    </message>
+    <message>
+        <source>Our most points in one deal</source>
+        <translation>Bir elde aldığımız en çok puan</translation>
+    </message>
+    <message>
+        <source>Winning
+streak</source>
+        <translation>Galibiyet
+serisi</translation>
+    </message>
+    <message>
+        <source>Matches won in a row, up to the last one</source>
+        <translation>Son oyuna kadar üst üste kazanılan oyunlar</translation>
+    </message>
+    <message>
+        <source>Longest
+streak</source>
+        <translation>En uzun
+seri</translation>
+    </message>
+    <message>
+        <source>The longest run of matches won</source>
+        <translation>En uzun galibiyet serisi</translation>
+    </message>
+    <message>
+        <source>Vuzla</source>
+        <translation>Vuzla</translation>
+    </message>
+    <message>
+        <source>Forget the statistics of every match played?</source>
+        <translation>Oynanan bütün oyunların istatistikleri silinsin mi?</translation>
+    </message>
+    <message>
+        <source>No match has been played to its end yet.</source>
+        <translation>Henüz sonuna kadar oynanmış bir oyun yok.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>%1
+%2 players</source>
+        <translation>%1
+%2 oyuncu</translation>
     </message>
 </context>
 </TS>

@@ -329,13 +329,11 @@ const StartCase StartCases[] = {
      [](Settings& s) { s.FullScreen = false; }},
     {"Serbian in Latin letters",
      [](OpenDialog& o) {
-       o.ClickTab(OptionsPage);
        o.ChooseLanguage("Srpski");
      },
      [](Settings& s) { s.Language = "sr@latin"; }},
     {"English, chosen rather than the system's",
      [](OpenDialog& o) {
-       o.ClickTab(OptionsPage);
        o.ChooseLanguage("English");
      },
      [](Settings& s) { s.Language = "en"; }},
