@@ -26,7 +26,7 @@ FrameResult Frame::Run(ClockTime now) {
 
   DrawSurface(media_.BackgroundSurface, backBuffer_, EmptyRect, 0, 0, false);
   game_.MatchStep();
-  ComposeFramePicture(game_, now, picture_);
+  ComposeFramePicture(game_, now, picture_, media_.Texts.ScorePage);
   BackBufferPainter painter(media_, backBuffer_);
   PaintFrame(picture_, painter);
   // After the drawing, so that the chosen card's first step shows in the next frame.

@@ -15,11 +15,12 @@ ClockTime LocalClockTime() {
   return {local.tm_hour, local.tm_min};
 }
 
-void ComposeFramePicture(const Game& game, ClockTime now, FramePicture& out) {
+void ComposeFramePicture(const Game& game, ClockTime now, FramePicture& out,
+                         const ScorePageWords& words) {
   ComposeTableDrawing(game, out.Table);
   if (out.Table.ScorePageShown) {
     out.ScorePictures = ScorePagePictures(game.layout());
-    out.ScoreTexts = vuzla::DrawScorePage(game);
+    out.ScoreTexts = vuzla::DrawScorePage(game, words);
   }
   out.Clock = ClockText(now.Hour, now.Minute);
   out.ClockX = game.layout().ClockX;
@@ -46,7 +47,7 @@ void PaintFrame(const FramePicture& picture, TablePainter& painter) {
 
 void DrawTable(const Game& game, GameMedia& media, Surface& backBuffer, ClockTime now) {
   FramePicture picture;
-  ComposeFramePicture(game, now, picture);
+  ComposeFramePicture(game, now, picture, media.Texts.ScorePage);
   BackBufferPainter painter(media, backBuffer);
   PaintFrame(picture, painter);
 }

@@ -25,7 +25,9 @@ struct FramePicture {
   int ClockY = 0;
 };
 
-void ComposeFramePicture(const Game& game, ClockTime now, FramePicture& out);
+// words: the score page in the player's language.
+void ComposeFramePicture(const Game& game, ClockTime now, FramePicture& out,
+                         const ScorePageWords& words = {});
 
 // The font of a text: ClockFont, or an entry of the score fonts.
 inline constexpr int ClockFont = -1;
