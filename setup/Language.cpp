@@ -4,17 +4,18 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 #include <cstdlib>
-#include <memory>
 
 namespace vuzla {
 namespace {
 
 std::string Installed = "en";
-std::unique_ptr<QTranslator> GameTranslator;
-std::unique_ptr<QTranslator> ToolkitTranslator;  // Qt's own texts: "OK", "Cancel", ...
+// Owned by the application, so that they go with it; QPointer forgets them then.
+QPointer<QTranslator> GameTranslator;
+QPointer<QTranslator> ToolkitTranslator;  // Qt's own texts: "OK", "Cancel", ...
 
 bool Set(const char* value) { return value != nullptr && *value != '\0'; }
 
@@ -67,23 +68,32 @@ std::string TranslationSuffix(const std::string& code) {
 
 std::string InstallLanguage(const std::string& code) {
   const std::string chosen = code.empty() ? SystemLanguage() : code;
-  for (std::unique_ptr<QTranslator>* translator : {&GameTranslator, &ToolkitTranslator}) {
-    if (*translator) QCoreApplication::removeTranslator(translator->get());
-    translator->reset();
+  for (QPointer<QTranslator>* translator : {&GameTranslator, &ToolkitTranslator}) {
+    if (*translator) {
+      QCoreApplication::removeTranslator(*translator);
+      delete translator->data();
+    }
   }
   Installed = "en";
   if (chosen == "en" || LanguageOfLocale(chosen) != chosen) return Installed;
 
   const QString suffix = QString::fromStdString(TranslationSuffix(chosen));
-  auto game = std::make_unique<QTranslator>();
-  if (!game->load(":/i18n/vuzla_" + suffix + ".qm")) return Installed;
-  QCoreApplication::installTranslator(game.get());
-  GameTranslator = std::move(game);
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app == nullptr) return Installed;
+  auto* game = new QTranslator(app);
+  if (!game->load(":/i18n/vuzla_" + suffix + ".qm")) {
+    delete game;
+    return Installed;
+  }
+  QCoreApplication::installTranslator(game);
+  GameTranslator = game;
   // Qt ships its own texts for some of the languages only.
-  auto toolkit = std::make_unique<QTranslator>();
+  auto* toolkit = new QTranslator(app);
   if (toolkit->load("qtbase_" + suffix, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(toolkit.get());
-    ToolkitTranslator = std::move(toolkit);
+    QCoreApplication::installTranslator(toolkit);
+    ToolkitTranslator = toolkit;
+  } else {
+    delete toolkit;
   }
   Installed = chosen;
   return Installed;
