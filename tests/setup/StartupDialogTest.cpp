@@ -582,6 +582,29 @@ TEST(StartupDialog, NoTextIsCutOffInAnyLanguage) {
   InstallLanguage("en");
 }
 
+// The rules page in each language, written in it, with the game's own names.
+TEST(StartupDialog, TheRulesPageIsWrittenInEachLanguage) {
+  const struct {
+    const char* Code;
+    std::vector<const char*> Words;
+  } cases[] = {
+      {"en", {"VUZLA, PISHTI AND ZING", "ten of diamonds", "150"}},
+      {"el", {"ΒΟΥΖΛΑ, ΠΙΣΤΙ ΚΑΙ ΖΙΝΓΚ", "δέκα καρό", "βαλές", "150"}},
+      {"tr", {"VUZLA, PİŞTİ VE ZİNG", "karo onlu", "vale", "150"}},
+      {"sq", {"VUZLA, PISHTI DHE ZING", "dhjetëshi karo", "fant", "150"}},
+      {"sr", {"ВУЗЛА, ПИШТИ И ЗИНГ", "десетка каро", "жандар", "150"}},
+      {"sr@latin", {"VUZLA, PIŠTI I ZING", "desetka karo", "žandar", "150"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Code);
+    ASSERT_EQ(InstallLanguage(c.Code), c.Code);
+    OpenDialog open;
+    const QString rules = open.Dialog.RulesText->toPlainText();
+    for (const char* word : c.Words) EXPECT_TRUE(rules.contains(QString::fromUtf8(word))) << word;
+    EXPECT_FALSE(open.Dialog.RulesAttribution->text().isEmpty());
+  }
+}
+
 // Pictures of every page for a person to look at; each must be a real picture.
 TEST(StartupDialog, GrabsEveryPage) {
   OpenDialog open;
