@@ -578,6 +578,14 @@ TEST(StartupDialog, NoTextIsCutOffInAnyLanguage) {
       EXPECT_NE(open.Dialog.Tabs->tabText(0), "Deck") << "the dialog is not translated";
     }
     ExpectNoTextCutOff(open);
+    // A picture of the first and the options page in each language, for a person to look at.
+    QDir().mkpath(VUZLA_SHOT_DIR);
+    for (int page : {DeckPage, OptionsPage}) {
+      open.ClickTab(page);
+      ExpectNoTextCutOff(open);
+      const QString file = QString(VUZLA_SHOT_DIR "/dialog-%1-%2.png").arg(language.Code).arg(page);
+      EXPECT_TRUE(open.Dialog.grab().save(file)) << file.toStdString();
+    }
   }
   InstallLanguage("en");
 }
