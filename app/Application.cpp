@@ -90,7 +90,15 @@ int Application::Run(const Settings& settings, const std::optional<SavedMatch>& 
   StartGame(continued);
   MainLoop();
   // Escape, the close box, an ending signal: the match is kept or forgotten.
-  if (keeping_) keeping_->Leave();
+  if (keeping_) {
+    keeping_->Leave();
+    // Sound on or off, as M left it, for the next start.
+    Options kept = LoadOptions(kept_);
+    if (kept.SoundOn == media_.Sounds.Muted()) {
+      kept.SoundOn = !media_.Sounds.Muted();
+      SaveOptions(kept_, kept);
+    }
+  }
   Shutdown();
   return screenshotFailed_ ? 1 : 0;
 }
@@ -118,7 +126,10 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
   }
   const std::optional<ResumePoint> point =
       continued ? DecodeResumePoint(continued->MatchValue, settings_) : std::nullopt;
-  if (!options_.SkipDialog) keeping_.emplace(kept_, *game_, services_->Generator(), continued);
+  if (!options_.SkipDialog) {
+    keeping_.emplace(kept_, *game_, services_->Generator(), continued);
+    if (!LoadOptions(kept_).SoundOn) media_.Sounds.SetMuted(true);  // as M left it last time
+  }
   if (point) {
     ResumeAt(*game_, services_->Generator(), *point);
   } else {

@@ -116,6 +116,7 @@ Options LoadOptions(KeptFiles& files) {
   options.TwoPlayers = read.Number("Game/Players", 4, 2, 4) == 2;
   options.SlowAnimation = read.Flag("Game/SlowAnimation", false);
   options.Windowed = read.Flag("Game/Windowed", false);
+  options.SoundOn = read.Flag("Game/Sound", true);
   options.DialogPage = read.Number("Dialog/Page", 0, 0, 31);
 
   WindowPlace window;
@@ -144,6 +145,7 @@ bool SaveOptions(KeptFiles& files, const Options& options) {
   text += QString("Players=%1\n").arg(options.TwoPlayers ? 2 : 4);
   text += QString("SlowAnimation=") + flag(options.SlowAnimation) + "\n";
   text += QString("Windowed=") + flag(options.Windowed) + "\n";
+  text += QString("Sound=") + flag(options.SoundOn) + "\n";
   text += QString("\n[Dialog]\nPage=%1\n").arg(options.DialogPage);
   if (options.Window.Known) {
     const WindowPlace& w = options.Window;

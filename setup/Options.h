@@ -40,6 +40,7 @@ struct Options {
   bool TwoPlayers = false;
   bool SlowAnimation = false;
   bool Windowed = false;
+  bool SoundOn = true;  // M during play mutes and unmutes; kept as it was left
   int DialogPage = 0;  // the page the dialog was left on
   WindowPlace Window;
 

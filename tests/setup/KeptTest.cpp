@@ -61,6 +61,7 @@ Options SomeOptions() {
   o.TwoPlayers = true;
   o.SlowAnimation = true;
   o.Windowed = true;
+  o.SoundOn = false;
   o.DialogPage = 5;
   o.Window = {true, -40, 30, 1024, 700, true};
   return o;
@@ -219,6 +220,7 @@ TEST_F(KeptTest, OptionValuesOutOfRangeTakeTheirDefaults) {
       {"TargetPishti=99999999999", [](Options& o) { o.Targets[1] = 150; }},
       {"SlowAnimation=yes", [](Options& o) { o.SlowAnimation = false; }},
       {"Windowed=1", [](Options& o) { o.Windowed = false; }},
+      {"Sound=off", [](Options& o) { o.SoundOn = true; }},
   };
   ASSERT_TRUE(SaveOptions(Files, SomeOptions()));
   const std::string good = ReadFile(PathOf(Kept::Options));
