@@ -157,7 +157,7 @@ TEST_F(KeptTest, DamagedFilesAreMovedAsideAndTheDefaultsUsed) {
   const std::vector<Damage> damages{
       {"empty", [](const fs::path& p, const std::string&) { WriteFile(p, ""); }},
       {"truncated", [](const fs::path& p, const std::string& good) { WriteFile(p, good.substr(0, good.size() / 2)); }},
-      {"binary", [](const fs::path& p, const std::string&) { WriteFile(p, std::string("\x89PNG\r\n\x1a\n\0\0\xff\xfe\n", 15)); }},
+      {"binary", [](const fs::path& p, const std::string&) { WriteFile(p, std::string("\x89PNG\r\n\x1a\n\0\0\xff\xfe\n", 13)); }},
       {"json array", [](const fs::path& p, const std::string&) { WriteFile(p, "[1, 2, 3]\n"); }},
       {"json of wrong types", [](const fs::path& p, const std::string&) {
          WriteFile(p, R"({"format": "1", "version": 7, "tallies": {"played": "many"}})" "\n"); }},
