@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <thread>
@@ -363,6 +366,33 @@ TEST(UnpackParentTest, RuntimeFolderWhenUsableElseTheTemporaryFolder) {
     const ScopedEnvironment set("XDG_RUNTIME_DIR", unusable);
     EXPECT_EQ(DefaultUnpackParent(), fs::temp_directory_path()) << unusable.value_or("(unset)");
   }
+}
+
+// With no folder usable at all, the message names each folder and what is wrong with
+// it, not the archive. /tmp is made read-only in a mount namespace of a child process
+// of its own, where the machine allows one.
+TEST(UnpackParentDeathTest, NoUsableFolderIsNamedFolderByFolder) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", "/tmp", "tmpfs", MS_RDONLY, "size=4k") != 0) {
+          std::fputs("no mount namespace here\n", stderr);  // nothing to check
+          std::_Exit(0);
+        }
+        setenv("XDG_RUNTIME_DIR", "relative/run", 1);
+        setenv("TMPDIR", "/nonexistent/vuzla-tmp", 1);
+        try {
+          DefaultUnpackParent();
+        } catch (const ArchiveError& e) {
+          std::fprintf(stderr, "%s\n", e.what());
+        }
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0),
+      "no mount namespace here|there is no folder to unpack the resources in: XDG_RUNTIME_DIR names relative/run, "
+      "which is not an absolute path; TMPDIR names /nonexistent/vuzla-tmp, which does not exist; /tmp cannot be "
+      "written in");
 }
 
 // A temporary folder that is named but missing is passed over for /tmp, as the order
