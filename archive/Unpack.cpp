@@ -100,8 +100,8 @@ void ConvertBackground(const fs::path& jpeg, const JpegToBmp& convert, const std
   try {
     convert(jpeg, bitmap);
   } catch (const std::exception& e) {
-    std::string reason = ReplaceAll(e.what(), jpeg.string(), "the picture");
-    reason = ReplaceAll(reason, bitmap.string(), "the bitmap");
+    std::string reason = ReplaceAll(e.what(), " " + jpeg.string(), "");
+    reason = ReplaceAll(reason, " " + bitmap.string(), "");
     throw ArchiveError(which + " cannot be converted to a bitmap: " + reason);
   }
 }

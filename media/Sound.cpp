@@ -50,6 +50,9 @@ void Sound::OpenInBackground(std::vector<WaveBytes> waves) {
       }
       slots_[static_cast<std::size_t>(wave.Slot)] = chunk;
     }
+    // SDL keeps per-thread data (its error text) for threads it did not make; this one
+    // ends here, and so does that data.
+    SDL_TLSCleanup();
     openerDone_.store(true, std::memory_order_release);
   });
 }

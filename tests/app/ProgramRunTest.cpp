@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The background's header is read before it is decoded.
                       BadArchive{"HugeBackground", RealArchiveWith("Xitmaps_Back_800x600.jpg", HugeJpeg()),
                                  "entry 14 \"Xitmaps_Back_800x600.jpg\" cannot be converted to a bitmap: cannot "
-                                 "decode picture the picture: the picture declares 16000 x 16000 pixels"}),
+                                 "decode picture: the picture declares 16000 x 16000 pixels"}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 // Without a display the game says so in one line, before Qt or SDL could end it or
@@ -246,8 +246,11 @@ TEST(ProgramRun, ADisplayThatCannotBeReachedIsRefusedAndNeverAborts) {
   Folder install("install");
   Folder scratch("scratch");
   const fs::path damaged = InstallCopy(install, "this is not a pack archive at all");
+  // Qt's attempt at the display it cannot reach leaves an allocation of the session bus
+  // library behind, which the leak checker of a sanitized build would end the run for.
   Environment unreachable = NoDisplay;
   unreachable.emplace_back("DISPLAY", ":7391");
+  unreachable.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
   const struct {
     const char* Name;
     fs::path Program;
@@ -258,7 +261,8 @@ TEST(ProgramRun, ADisplayThatCannotBeReachedIsRefusedAndNeverAborts) {
       {"dialog", VUZLA_GAME, {"--frames", "2"}, unreachable, "cannot reach the graphical display"},
       {"game window", VUZLA_GAME, {"--no-dialog", "--frames", "2"}, unreachable, "cannot reach the graphical display"},
       {"message box of a fatal error", damaged, {"--no-dialog", "--frames", "2"},
-       {{"DISPLAY", ":7391"}, {"SDL_VIDEODRIVER", "dummy"}, {"QT_QPA_PLATFORM", nullptr}}, "cannot be unpacked"},
+       {{"DISPLAY", ":7391"}, {"SDL_VIDEODRIVER", "dummy"}, {"QT_QPA_PLATFORM", nullptr}, {"ASAN_OPTIONS", "detect_leaks=0"}},
+       "cannot be unpacked"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -276,7 +280,7 @@ TEST(ProgramRun, ADamagedPictureIsNamedByItsArchiveEntry) {
   Folder scratch("scratch");
   const fs::path program = InstallCopy(install, RealArchiveWith("Xitmaps_mouse.bmp", "BM but nothing else"));
   const Outcome outcome = RunToEnd(program, {"--no-dialog", "--frames", "2"}, scratch);
-  EXPECT_EQ(outcome.ExitCode, 1);
+  EXPECT_EQ(outcome.ExitCode, 1) << "signal " << outcome.Signal << "; " << outcome.Errors;
   EXPECT_NE(outcome.Errors.find("cannot decode picture the archive entry \"Xitmaps_mouse.bmp\""), std::string::npos)
       << outcome.Errors;
   EXPECT_EQ(outcome.Errors.find(scratch.Path.string()), std::string::npos) << outcome.Errors;

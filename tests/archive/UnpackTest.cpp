@@ -247,7 +247,7 @@ TEST_F(UnpackTest, MessagesNameTheEntryAndEscapeItsControlCharacters) {
   } catch (const ArchiveError& e) {
     const std::string message = e.what();
     EXPECT_NE(message.find("entry 4 \"Xitmaps_Back_800x600.jpg\" cannot be converted to a bitmap: cannot decode "
-                           "picture the picture: damaged"),
+                           "picture: damaged"),
               std::string::npos)
         << message;
     EXPECT_EQ(message.find(Parent.Path.string()), std::string::npos) << message;
