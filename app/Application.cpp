@@ -270,7 +270,12 @@ void Application::SaveScreenshot() {
   }
 }
 
-void Application::Shutdown() { ReleaseInShutdownOrder(media_); }
+void Application::Shutdown() {
+  // The sharp painter may still be making its pictures from the loaded ones on a thread
+  // of its own; it is done with them before they go.
+  sharp_.reset();
+  ReleaseInShutdownOrder(media_);
+}
 
 int ReportFatalError(const FatalError& error, ResourceCleanup& cleanup, const MessageSink& messageBox) {
   ReleaseMedia();
