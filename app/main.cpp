@@ -13,7 +13,6 @@
 #include "app/ProgramFolder.h"
 #include "archive/FileBytes.h"
 #include "media/Exit.h"
-#include "setup/Language.h"
 #include "setup/MessageBox.h"
 #include "setup/StartupDialog.h"
 #include "setup/TableTexts.h"
@@ -52,7 +51,6 @@ int main(int argc, char** argv) {
       std::cerr << "Vuzla cannot reach the graphical display named by DISPLAY or WAYLAND_DISPLAY" << std::endl;
       return 1;
     }
-    vuzla::InstallLanguage("");  // the system's
     settings = vuzla::RunOptionsDialog(toolkit->App(), kept, &continued);
   }
   if (!settings) return 0;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "setup/Language.h"
+
 namespace vuzla {
 namespace {
 
@@ -67,6 +69,7 @@ Settings SettingsFor(const Options& options) {
   s.TwoPlayers = options.TwoPlayers;
   s.PlayerCount = options.TwoPlayers ? 2 : 4;
   s.FullScreen = !options.Windowed;
+  s.Language = options.Language;
   return s;
 }
 
@@ -78,6 +81,7 @@ Options OptionsFor(const Settings& settings) {
   o.TwoPlayers = settings.PlayerCount == 2;
   o.SlowAnimation = settings.SlowAnimation;
   o.Windowed = !settings.FullScreen;
+  o.Language = settings.Language;
   return o;
 }
 
@@ -117,6 +121,9 @@ Options LoadOptions(KeptFiles& files) {
   options.SlowAnimation = read.Flag("Game/SlowAnimation", false);
   options.Windowed = read.Flag("Game/Windowed", false);
   options.SoundOn = read.Flag("Game/Sound", true);
+  std::array<const char*, LanguageChoices.size()> languages{};
+  for (std::size_t i = 0; i < languages.size(); ++i) languages[i] = LanguageChoices[i].Code;
+  options.Language = languages[std::size_t(read.Choice("Game/Language", languages, 0))];
   options.DialogPage = read.Number("Dialog/Page", 0, 0, 31);
 
   WindowPlace window;
@@ -146,6 +153,7 @@ bool SaveOptions(KeptFiles& files, const Options& options) {
   text += QString("SlowAnimation=") + flag(options.SlowAnimation) + "\n";
   text += QString("Windowed=") + flag(options.Windowed) + "\n";
   text += QString("Sound=") + flag(options.SoundOn) + "\n";
+  text += "Language=" + QString::fromStdString(options.Language) + "\n";
   text += QString("\n[Dialog]\nPage=%1\n").arg(options.DialogPage);
   if (options.Window.Known) {
     const WindowPlace& w = options.Window;

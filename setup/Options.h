@@ -1,6 +1,6 @@
 #pragma once
-// The options the game remembers between runs: the dialog's choices, its last page and
-// the game window's place. Kept as an INI file in the configuration folder (see
+// The options the game remembers between runs: the dialog's choices (the language
+// among them), its last page and the game window's place. Kept as an INI file in the configuration folder (see
 // KeptFiles); a value that is missing, of the wrong type or out of range takes its
 // default, so a hand-edited file never stops the game.
 
@@ -41,6 +41,7 @@ struct Options {
   bool SlowAnimation = false;
   bool Windowed = false;
   bool SoundOn = true;  // M during play mutes and unmutes; kept as it was left
+  std::string Language;  // a code of LanguageChoices (setup/Language.h); "" for the system's
   int DialogPage = 0;  // the page the dialog was left on
   WindowPlace Window;
 

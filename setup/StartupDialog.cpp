@@ -331,6 +331,9 @@ void StartupDialog::SetInitialState() {
   TwoPlayersBox->setChecked(options_.TwoPlayers);
   SlowAnimationBox->setChecked(options_.SlowAnimation);
   WindowedBox->setChecked(options_.Windowed);
+  // The language kept is the one installed (RunOptionsDialog installs it first).
+  const int language = LanguageList->findData(QString::fromStdString(options_.Language));
+  LanguageList->setCurrentIndex(std::max(language, 0));
 
   Record.PakFileName = "res106.pak";
   // A match to continue is offered on the first page.
@@ -367,6 +370,7 @@ Options StartupDialog::ChosenOptions() const {
   o.SlowAnimation = SlowAnimationBox->isChecked();
   o.Windowed = WindowedBox->isChecked();
   o.DialogPage = CurrentPage;
+  o.Language = LanguageList->currentData().toString().toStdString();
   return o;
 }
 
@@ -414,13 +418,14 @@ void StartupDialog::StartGame() {
   done(Accepted);
 }
 
-// The kept match with the settings it was played with; only the display follows the
-// "Windowed" box as it is now.
+// The kept match with the settings it was played with; only the display and the
+// language follow the dialog as it is now.
 void StartupDialog::ContinueMatch() {
   CloseEndsProgram = false;
   Settings s = SettingsFor(saved_->Played);
   s.PakFileName = Record.PakFileName;
   s.FullScreen = !WindowedBox->isChecked();
+  s.Language = LanguageList->currentData().toString().toStdString();
   chosen_ = s;
   continued_ = saved_;
   SaveOptions(kept_, ChosenOptions());
@@ -436,6 +441,7 @@ std::optional<Settings> RunOptionsDialog(QApplication& app, KeptFiles& kept,
                                          std::optional<SavedMatch>* continued) {
   const QPixmap icon(":/pictures/icon-256.png");
   if (!icon.isNull()) app.setWindowIcon(icon);
+  InstallLanguage(LoadOptions(kept).Language);  // the one chosen last, else the system's
   StartupDialog dialog(kept);
   dialog.exec();
   if (continued) *continued = dialog.Continued();

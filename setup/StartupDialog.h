@@ -10,12 +10,13 @@
 // "Exit" and the window's close box end the dialog with no settings; exec() then
 // returns QDialog::Rejected and the program ends with nothing unpacked.
 //
-// Every text is translated (tr()); the language is installed before the dialog is made.
+// Every text is translated (tr()); the language is installed before the dialog is made
+// (RunOptionsDialog installs the one kept from the last start).
 //
 // The dialog opens with the options kept from the last start (deck, rule set and each
-// rule set's target, players, slow animation, windowed, the page it was left on); the
-// start button keeps them again, "Exit" keeps nothing new. When a match was left in the
-// middle, the first page offers to continue it.
+// rule set's target, players, slow animation, windowed, language, the page it was left
+// on); the start button keeps them again, "Exit" keeps nothing new. When a match was
+// left in the middle, the first page offers to continue it.
 
 #include <QDialog>
 
@@ -44,7 +45,8 @@ class StatisticsPage;
 
 namespace vuzla {
 
-// Shows the options dialog modally. Returns the settings the player chose with the start
+// Installs the language kept from the last start and shows the options dialog modally.
+// Returns the settings the player chose with the start
 // button, or nothing after "Exit" or the close box. kept: where the options, the
 // statistics and a match to continue are kept. continued, when given, is set to the
 // kept match when the player chose to continue it.

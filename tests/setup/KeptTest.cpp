@@ -62,6 +62,7 @@ Options SomeOptions() {
   o.SlowAnimation = true;
   o.Windowed = true;
   o.SoundOn = false;
+  o.Language = "sr@latin";
   o.DialogPage = 5;
   o.Window = {true, -40, 30, 1024, 700, true};
   return o;
@@ -221,6 +222,8 @@ TEST_F(KeptTest, OptionValuesOutOfRangeTakeTheirDefaults) {
       {"SlowAnimation=yes", [](Options& o) { o.SlowAnimation = false; }},
       {"Windowed=1", [](Options& o) { o.Windowed = false; }},
       {"Sound=off", [](Options& o) { o.SoundOn = true; }},
+      {"Language=xx", [](Options& o) { o.Language = ""; }},  // no language of the game
+      {"Language=sr@LATIN", [](Options& o) { o.Language = ""; }},
   };
   ASSERT_TRUE(SaveOptions(Files, SomeOptions()));
   const std::string good = ReadFile(PathOf(Kept::Options));

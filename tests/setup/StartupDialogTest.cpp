@@ -439,6 +439,58 @@ TEST(StartupDialog, ChoicesComeBackAtTheNextStart) {
   EXPECT_EQ(third.Notices, std::vector<std::string>{});
 }
 
+// The language chosen comes back at the next start: the program installs it before the
+// dialog shows, and the list shows it chosen; the system's language comes back as such.
+TEST(StartupDialog, TheLanguageComesBackAtTheNextStart) {
+  const struct {
+    const char* Name;
+    const char* Code;
+    const char* DeckTab;  // the first tab's caption once it is back
+  } cases[] = {
+      {"Türkçe", "tr", "Deste"},
+      {"Srpski", "sr@latin", "Špil"},
+      {"System", "", "Deck"},  // the tests' system speaks English
+  };
+  const auto home = std::make_shared<KeptHome>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    {
+      OpenDialog first(home);
+      first.ChooseLanguage(QString::fromUtf8(c.Name));
+      OpenDialog::Click(first.Dialog.StartButton);
+      ASSERT_TRUE(first.Dialog.Chosen());
+      EXPECT_EQ(first.Dialog.Chosen()->Language, c.Code);
+    }
+    ASSERT_EQ(InstalledLanguage(), "en") << "as a new run of the program starts";
+    // The next start, as the program makes it; "Exit" keeps nothing new.
+    for (const char* leave : {"Exit", "start"}) {
+      SCOPED_TRACE(leave);
+      QString deckTab, listShows;
+      QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<StartupDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        deckTab = dialog->Tabs->tabText(DeckPage);
+        listShows = dialog->LanguageList->currentData().toString();
+        if (std::string(leave) == "Exit") {
+          dialog->LanguageList->setCurrentIndex(dialog->LanguageList->findData("el"));
+          dialog->ExitButton->click();
+        } else {
+          dialog->StartButton->click();
+        }
+      });
+      home->PointAt();
+      KeptFiles kept;
+      const std::optional<Settings> chosen = RunOptionsDialog(*qApp, kept);
+      EXPECT_EQ(deckTab, QString::fromUtf8(c.DeckTab));
+      EXPECT_EQ(listShows, QString::fromUtf8(c.Code));
+      if (chosen) {
+        EXPECT_EQ(chosen->Language, c.Code);
+      }
+      InstallLanguage("en");
+    }
+  }
+}
+
 SavedMatch AMatchLeftInTheMiddle() {
   SavedMatch m;
   m.Played.Deck = "Roya3";
