@@ -177,7 +177,7 @@ void Application::MainLoop() {
     const bool sharpPending = sharp_ && !sharpShown_;
     const bool eventsSeen = display_.TakeEventsSeen() || (sharpPending && sharp_->Ready());
     const LoopMoment now = MomentNow(*services_);
-    const TableWake wake = NextTableChange(*game_, input_.Paused());
+    const TableWake wake = frame_->NextChange(input_.Paused());
     if (input_.Minimized()) {
       if (!Sleep(FrameMs)) return;
     } else if (gate_.FrameDue(wake, eventsSeen, now)) {

@@ -2,6 +2,8 @@
 
 #include "app/Frame.h"
 
+#include <algorithm>
+
 namespace vuzla {
 
 const Surface& ScorePagePictureOf(const GameMedia& media, ScorePagePicture picture) {
@@ -43,6 +45,28 @@ void BackBufferPainter::Text(int font, int x, int y, std::string_view text) {
   loaded->X = static_cast<float>(x);
   loaded->Y = static_cast<float>(y);
   loaded->DrawText(backBuffer_, text, true);
+}
+
+void BackBufferPainter::Shade(int left, int top, int right, int bottom, std::uint32_t argb) {
+  const int alpha = static_cast<int>(argb >> 24);
+  if (alpha == 0) return;
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, backBuffer_.Width());
+  bottom = std::min(bottom, backBuffer_.Height());
+  // The colour in RGB565, mixed channel by channel with what lies under it.
+  const int red = static_cast<int>((argb >> 16) & 0xFF) >> 3;
+  const int green = static_cast<int>((argb >> 8) & 0xFF) >> 2;
+  const int blue = static_cast<int>(argb & 0xFF) >> 3;
+  const auto mix = [alpha](int over, int under) { return under + (over - under) * alpha / 255; };
+  for (int y = top; y < bottom; ++y) {
+    std::uint16_t* row = backBuffer_.Row(y);
+    for (int x = left; x < right; ++x) {
+      const int under = row[x];
+      row[x] = static_cast<std::uint16_t>(mix(red, under >> 11) << 11 | mix(green, (under >> 5) & 0x3F) << 5 |
+                                          mix(blue, under & 0x1F));
+    }
+  }
 }
 
 void BackBufferPainter::Pointer(int x, int y) {

@@ -22,11 +22,24 @@ FrameResult Frame::Run(ClockTime now) {
   // finished deal starts the next one even while paused.
   game_.HandleClick(host_.MouseX(), host_.MouseY(), false, host_.Paused());
   for (const InputEvent& event : input) Handle(event);
-  if (host_.Paused()) return FrameResult::Paused;
+  if (host_.Paused()) {
+    // Once: the table dimmed under the pause's text, over the last picture; then the
+    // picture stays.
+    if (!aids_.Shown() || pauseShown_) return FrameResult::Paused;
+    const std::size_t shown = picture_.Aids.size();
+    aids_.ComposePause(media_, picture_.Aids);
+    BackBufferPainter painter(media_, backBuffer_);
+    PaintAids({picture_.Aids.begin() + static_cast<std::ptrdiff_t>(shown), picture_.Aids.end()}, painter);
+    pauseShown_ = true;
+    return FrameResult::Composed;
+  }
+  pauseShown_ = false;
 
   DrawSurface(media_.BackgroundSurface, backBuffer_, EmptyRect, 0, 0, false);
   game_.MatchStep();
+  if (aids_.Watch(game_, media_.Texts)) media_.Sounds.PlayWave(SlotNumber(SoundSlot::Bonus), false);
   ComposeFramePicture(game_, now, picture_, media_.Texts.ScorePage);
+  aids_.Compose(game_, media_, picture_.Aids);
   BackBufferPainter painter(media_, backBuffer_);
   PaintFrame(picture_, painter);
   // After the drawing, so that the chosen card's first step shows in the next frame.
@@ -35,6 +48,12 @@ FrameResult Frame::Run(ClockTime now) {
                     PointerSize, true);
   pointer_ = {host_.MouseX(), host_.MouseY()};
   return FrameResult::Composed;
+}
+
+TableWake Frame::NextChange(bool paused) const {
+  TableWake wake = NextTableChange(game_, paused);
+  if (!paused && aids_.Animating()) wake.EveryFrame = true;
+  return wake;
 }
 
 void Frame::Handle(const InputEvent& event) {

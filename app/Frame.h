@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/GameMedia.h"
+#include "app/Pacing.h"
+#include "app/TableAids.h"
 #include "app/TableDraw.h"
 #include "app/TablePainter.h"
 #include "match/Game.h"
@@ -58,7 +60,8 @@ enum class FrameResult {
 class Frame {
  public:
   Frame(Game& game, GameMedia& media, Surface& backBuffer, FrameHost& host)
-      : game_(game), media_(media), backBuffer_(backBuffer), host_(host) {}
+      : game_(game), media_(media), backBuffer_(backBuffer), host_(host),
+        aids_(game.settings().ShowTableAids) {}
 
   // Takes the presses since the last frame in order, advances the match and composes
   // the picture, the clock showing `now`. Presenting it is the caller's part.
@@ -66,6 +69,11 @@ class Frame {
   // What the last composed frame showed, for a second painter, and where its pointer was.
   const FramePicture& Picture() const { return picture_; }
   Point PointerAt() const { return pointer_; }
+
+  const TableAids& Aids() const { return aids_; }
+  // When the picture next changes without input: the table's forecast, and every frame
+  // while a capture's label fades.
+  TableWake NextChange(bool paused) const;
 
  private:
   // One press or release: every press of P toggles the pause, every click counts.
@@ -77,6 +85,8 @@ class Frame {
   FrameHost& host_;
   FramePicture picture_;
   Point pointer_;
+  TableAids aids_;
+  bool pauseShown_ = false;  // the pause's own picture has been composed
 };
 
 }  // namespace vuzla

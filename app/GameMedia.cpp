@@ -16,7 +16,7 @@ void ReleaseInShutdownOrder(GameMedia& media) {
   media.DeluxeFont.reset();
   for (SoundSlot slot : {SoundSlot::CardFlip2, SoundSlot::CardFlip3, SoundSlot::Sign1,
                          SoundSlot::Sign2, SoundSlot::Sign3, SoundSlot::Shuffle,
-                         SoundSlot::Intro, SoundSlot::LoseGame, SoundSlot::WinGame}) {
+                         SoundSlot::Intro, SoundSlot::LoseGame, SoundSlot::WinGame, SoundSlot::Bonus}) {
     release(slot);
   }
 }

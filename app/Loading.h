@@ -1,5 +1,5 @@
 #pragma once
-// Filling every media slot from the unpacked resource tree: the ten sounds, then the
+// Filling every media slot from the unpacked resource tree: the eleven sounds, then the
 // table pictures, the chosen deck, the pointer and the bitmap fonts.
 //
 // The pictures stay in memory for the whole run and the display never loses them, so
@@ -45,6 +45,7 @@ inline constexpr std::array<SoundFile, SoundSlotCount> SoundFiles{{
     {"INTRO.WAV", SoundSlot::Intro},
     {"WIN_GAME.WAV", SoundSlot::WinGame},
     {"LOSE_GAME.WAV", SoundSlot::LoseGame},
+    {"BONUS.WAV", SoundSlot::Bonus},
 }};
 
 // The folder of the resource tree holding the deck chosen in the options dialog

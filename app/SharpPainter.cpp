@@ -104,6 +104,20 @@ void SharpPainter::Text(int font, int x, int y, std::string_view text) {
   }
 }
 
+void SharpPainter::Shade(int left, int top, int right, int bottom, std::uint32_t argb) {
+  const int alpha = static_cast<int>(argb >> 24);
+  if (alpha == 0 || right <= left || bottom <= top) return;
+  const int width = canvas_->WindowX(right) - canvas_->WindowX(left);
+  const int height = canvas_->WindowY(bottom) - canvas_->WindowY(top);
+  if (width <= 0 || height <= 0) return;
+  // One colour, premultiplied as the canvas blends it.
+  const auto premultiplied = [&](int shift) { return ((argb >> shift) & 0xFF) * static_cast<std::uint32_t>(alpha) / 255; };
+  const std::uint32_t pixel = static_cast<std::uint32_t>(alpha) << 24 | premultiplied(16) << 16 |
+                              premultiplied(8) << 8 | premultiplied(0);
+  ArgbImage block{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, pixel)};
+  canvas_->Draw(block, left, top);
+}
+
 void SharpPainter::Pointer(int x, int y) {
   canvas_->Draw(Scaled(media_.CursorSurface), x - PointerHotSpot, y - PointerHotSpot);
 }

@@ -43,6 +43,17 @@ void PaintFrame(const FramePicture& picture, TablePainter& painter) {
     }
   }
   painter.Text(ClockFont, picture.ClockX, picture.ClockY, picture.Clock);
+  PaintAids(picture.Aids, painter);
+}
+
+void PaintAids(const std::vector<AidMark>& aids, TablePainter& painter) {
+  for (const AidMark& mark : aids) {
+    if (mark.Text.empty()) {
+      painter.Shade(mark.Left, mark.Top, mark.Right, mark.Bottom, mark.Colour);
+    } else {
+      painter.Text(AidFont, mark.Left, mark.Top, mark.Text);
+    }
+  }
 }
 
 void DrawTable(const Game& game, GameMedia& media, Surface& backBuffer, ClockTime now) {

@@ -5,8 +5,10 @@
 // same order and at the same places of the 800 x 600 layout.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/TableDraw.h"
 #include "match/Game.h"
@@ -14,6 +16,15 @@
 #include "rules/Scoring.h"
 
 namespace vuzla {
+
+// One mark of the table's aids (TableAids.h), in the 800 x 600 layout: a rectangle
+// shaded with a colour over what lies under it, or, when Text is not empty, a text in
+// the score page's hand at (Left, Top).
+struct AidMark {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;  // right and bottom excluded
+  std::uint32_t Colour = 0;                        // ARGB; alpha 255 covers, 0 leaves
+  std::string Text;
+};
 
 // Everything a frame shows besides the background and the pointer.
 struct FramePicture {
@@ -23,6 +34,7 @@ struct FramePicture {
   std::string Clock;
   int ClockX = 0;
   int ClockY = 0;
+  std::vector<AidMark> Aids;  // drawn last, over everything but the pointer
 };
 
 // words: the score page in the player's language.
@@ -41,11 +53,17 @@ class TablePainter {
   virtual void Picture(ScorePagePicture picture, int x, int y, bool keyed) = 0;
   // One byte per character, each one the font's advance right of the last.
   virtual void Text(int font, int x, int y, std::string_view text) = 0;
+  // The rectangle (right and bottom excluded) shaded with an ARGB colour.
+  virtual void Shade(int left, int top, int right, int bottom, std::uint32_t argb) = 0;
   // The pointer picture with its hot spot at (x, y).
   virtual void Pointer(int x, int y) = 0;
 };
 
-// The cards in drawing order, the score page when it shows, the clock on top.
+// The font of the aids' texts: the score page's hand.
+inline constexpr int AidFont = 0;
+
+// The cards in drawing order, the score page when it shows, the clock, the aids on top.
+void PaintAids(const std::vector<AidMark>& aids, TablePainter& painter);
 void PaintFrame(const FramePicture& picture, TablePainter& painter);
 
 }  // namespace vuzla

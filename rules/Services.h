@@ -10,8 +10,8 @@ namespace vuzla {
 
 // The sound slots, in the order the loader fills them.
 enum class SoundSlot { CardFlip, CardFlip2, CardFlip3, Sign1, Sign2, Sign3, Shuffle, Intro,
-                       WinGame, LoseGame };
-inline constexpr int SoundSlotCount = 10;
+                       WinGame, LoseGame, Bonus };
+inline constexpr int SoundSlotCount = 11;
 
 class Services {
  public:

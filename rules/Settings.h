@@ -20,6 +20,7 @@ struct Settings {
   int PlayerCount = 0;       // 2 when TwoPlayers, else 4
   bool UseVidMem = false;    // kept for the record; has no effect here
   bool FullScreen = false;
+  bool ShowTableAids = false;  // the turn, captures, pile count, score and pause shown on the table
   int ScreenWidth = 0;
   int ScreenHeight = 0;
   std::string Language;      // "" for the system's, else "en", "el", "tr", "sq", "sr", "sr@latin"
@@ -35,6 +36,7 @@ inline Settings DefaultDialogSettings() {
   s.TargetScore = 150;
   s.PlayerCount = 4;
   s.FullScreen = true;
+  s.ShowTableAids = true;
   s.ScreenWidth = 800;
   s.ScreenHeight = 600;
   return s;

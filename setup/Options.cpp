@@ -62,6 +62,7 @@ Settings SettingsFor(const Options& options) {
   Settings s = DefaultDialogSettings();
   s.DeckFolder = options.Deck;
   s.SlowAnimation = options.SlowAnimation;
+  s.ShowTableAids = options.ShowTableAids;
   s.PishtiRules = options.Rules == RuleSet::Pishti;
   s.ZingRules = options.Rules == RuleSet::Zing;
   s.HandSize = s.ZingRules ? 4 : 6;
@@ -80,6 +81,7 @@ Options OptionsFor(const Settings& settings) {
   o.Targets[std::size_t(o.Rules)] = settings.TargetScore;
   o.TwoPlayers = settings.PlayerCount == 2;
   o.SlowAnimation = settings.SlowAnimation;
+  o.ShowTableAids = settings.ShowTableAids;
   o.Windowed = !settings.FullScreen;
   o.Language = settings.Language;
   return o;
@@ -119,6 +121,7 @@ Options LoadOptions(KeptFiles& files) {
   }
   options.TwoPlayers = read.Number("Game/Players", 4, 2, 4) == 2;
   options.SlowAnimation = read.Flag("Game/SlowAnimation", false);
+  options.ShowTableAids = read.Flag("Game/ShowTableAids", true);
   options.Windowed = read.Flag("Game/Windowed", false);
   options.SoundOn = read.Flag("Game/Sound", true);
   std::array<const char*, LanguageChoices.size()> languages{};
@@ -151,6 +154,7 @@ bool SaveOptions(KeptFiles& files, const Options& options) {
     text += TargetKey(rules).mid(5) + "=" + QString::number(options.Targets[std::size_t(rules)]) + "\n";
   text += QString("Players=%1\n").arg(options.TwoPlayers ? 2 : 4);
   text += QString("SlowAnimation=") + flag(options.SlowAnimation) + "\n";
+  text += QString("ShowTableAids=") + flag(options.ShowTableAids) + "\n";
   text += QString("Windowed=") + flag(options.Windowed) + "\n";
   text += QString("Sound=") + flag(options.SoundOn) + "\n";
   text += "Language=" + QString::fromStdString(options.Language) + "\n";

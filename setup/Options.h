@@ -39,6 +39,7 @@ struct Options {
   std::array<int, 3> Targets{150, 150, 100};  // the chosen target of each rule set
   bool TwoPlayers = false;
   bool SlowAnimation = false;
+  bool ShowTableAids = true;  // the turn, captures and score on the table
   bool Windowed = false;
   bool SoundOn = true;  // M during play mutes and unmutes; kept as it was left
   std::string Language;  // a code of LanguageChoices (setup/Language.h); "" for the system's

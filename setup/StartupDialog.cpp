@@ -186,6 +186,7 @@ void StartupDialog::SetTexts() {
   SlowAnimationDescription->setText(tr("Check for slower and finer card animation."));
   LanguageLabel->setText(tr("Language"));
   LanguageList->setItemText(0, tr("System"));
+  TableAidsBox->setText(tr("Show turn, captures and score"));
 }
 
 // The controls at their places; their texts come from SetTexts.
@@ -308,6 +309,8 @@ void StartupDialog::BuildOptionsPage(QFrame* page) {
   TwoPlayersDescription = Place(WrappedLabel(page), text(138, 17));
   SlowAnimationBox = Place(new QCheckBox(page), control(160));
   SlowAnimationDescription = Place(WrappedLabel(page), text(160, 17));
+  // Across both columns: its text says all there is to it.
+  TableAidsBox = Place(new QCheckBox(page), QRect(ControlX, 182, TextX + TextWidth - ControlX, 17));
 }
 
 // A choice's handler runs however the choice is made: a click, the keyboard, or code.
@@ -334,6 +337,7 @@ void StartupDialog::SetInitialState() {
   // The language kept is the one installed (RunOptionsDialog installs it first).
   const int language = LanguageList->findData(QString::fromStdString(options_.Language));
   LanguageList->setCurrentIndex(std::max(language, 0));
+  TableAidsBox->setChecked(options_.ShowTableAids);
 
   Record.PakFileName = "res106.pak";
   // A match to continue is offered on the first page.
@@ -393,6 +397,7 @@ Settings StartupDialog::StoreSettings() const {
     s.Resolution = "800x600";
   }
   if (SlowAnimationBox->isChecked()) s.SlowAnimation = true;
+  s.ShowTableAids = TableAidsBox->isChecked();
   if (PishtiChoice->isChecked()) s.PishtiRules = true;
   if (ZingChoice->isChecked()) s.ZingRules = true;
   s.HandSize = s.ZingRules ? 4 : 6;

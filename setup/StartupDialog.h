@@ -132,6 +132,7 @@ class StartupDialog : public QDialog {
   QLabel* TwoPlayersDescription = nullptr;
   QCheckBox* SlowAnimationBox = nullptr;
   QLabel* SlowAnimationDescription = nullptr;
+  QCheckBox* TableAidsBox = nullptr;  // the turn, captures, score and pause on the table
 
   // Page "Statistics".
   StatisticsPage* Statistics = nullptr;

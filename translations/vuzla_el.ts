@@ -369,6 +369,10 @@
         <source>Continue the match (We %1 – They %2, to %3)</source>
         <translation>Συνέχεια του αγώνα (Εμείς %1 – Αυτοί %2, στους %3)</translation>
     </message>
+    <message>
+        <source>Show turn, captures and score</source>
+        <translation>Εμφάνιση σειράς, μαζεμάτων και σκορ</translation>
+    </message>
 </context>
 <context>
     <name>vuzla::StatisticsPage</name>

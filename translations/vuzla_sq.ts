@@ -369,6 +369,10 @@
         <source>Continue the match (We %1 – They %2, to %3)</source>
         <translation>Vazhdo lojën (Ne %1 – Ata %2, deri në %3)</translation>
     </message>
+    <message>
+        <source>Show turn, captures and score</source>
+        <translation>Shfaq radhën, kapjet dhe pikët</translation>
+    </message>
 </context>
 <context>
     <name>vuzla::StatisticsPage</name>

@@ -370,6 +370,10 @@
         <source>Continue the match (We %1 – They %2, to %3)</source>
         <translation>Настави партију (Ми %1 – Они %2, до %3)</translation>
     </message>
+    <message>
+        <source>Show turn, captures and score</source>
+        <translation>Прикажи ко је на потезу, узимања и резултат</translation>
+    </message>
 </context>
 <context>
     <name>vuzla::StatisticsPage</name>

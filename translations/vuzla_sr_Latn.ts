@@ -370,6 +370,10 @@
         <source>Continue the match (We %1 – They %2, to %3)</source>
         <translation>Nastavi partiju (Mi %1 – Oni %2, do %3)</translation>
     </message>
+    <message>
+        <source>Show turn, captures and score</source>
+        <translation>Prikaži ko je na potezu, uzimanja i rezultat</translation>
+    </message>
 </context>
 <context>
     <name>vuzla::StatisticsPage</name>

@@ -368,6 +368,10 @@
         <source>Continue the match (We %1 – They %2, to %3)</source>
         <translation>Oyuna devam et (Biz %1 – Onlar %2, hedef %3)</translation>
     </message>
+    <message>
+        <source>Show turn, captures and score</source>
+        <translation>Sırayı, alınan kartları ve skoru göster</translation>
+    </message>
 </context>
 <context>
     <name>vuzla::StatisticsPage</name>

@@ -93,9 +93,16 @@ class ScriptedHost : public FrameHost {
 // The clock of every test frame, so that frames do not depend on the time of day.
 inline constexpr ClockTime TestClock{21, 5};
 
+// The dialog's first choices with the table's aids off: the table exactly as the game
+// has always drawn it.
+inline Settings PlainTable(Settings settings = DefaultDialogSettings()) {
+  settings.ShowTableAids = false;
+  return settings;
+}
+
 // Everything a frame of play needs, wired as the game wires it.
 struct TestTable {
-  explicit TestTable(std::uint64_t seed, const Settings& chosen = DefaultDialogSettings());
+  explicit TestTable(std::uint64_t seed, const Settings& chosen = PlainTable());
 
   // One frame, the clock of the timed waits moved on by a sixtieth of a second.
   FrameResult Step();

@@ -108,22 +108,66 @@ std::filesystem::path FrameFile(const std::string& name) {
   return folder / (name + ".png");
 }
 
-TEST(GoldenFrames, SeededGameLooksAsRecorded) {
-  constexpr std::uint64_t Seed = 2026;
+bool IsBonusLabel(const std::string& text) { return text.find('!') != std::string::npos; }
+
+// The moments of the table's aids: the turn marker at each seat, a capture's label and a
+// bonus capture's label (ten frames old), the score strip is in all of them; the score
+// page with its line under the result.
+std::vector<Moment> AidMoments(const TestTable& table) {
+  std::vector<Moment> moments;
+  for (int seat = 0; seat < 4; ++seat) {
+    moments.push_back({"aids-turn-seat-" + std::to_string(seat),
+                       [seat](const Game& g) { return SeatToPlay(g) == seat; }});
+  }
+  const TableAids& aids = table.frame.Aids();
+  moments.push_back({"aids-capture-label", [&aids](const Game&) {
+                       return aids.LabelAge() == 10 && !IsBonusLabel(aids.LabelText());
+                     }});
+  moments.push_back({"aids-bonus-label", [&aids](const Game&) {
+                       return aids.LabelAge() == 10 && IsBonusLabel(aids.LabelText());
+                     }});
+  moments.push_back({"aids-score-page", [](const Game& g) { return g.table().GameState == GameState::EndOfMatch; }});
+  return moments;
+}
+
+// Plays the seeded game until every moment has come, taking each one's picture.
+void TakeMoments(TestTable& table, std::vector<Moment> moments, Fingerprints& taken) {
   constexpr long FrameCap = 40000;
-  TestTable table(Seed);
-  std::vector<Moment> moments = Moments();
-  Fingerprints taken;
-  while (taken.size() < moments.size() && table.frames < FrameCap) {
+  std::size_t found = 0;
+  while (found < moments.size() && table.frames < FrameCap) {
     ASSERT_EQ(table.StepAsPlayer(), FrameResult::Composed);
     for (Moment& moment : moments) {
       if (taken.contains(moment.Name) || !moment.Reached(table.game)) continue;
       taken[moment.Name] = Fingerprint(table.backBuffer);
       SaveSurfacePng(table.backBuffer, FrameFile(moment.Name).string());
+      ++found;
     }
   }
   for (const Moment& moment : moments) {
     EXPECT_TRUE(taken.contains(moment.Name)) << moment.Name << " never came in " << FrameCap << " frames";
+  }
+}
+
+TEST(GoldenFrames, SeededGameLooksAsRecorded) {
+  constexpr std::uint64_t Seed = 2026;
+  Fingerprints taken;
+  {
+    // With the aids off the table is drawn as it always was.
+    TestTable table(Seed);
+    TakeMoments(table, Moments(), taken);
+  }
+  {
+    Settings aids = DefaultDialogSettings();
+    ASSERT_TRUE(aids.ShowTableAids) << "on as the dialog opens";
+    TestTable table(Seed, aids);
+    TakeMoments(table, AidMoments(table), taken);
+    // The pause: P tapped during the human's turn dims the table under its text.
+    while (SeatToPlay(table.game) != 0) ASSERT_EQ(table.StepAsPlayer(), FrameResult::Composed);
+    table.host.TapKey(PauseKey);
+    ASSERT_EQ(table.Step(), FrameResult::Composed);
+    taken["aids-pause"] = Fingerprint(table.backBuffer);
+    SaveSurfacePng(table.backBuffer, FrameFile("aids-pause").string());
+    EXPECT_EQ(table.Step(), FrameResult::Paused) << "the pause's picture is composed once";
   }
 
   if (Updating()) {

@@ -22,7 +22,7 @@ bool SameDrawing(const TableDrawing& a, const TableDrawing& b) {
   return true;
 }
 
-// Over whole deals, in every set-up of the table: whenever the forecast says that only
+// Over whole deals, in every set-up of the table, its aids shown: whenever the forecast says that only
 // input, or a later tick, can change the table, a frame without input changes neither
 // the picture nor the flow's state. A forecast that lied would freeze the game or skip
 // frames the golden frames and the simulator count on.
@@ -38,7 +38,7 @@ TEST(TableForecast, AQuietTableStaysAsItIsUntilItsTick) {
     int quietFrames = 0;
     bool scorePageSeen = false;
     while (!scorePageSeen && table.frames < 20000) {
-      const TableWake wake = NextTableChange(table.game, false);
+      const TableWake wake = table.frame.NextChange(false);
       const bool quiet = !wake.EveryFrame && (!wake.AtTick || static_cast<std::int32_t>(
                                                                   *wake.AtTick - (table.services.now + 17)) > 0);
       if (quiet) {

@@ -29,9 +29,9 @@ done
 [[ "${WIDTH}x$HEIGHT+$X+$Y" == "$screen+0+0" ]] ||
   fail "the window lies at ${WIDTH}x$HEIGHT+$X+$Y on a $screen screen"
 
-# The table's edges are bare cloth: its four corners and the middle of its top and
-# bottom edges, a few pixels in.
-edges=("4 4" "396 4" "788 4" "4 588" "396 588" "788 588")
+# The table's edges are bare cloth: its four corners, the middle of its top edge and
+# the bottom edge left of the score strip, a few pixels in.
+edges=("4 4" "396 4" "788 4" "4 588" "230 588" "788 588")
 shot="$out/fullscreen-$screen.png"
 shown=0
 for _ in $(seq 1 40); do

@@ -60,6 +60,7 @@ Options SomeOptions() {
   o.Targets = {200, 500, 500};
   o.TwoPlayers = true;
   o.SlowAnimation = true;
+  o.ShowTableAids = false;
   o.Windowed = true;
   o.SoundOn = false;
   o.Language = "sr@latin";
@@ -157,7 +158,11 @@ TEST_F(KeptTest, DamagedFilesAreMovedAsideAndTheDefaultsUsed) {
   };
   const std::vector<Damage> damages{
       {"empty", [](const fs::path& p, const std::string&) { WriteFile(p, ""); }},
-      {"truncated", [](const fs::path& p, const std::string& good) { WriteFile(p, good.substr(0, good.size() / 2)); }},
+      {"truncated", [](const fs::path& p, const std::string& good) {
+         // Cut inside a line, as a write that stopped half way leaves it.
+         std::string half = good.substr(0, good.size() / 2);
+         if (!half.empty() && half.back() == '\n') half.pop_back();
+         WriteFile(p, half); }},
       {"binary", [](const fs::path& p, const std::string&) { WriteFile(p, std::string("\x89PNG\r\n\x1a\n\0\0\xff\xfe\n", 13)); }},
       {"json array", [](const fs::path& p, const std::string&) { WriteFile(p, "[1, 2, 3]\n"); }},
       {"json of wrong types", [](const fs::path& p, const std::string&) {

@@ -138,6 +138,7 @@ TEST(StartupDialog, OpensOnTheDeckPageWithTheFirstDeckAndTheGreekRules) {
   EXPECT_FALSE(d.ContinueButton->isVisible()) << "no match to continue";
   EXPECT_FALSE(d.SlowAnimationBox->isChecked());
   EXPECT_FALSE(d.TwoPlayersBox->isChecked());
+  EXPECT_TRUE(d.TableAidsBox->isChecked());
 
   EXPECT_TRUE(d.WindowedBox->isVisible());
   EXPECT_FALSE(d.WindowedBox->isChecked());
@@ -318,6 +319,12 @@ const StartCase StartCases[] = {
        OpenDialog::Click(o.Dialog.SlowAnimationBox);
      },
      [](Settings& s) { s.SlowAnimation = true; }},
+    {"turn, captures and score off",
+     [](OpenDialog& o) {
+       o.ClickTab(5);
+       OpenDialog::Click(o.Dialog.TableAidsBox);
+     },
+     [](Settings& s) { s.ShowTableAids = false; }},
     {"two players ticked and unticked again",
      [](OpenDialog& o) {
        o.ClickTab(5);

@@ -350,7 +350,7 @@ TEST_P(ResourceTest, SoundsAreCleanStereoAt22050)
         {"CARD_FLIP.WAV", 0.03, 0.3},  {"CARD_FLIP2.WAV", 0.03, 0.3}, {"CARD_FLIP3.WAV", 0.03, 0.3},
         {"SIGN1.WAV", 0.2, 1.5},       {"SIGN2.WAV", 0.2, 1.5},       {"SIGN3.WAV", 0.2, 1.5},
         {"SHUFFLE.WAV", 0.6, 1.6},     {"INTRO.WAV", 0.5, 3.0},       {"WIN_GAME.WAV", 0.8, 4.0},
-        {"LOSE_GAME.WAV", 0.8, 4.0},
+        {"LOSE_GAME.WAV", 0.8, 4.0},   {"BONUS.WAV", 0.5, 1.5},
     };
     for (const SoundCase& sound : sounds) {
         SCOPED_TRACE(sound.name);

@@ -221,6 +221,23 @@ StereoSound Shuffle()
     return Finished(std::move(sound));
 }
 
+StereoSound Bonus()
+{
+    // A bright rising arpeggio over a held fifth: unlike the capture chimes, a win of its own.
+    StereoSound sound = Silence(1.0);
+    const int run[] = {C6, E6, G6, C6 + 12};
+    double start = 0;
+    double pan = -0.3;
+    for (int note : run) {
+        Mix(sound, Tone(Note(note), 1.0 - start, {1.0, 0.3, 0.15, 0.06}, 0.25, 0.002, 0.35), start, pan);
+        start += 0.06;
+        pan += 0.2;
+    }
+    Mix(sound, Held(Note(C5), 0.9, {1.0, 0.5, 0.2}), 0.02, 0.0);
+    Mix(sound, Held(Note(G5), 0.9, {1.0, 0.4, 0.15}), 0.02, 0.0);
+    return Finished(std::move(sound));
+}
+
 StereoSound Intro()
 {
     // A bright rising arpeggio that settles on a chord: the next deal is coming.

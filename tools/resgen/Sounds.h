@@ -1,6 +1,6 @@
 #pragma once
-// The ten sound effects, synthesised: card flips, capture chimes, the shuffle and the three
-// jingles. All are 16-bit stereo PCM at 22050 samples per second.
+// The eleven sound effects, synthesised: card flips, capture chimes, the bonus capture's
+// fanfare, the shuffle and the three jingles. All are 16-bit stereo PCM at 22050 samples per second.
 
 #include <array>
 #include <filesystem>
@@ -30,8 +30,9 @@ StereoSound Shuffle();
 StereoSound Intro();
 StereoSound WinGame();
 StereoSound LoseGame();
+StereoSound Bonus();
 
-inline constexpr std::array<SoundRecipe, 10> SoundRecipes = {{
+inline constexpr std::array<SoundRecipe, 11> SoundRecipes = {{
     {"CARD_FLIP.WAV", CardFlip},
     {"CARD_FLIP2.WAV", CardFlip2},
     {"CARD_FLIP3.WAV", CardFlip3},
@@ -42,6 +43,7 @@ inline constexpr std::array<SoundRecipe, 10> SoundRecipes = {{
     {"INTRO.WAV", Intro},
     {"WIN_GAME.WAV", WinGame},
     {"LOSE_GAME.WAV", LoseGame},
+    {"BONUS.WAV", Bonus},
 }};
 
 // Sets the level (the loudest sample at -3 dBFS at most, so nothing clips, and dense sounds

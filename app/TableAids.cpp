@@ -1,0 +1,242 @@
+#include "app/TableAids.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "media/Display.h"
+#include "media/Glyphs.h"
+
+#include "match/TableDrawing.h"
+#include "rules/Cards.h"
+
+namespace vuzla {
+namespace {
+
+// ARGB colours.
+constexpr std::uint32_t Paper = 0xFFFFF3DC;   // the cream of the score page
+constexpr std::uint32_t Ink = 0xFF182890;     // its dark blue
+constexpr std::uint32_t Marker = 0xFFFFD400;  // a warm yellow, seen on the cloth and on cards
+constexpr std::uint32_t Dimmed = 0x80000000;  // half way to black
+
+GameState EffectiveState(const TableModel& t) { return t.GameState; }
+
+bool IsCaptureState(GameState state) {
+  return state == GameState::WeAreGettingCards || state == GameState::TheyAreGettingCards ||
+         state == GameState::WeAreGettingVuzla || state == GameState::TheyAreGettingVuzla;
+}
+
+bool IsBonusState(GameState state) {
+  return state == GameState::WeAreGettingVuzla || state == GameState::TheyAreGettingVuzla;
+}
+
+// The cell of the aids' font; 19 x 27 when it is not loaded (nothing is written then).
+struct Metrics {
+  int Advance = 17;
+  int Height = 27;
+};
+
+Metrics MetricsOf(const GameMedia& media) {
+  const std::optional<BitmapFont>& font = media.ScoreFonts[AidFont];
+  if (!font || font->CellWidth <= 2) return {};
+  return {font->CellWidth - 2, font->CellHeight};
+}
+
+int TextWidth(const Metrics& m, std::string_view text) {
+  return CharacterCount(text) * m.Advance + 2;
+}
+
+std::uint32_t WithAlpha(std::uint32_t colour, int weight) {
+  return (colour & 0x00FFFFFF) | static_cast<std::uint32_t>(std::clamp(weight, 0, 255)) << 24;
+}
+
+class Marks {
+ public:
+  Marks(std::vector<AidMark>& out, const Metrics& metrics) : out_(out), m_(metrics) {}
+
+  void Fill(Box box, std::uint32_t colour) {
+    out_.push_back({box.Left, box.Top, box.Right, box.Bottom, colour, {}});
+  }
+  void Frame(Box box, int thickness, std::uint32_t colour) {
+    Fill({box.Left, box.Top, box.Right, box.Top + thickness}, colour);
+    Fill({box.Left, box.Bottom - thickness, box.Right, box.Bottom}, colour);
+    Fill({box.Left, box.Top + thickness, box.Left + thickness, box.Bottom - thickness}, colour);
+    Fill({box.Right - thickness, box.Top + thickness, box.Right, box.Bottom - thickness}, colour);
+  }
+  void Write(int x, int y, std::string_view text) {
+    out_.push_back({x, y, x, y, 0, std::string(text)});
+  }
+  // A cream note with dark blue text, centred on centreX, its top at top; weight 255 is
+  // solid, less lets the table show through (the text goes at half way).
+  void Note(int centreX, int top, std::string_view text, int weight = 255) {
+    const int width = TextWidth(m_, text) + 12;
+    const int height = m_.Height + 2;
+    const int left = std::clamp(centreX - width / 2, 2, BackBufferWidth - width - 2);
+    const Box box{left, top, left + width, top + height};
+    Fill(box, WithAlpha(Paper, weight));
+    Frame(box, 1, WithAlpha(Ink, weight));
+    if (weight >= 128) Write(box.Left + 6, box.Top + 1, text);
+  }
+  const Metrics& Metric() const { return m_; }
+
+ private:
+  std::vector<AidMark>& out_;
+  Metrics m_;
+};
+
+// Where a computer seat's turn marker goes: on the table side of its cards.
+enum class Side { Above, Below, Right, Left };
+Side TableSide(Box hand) {
+  const int cx = (hand.Left + hand.Right) / 2;
+  const int cy = (hand.Top + hand.Bottom) / 2;
+  if (cy > 400) return Side::Above;
+  if (hand.Bottom < 250) return Side::Below;
+  return cx < 160 ? Side::Right : Side::Left;
+}
+
+}  // namespace
+
+std::string CapturedCardsText(const TableTexts& texts, int cards) {
+  return texts.CardCount[static_cast<std::size_t>(std::clamp(cards, 0, 52))];
+}
+
+std::string BonusText(const TableTexts& texts, const Settings& settings, bool jack) {
+  if (settings.ZingRules) return jack ? texts.JackZingBonus : texts.ZingBonus;
+  if (settings.PishtiRules) return jack ? texts.JackPishtiBonus : texts.PishtiBonus;
+  return jack ? texts.JackVuzlaBonus : texts.VuzlaBonus;
+}
+
+std::string ScoreStripText(const TableTexts& texts, int we, int they, int target) {
+  return WithFigures(texts.ScoreStrip, {we, they, target});
+}
+
+int SeatToPlay(const Game& game) {
+  const TableModel& t = game.table();
+  if (t.GameState != GameState::NormalPlay || game.AnyCardMoving()) return -1;
+  if (t.AwaitingHuman) return t.HumanChose ? -1 : t.SeatHuman;
+  // The wait after a card lay down: the next seat plays when it ends.
+  if (!t.Waiting) return -1;
+  const int players = std::max(game.settings().PlayerCount, 1);
+  const int next = (t.CurrentSeat + 1) % players;
+  return game.match().HandCount(next) > 0 ? next : -1;
+}
+
+Box HandBox(const Game& game, int seat) {
+  const Layout& layout = game.layout();
+  std::optional<Box> box;
+  for (int slot = 0; slot < HandSlots; ++slot) {
+    const CardSprite& card = game.table().SeatHand[seat][slot];
+    if (!card.Visible || card.Moving) continue;
+    const int x = static_cast<int>(std::lrint(card.X));
+    const int y = static_cast<int>(std::lrint(card.Y));
+    const Box one{x, y, x + layout.CardWidth, y + layout.CardHeight};
+    if (!box) {
+      box = one;
+    } else {
+      box = Box{std::min(box->Left, one.Left), std::min(box->Top, one.Top),
+                std::max(box->Right, one.Right), std::max(box->Bottom, one.Bottom)};
+    }
+  }
+  return box.value_or(Box{});
+}
+
+bool TableAids::Watch(const Game& game, const TableTexts& texts) {
+  if (!shown_) return false;
+  if (labelAge_ >= 0 && ++labelAge_ >= LabelShownFrames + LabelFadeFrames) labelAge_ = -1;
+  const TableModel& t = game.table();
+  const GameState state = EffectiveState(t);
+  const bool capturing = IsCaptureState(state);
+  const bool started = capturing && !capturing_;
+  capturing_ = capturing;
+  if (!started) return false;
+  // The play the table now shows says who took how much, and whether it was a bonus.
+  const PlayOutcome& play = game.shownPlay();
+  const bool bonus = IsBonusState(state) && play.Capture == Capture::Bonus;
+  labelText_ = bonus ? BonusText(texts, game.settings(), play.JackBonus) : CapturedCardsText(texts, play.Taken);
+  labelSeat_ = play.Seat;
+  labelAge_ = 0;
+  return bonus;
+}
+
+void TableAids::Compose(const Game& game, const GameMedia& media, std::vector<AidMark>& out) const {
+  out.clear();
+  if (!shown_) return;
+  Marks marks(out, MetricsOf(media));
+  const Metrics& m = marks.Metric();
+  const TableModel& t = game.table();
+  const Layout& layout = game.layout();
+
+  if (t.GameState == GameState::EndOfMatch) {
+    // Under the result line, in the page's ink, centred on its middle line.
+    int centre = BackBufferWidth / 2;
+    for (const PicturePlacement& placement : ScorePagePictures(layout)) {
+      if (placement.Picture == ScorePagePicture::VertLine) centre = placement.X + media.VertLineSurface.Width() / 2;
+    }
+    const std::string& goOn = media.Texts.ClickToGoOn;
+    marks.Write(centre - TextWidth(m, goOn) / 2, layout.ScoreResultY + 36, goOn);
+    return;
+  }
+
+  // The turn: the human's hand glows; a computer seat gets a bar on the table side of
+  // its cards.
+  if (const int seat = SeatToPlay(game); seat >= 0) {
+    const Box hand = HandBox(game, seat);
+    if (hand.Width() > 0) {
+      if (seat == t.SeatHuman) {
+        marks.Frame({hand.Left - 4, hand.Top - 4, hand.Right + 4, hand.Bottom + 4}, 3, Marker);
+      } else {
+        constexpr int Gap = 4, Thick = 6;
+        switch (TableSide(hand)) {
+          case Side::Below: marks.Fill({hand.Left, hand.Bottom + Gap, hand.Right, hand.Bottom + Gap + Thick}, Marker); break;
+          case Side::Above: marks.Fill({hand.Left, hand.Top - Gap - Thick, hand.Right, hand.Top - Gap}, Marker); break;
+          case Side::Right: marks.Fill({hand.Right + Gap, hand.Top, hand.Right + Gap + Thick, hand.Bottom}, Marker); break;
+          case Side::Left: marks.Fill({hand.Left - Gap - Thick, hand.Top, hand.Left - Gap, hand.Bottom}, Marker); break;
+        }
+      }
+    }
+  }
+
+  // The pile's count, under the pile, while its cards lie there.
+  if (EffectiveState(t) == GameState::NormalPlay && t.TableCount > 0) {
+    marks.Note(layout.PlayX + layout.CardWidth / 2, layout.PlayY + layout.CardHeight + 8, CapturedCardsText(media.Texts, t.TableCount));
+  }
+
+  // The capture's label at the seat that made it, fading at the end.
+  if (labelAge_ >= 0) {
+    const int weight = labelAge_ < LabelShownFrames
+                           ? 255
+                           : 255 * (LabelShownFrames + LabelFadeFrames - labelAge_) / LabelFadeFrames;
+    Box at = HandBox(game, labelSeat_);
+    if (at.Width() == 0) {  // the seat's last card was the capturing one: where its hand lies
+      const CardSprite& home = t.SeatHand[labelSeat_][0];
+      at = {home.HomeX, home.HomeY, home.HomeX + layout.CardWidth, home.HomeY + layout.CardHeight};
+    }
+    const int noteHeight = m.Height + 2;
+    const int cx = (at.Left + at.Right) / 2;
+    const int cy = (at.Top + at.Bottom) / 2;
+    if (cy > 400) {  // the human: above the hand
+      marks.Note(cx, at.Top - noteHeight - 12, labelText_, weight);
+    } else if (at.Bottom < 250 || cx < 160) {  // the top and the left seat: below
+      marks.Note(cx, at.Bottom + 10, labelText_, weight);
+    } else {  // the right seat: on the free cloth right of its cards
+      marks.Note(at.Right + 16 + TextWidth(m, labelText_) / 2, cy - noteHeight / 2, labelText_, weight);
+    }
+  }
+
+  // The score strip along the bottom edge, below the lowest card row (574) and the
+  // captured pile, left of the clock.
+  const Match& match = game.match();
+  const std::string strip =
+      ScoreStripText(media.Texts, match.Total(Team::We), match.Total(Team::They), match.MatchTarget());
+  const int width = TextWidth(m, strip) + 12;
+  marks.Note(layout.ClockX - 8 - width / 2, 576, strip);
+}
+
+void TableAids::ComposePause(const GameMedia& media, std::vector<AidMark>& out) const {
+  Marks marks(out, MetricsOf(media));
+  marks.Fill({0, 0, BackBufferWidth, BackBufferHeight}, Dimmed);
+  marks.Note(BackBufferWidth / 2, BackBufferHeight / 2 - marks.Metric().Height / 2, media.Texts.Paused);
+}
+
+}  // namespace vuzla

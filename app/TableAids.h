@@ -1,0 +1,76 @@
+#pragma once
+// What the table shows on top of the game so that a player can follow it: a marker at
+// the seat that is to play, a short label where a capture was made, the number of cards
+// on the table pile, the running score and the target, the pause, and "Click to go on"
+// on the score page. All of it is drawn after the table and before the pointer, from what
+// the engine holds; nothing of it changes the match. Switched off, none of it is drawn
+// and the table looks as it always did.
+
+#include <cstdint>
+#include <string>
+
+#include <vector>
+
+#include "app/GameMedia.h"
+#include "app/TablePainter.h"
+#include "match/Game.h"
+#include "media/Surface.h"
+
+namespace vuzla {
+
+// A rectangle of the picture, right and bottom excluded.
+struct Box {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  int Width() const { return Right - Left; }
+  int Height() const { return Bottom - Top; }
+  friend bool operator==(const Box&, const Box&) = default;
+};
+
+// The texts, from the table's catalogue.
+std::string CapturedCardsText(const TableTexts& texts, int cards);  // "7 cards", "1 card"
+std::string BonusText(const TableTexts& texts, const Settings& settings, bool jack);  // "Vuzla!", "Jack Zing!"
+std::string ScoreStripText(const TableTexts& texts, int we, int they, int target);  // "We 34 · They 51 · to 150"
+
+// The seat that is to play, or -1: the human while the flow waits for a card not yet
+// chosen; a computer seat while the wait before its card runs. Nobody while cards fly,
+// in the deal and on the score page.
+int SeatToPlay(const Game& game);
+
+// Where a seat's cards rest, as drawn; empty when it holds none.
+Box HandBox(const Game& game, int seat);
+
+// Frames a capture label stays fully shown, and then fades over.
+inline constexpr int LabelShownFrames = 45;
+inline constexpr int LabelFadeFrames = 20;
+
+class TableAids {
+ public:
+  explicit TableAids(bool shown) : shown_(shown) {}
+  bool Shown() const { return shown_; }
+
+  // After the match step: a capture made in this step starts its label. True when it
+  // was a bonus capture (its own sound then plays).
+  bool Watch(const Game& game, const TableTexts& texts);
+  // The marks drawn after the table: the turn marker, the label, the pile count and
+  // the score strip, or on the score page "Click to go on". None when switched off.
+  void Compose(const Game& game, const GameMedia& media, std::vector<AidMark>& out) const;
+  // Added to the marks for the picture of the pause: the table dimmed, the pause text.
+  void ComposePause(const GameMedia& media, std::vector<AidMark>& out) const;
+
+  // A label is fading in and out: every frame looks different.
+  bool Animating() const { return shown_ && labelAge_ >= 0; }
+
+  // The label now shown, for tests: its text, seat and age in frames (-1: none).
+  const std::string& LabelText() const { return labelText_; }
+  int LabelSeat() const { return labelSeat_; }
+  int LabelAge() const { return labelAge_; }
+
+ private:
+  bool shown_;
+  bool capturing_ = false;  // the last step was inside a capture
+  std::string labelText_;
+  int labelSeat_ = 0;
+  int labelAge_ = -1;
+};
+
+}  // namespace vuzla
