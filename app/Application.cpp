@@ -92,12 +92,13 @@ int Application::Run(const Settings& settings, const std::optional<SavedMatch>& 
   // Escape, the close box, an ending signal: the match is kept or forgotten.
   if (keeping_) {
     keeping_->Leave();
-    // Sound on or off, as M left it, for the next start.
-    Options kept = LoadOptions(kept_);
-    if (kept.SoundOn == media_.Sounds.Muted()) {
-      kept.SoundOn = !media_.Sounds.Muted();
-      SaveOptions(kept_, kept);
-    }
+    // Sound on or off, as M left it, and the window's place, for the next start.
+    const Options before = LoadOptions(kept_);
+    Options kept = before;
+    kept.SoundOn = !media_.Sounds.Muted();
+    if (const std::optional<WindowedPlace> place = display_.WindowedPlaceNow())
+      kept.Window = {true, place->X, place->Y, place->Width, place->Height, place->Maximised};
+    if (kept != before) SaveOptions(kept_, kept);
   }
   Shutdown();
   return screenshotFailed_ ? 1 : 0;
@@ -111,6 +112,12 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
   });
   game_ = std::make_unique<Game>(settings_, *services_);
 
+  // Only a game started from the dialog reads or keeps anything.
+  const std::optional<Options> kept = options_.SkipDialog ? std::nullopt : std::optional(LoadOptions(kept_));
+  if (kept && kept->Window.Known) {
+    const WindowPlace& w = kept->Window;
+    display_.SetWindowedPlace({w.X, w.Y, w.Width, w.Height, w.Maximised});
+  }
   display_.SetWindowOffset(23, 0);
   display_.DirectX(settings_.FullScreen, settings_.UseVidMem);
   input_.Mouse();
@@ -128,7 +135,7 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
       continued ? DecodeResumePoint(continued->MatchValue, settings_) : std::nullopt;
   if (!options_.SkipDialog) {
     keeping_.emplace(kept_, *game_, services_->Generator(), continued);
-    if (!LoadOptions(kept_).SoundOn) media_.Sounds.SetMuted(true);  // as M left it last time
+    if (!kept->SoundOn) media_.Sounds.SetMuted(true);  // as M left it last time
   }
   if (point) {
     ResumeAt(*game_, services_->Generator(), *point);

@@ -17,6 +17,8 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -51,6 +53,24 @@ struct FrameRateMeter {
 // byte, then green, red, and 0xFF): each channel widened to 8 bits by repeating its top
 // bits below it, so that black stays 0 and full intensity becomes 255.
 void ExpandRgb565ToXrgb8888(const std::uint16_t* from, std::uint32_t* to, int count);
+
+// The game's window while it is not full screen: its place on the desktop and its size
+// (the inside of the window, in the units of window positions). Maximised: the window
+// fills the desktop's work area and, unmaximised, comes back to this place and size.
+struct WindowedPlace {
+  int X = 0;
+  int Y = 0;
+  int Width = BackBufferWidth;
+  int Height = BackBufferHeight;
+  bool Maximised = false;
+  bool operator==(const WindowedPlace&) const = default;
+};
+
+// Where a window kept at `place` opens, given the usable areas of the screens (the main
+// one first): on the screen it overlaps most, no larger than that screen's area and
+// wholly inside it; on none (a screen since unplugged), centred on the main one. With
+// no screen known, the place as it is.
+WindowedPlace FitOnScreens(const WindowedPlace& place, std::span<const Rect> screens);
 
 // Seconds since local midnight, as the frame-rate figure reads them.
 float TimeOfDaySeconds();
@@ -88,7 +108,19 @@ class Display {
 
   // Opens the window, renderer and streaming texture and clears the back buffer. Any
   // failure throws FatalError ("Error in function DirectX() "). useVidMem has no effect.
+  // A windowed window opens at the place given by SetWindowedPlace, fitted to the
+  // screens, or else at 800 x 600 in the middle of the screen.
   void DirectX(bool fullScreen, bool useVidMem);
+  // Where the window goes when it is not full screen: at the next opening in a window,
+  // and when F11 brings a full-screen window back.
+  void SetWindowedPlace(const WindowedPlace& place) { windowedPlace_ = place; }
+  // The windowed window's place as it stands: the window's own while it is shown in a
+  // window, not maximised; while it is maximised or full screen, the place it comes back
+  // to. Nothing when it has not been in a window and no place was given.
+  std::optional<WindowedPlace> WindowedPlaceNow() const;
+  // The window moved or changed size (PumpEvents calls this): while it is in a window
+  // and not maximised, that is its windowed place.
+  void NoteWindowPlace();
   bool IsOpen() const { return window_ != nullptr; }
   // Full screen to a window and back, keeping the same window (and nothing while none
   // is open). The window comes back at the size it had.
@@ -181,9 +213,9 @@ class Display {
   SDL_Texture* texture_ = nullptr;
   std::uint32_t textureFormat_ = 0;  // an SDL_PixelFormatEnum value
   bool windowed_ = false;
-  struct {
-    int x = 0, y = 0, w = 0, h = 0;
-  } windowedPlace_;  // where the window was before F11 made it full screen
+  // The window's place when not full screen and not maximised, and whether it was
+  // maximised when it last was in a window (or as given).
+  std::optional<WindowedPlace> windowedPlace_;
   int windowOffsetX_ = 0;
   int windowOffsetY_ = 0;
   bool scaleMouse_ = false;

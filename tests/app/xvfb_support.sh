@@ -6,12 +6,13 @@
 #   to_screen X Y                        a picture position to the screen, in that window
 #   picture_colour FILE X Y WIDTH HEIGHT mean_colour of a rectangle of the picture
 #   is_cloth "R G B"                     the table's green cloth (no card is green)
-# $scratch is a private folder, removed at the end with Xvfb and $game_pid, if set.
+# $scratch is a private folder, removed at the end with Xvfb and $game_pid, if set; the
+# game's home ($HOME) lies inside it.
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is not installed.
 
-for tool in Xvfb xdotool import convert; do
+for tool in Xvfb xdotool xprop import convert; do
   if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (Debian packages xvfb, xdotool, imagemagick)"
+    echo "SKIPPED: $tool is not installed (Debian packages xvfb, xdotool, x11-utils, imagemagick)"
     exit 77
   fi
 done
@@ -38,6 +39,10 @@ start_virtual_display() {
   # The game's private folder goes where the test can see it.
   mkdir -m 700 "$scratch/run"
   export TMPDIR="$scratch/run" XDG_RUNTIME_DIR="$scratch/run" XDG_CACHE_HOME="$scratch/cache"
+  # What the game keeps between runs goes to a home of the test's own, never the tester's.
+  mkdir "$scratch/home"
+  export HOME="$scratch/home"
+  unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME
   export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
   unset QT_QPA_PLATFORM
 }

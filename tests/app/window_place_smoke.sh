@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The game's window comes back where the player left it: on a virtual X display with no
+# window manager, a window kept at a place opens there; moved and resized, it is kept at
+# its new place when the game ends; kept off the screen and larger than it, it opens
+# fitted to the screen; kept maximised, it opens maximised and is kept so.
+#   window_place_smoke.sh GAME OUTPUT_FOLDER
+# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is not installed.
+set -euo pipefail
+game=$1
+out=$2
+mkdir -p "$out"
+
+source "$(dirname "$0")/xvfb_support.sh"
+start_virtual_display 1024x768
+options="$HOME/.config/vuzla/vuzla.conf"
+mkdir -p "$(dirname "$options")"
+
+keep_window() {  # X Y WIDTH HEIGHT MAXIMISED
+  printf '[Game]\nWindowed=true\n\n[Window]\nX=%s\nY=%s\nWidth=%s\nHeight=%s\nMaximised=%s\n' "$@" >"$options"
+}
+
+# Starts the game from its dialog and sets $window to the game's window.
+start_game() {
+  "$game" --seed 5 >"$scratch/game.out" 2>"$scratch/game.err" &
+  game_pid=$!
+  local dialog
+  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Vuzla \(' | head -n 1) ||
+    fail "the options dialog did not appear: $(cat "$scratch/game.err")"
+  sleep 0.5
+  xdotool mousemove --window "$dialog" 392 529 click 1
+  window=
+  for _ in $(seq 1 50); do
+    for candidate in $(xdotool search --onlyvisible --class vuzla 2>/dev/null); do
+      [[ $candidate != "$dialog" ]] && window=$candidate
+    done
+    [[ -n $window ]] && break
+    sleep 0.2
+  done
+  [[ -n $window ]] || fail "no game window appeared: $(cat "$scratch/game.err")"
+}
+
+# Waits until the window lies at "WIDTHxHEIGHT+X+Y".
+window_becomes() {
+  for _ in $(seq 1 30); do
+    measure_window "$window"
+    [[ "${WIDTH}x$HEIGHT+$X+$Y" == "$1" ]] && return 0
+    sleep 0.1
+  done
+  fail "the window lies at ${WIDTH}x$HEIGHT+$X+$Y, not at $1"
+}
+
+end_game() {
+  xdotool key --window "$window" Escape
+  timeout 10 tail --pid="$game_pid" -f /dev/null || fail "the game did not end on Escape"
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=
+  ((status == 0)) || fail "the game ended with status $status: $(cat "$scratch/game.err")"
+}
+
+kept_window() { sed -n '/^\[Window\]/,/^\[/p' "$options" | grep -v '^\[' | grep . | tr '\n' ' '; }
+
+keep_window 150 100 640 480 false
+start_game
+window_becomes 640x480+150+100
+xdotool windowmove "$window" 60 70 windowsize "$window" 720 540
+window_becomes 720x540+60+70
+sleep 0.5  # the picture drawn again at the new size
+import -window root "$out/window-place.png"
+end_game
+[[ $(kept_window) == "X=60 Y=70 Width=720 Height=540 Maximised=false " ]] ||
+  fail "the window was kept as: $(kept_window)"
+
+keep_window 3000 -900 2000 1500 true
+start_game
+window_becomes 1024x768+0+0
+xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT ||
+  fail "the window was not maximised: $(xprop -id "$window" _NET_WM_STATE)"
+end_game
+[[ $(kept_window) == "X=0 Y=0 Width=1024 Height=768 Maximised=true " ]] ||
+  fail "the window was kept as: $(kept_window)"
+echo "The window came back where it was left, fitted to the screen and maximised; picture in $out"
