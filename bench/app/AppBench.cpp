@@ -17,8 +17,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/Loading.h"
+#include "app/SharpPainter.h"
 #include "app/TableDraw.h"
 #include "match/TableDrawing.h"
 #include "tests/app/AppTestSupport.h"
@@ -73,6 +76,38 @@ void BM_ComposeFrame(benchmark::State& state) {
   state.counters["cards"] = drawing.CardCount;
 }
 BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMillisecond);
+
+// One whole frame of the busy table painted at the window's own size by the sharp
+// painter (bars, baize, cards, clock, pointer), the window written whole as after it was
+// shown; the cards come from a card cache filled before the timing.
+void BM_SharpFrame(benchmark::State& state) {
+  BusyTable busy;
+  test::TestTable& t = busy.table;
+  const int width = static_cast<int>(state.range(0));
+  const int height = static_cast<int>(state.range(1));
+  std::string cache = (std::filesystem::temp_directory_path() / "vuzla-bench-XXXXXX").string();
+  if (mkdtemp(cache.data()) == nullptr) {
+    state.SkipWithError("cannot make a folder");
+    return;
+  }
+  SharpPainter painter(t.media, DeckArtSource{"Royal", ReadDeckArt(test::TestResourceRoot(), "Royal")},
+                       CardCache(cache));
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  ScaledCanvas canvas;
+  canvas.Attach(pixels.data(), width * 4, width, height);
+  painter.Prepare(canvas.Scale());
+  while (!painter.Ready()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  FramePicture picture;
+  ComposeFramePicture(t.game, test::TestClock, picture);
+  for (auto _ : state) {
+    painter.Paint(picture, {400, 300}, canvas);
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["cards"] = picture.Table.CardCount;
+  std::filesystem::remove_all(cache);
+}
+BENCHMARK(BM_SharpFrame)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 struct RunMeasure {
   double Seconds = 0;  // from the start to the end of the process
