@@ -225,8 +225,27 @@ bool CardCache::Store(std::string_view deck, int cardHeight, std::uint64_t conte
     }
   }
   std::filesystem::rename(partial, path, error);
-  if (error) std::filesystem::remove(partial, error);
-  return !error;
+  if (error) {
+    std::filesystem::remove(partial, error);
+    return false;
+  }
+  Prune(deck, path);
+  return true;
+}
+
+// A window resized by hand passes through many sizes: of each deck only the entries of
+// the last few sizes are kept.
+void CardCache::Prune(std::string_view deck, const std::filesystem::path& kept) const {
+  std::error_code error;
+  std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> entries;
+  const std::string prefix = std::string(deck) + "-";
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(".cards") || entry.path() == kept) continue;
+    entries.emplace_back(entry.last_write_time(error), entry.path());
+  }
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (std::size_t i = KeptSizes - 1; i < entries.size(); ++i) std::filesystem::remove(entries[i].second, error);
 }
 
 std::vector<ArgbImage> DeckCards(const CardCache& cache, std::string_view deck,

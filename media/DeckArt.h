@@ -39,11 +39,14 @@ class CardCache {
 
   std::filesystem::path EntryPath(std::string_view deck, int cardHeight, std::uint64_t content) const;
   std::optional<std::vector<ArgbImage>> Load(std::string_view deck, int cardHeight, std::uint64_t content) const;
-  // False when the entry could not be written.
+  // False when the entry could not be written. Of each deck, the entries of the
+  // KeptSizes sizes written last stay; older ones are removed.
   bool Store(std::string_view deck, int cardHeight, std::uint64_t content,
              const std::vector<ArgbImage>& cards) const;
+  static constexpr std::size_t KeptSizes = 3;
 
  private:
+  void Prune(std::string_view deck, const std::filesystem::path& kept) const;
   std::filesystem::path folder_;
 };
 

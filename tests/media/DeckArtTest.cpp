@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -89,6 +90,20 @@ TEST_F(CardCacheTest, AMissIsRenderedAndStoredAndThenFound) {
   EXPECT_FALSE(cache.Load("Roya2", 48, content));
   EXPECT_FALSE(cache.Load("Royal", 49, content));
   EXPECT_FALSE(cache.Load("Royal", 48, content + 1));
+}
+
+TEST_F(CardCacheTest, KeepsTheLastFewSizesOfADeck) {
+  const std::vector<ArgbImage> cards = RenderDeckArt(svg, 48);
+  ASSERT_TRUE(cache.Store("Roya2", 48, content, cards));  // another deck stays
+  for (int height = 40; height < 46; ++height) {
+    ASSERT_TRUE(cache.Store("Royal", height, content, cards));
+    fs::last_write_time(cache.EntryPath("Royal", height, content),
+                        fs::file_time_type::clock::now() + std::chrono::seconds(height));
+  }
+  for (int height = 40; height < 46; ++height) {
+    EXPECT_EQ(fs::exists(cache.EntryPath("Royal", height, content)), height >= 43) << height;
+  }
+  EXPECT_TRUE(fs::exists(cache.EntryPath("Roya2", 48, content)));
 }
 
 TEST_F(CardCacheTest, ADamagedEntryIsNotFoundAndIsMadeAgain) {
