@@ -9,7 +9,9 @@ set(VUZLA_HEADLESS_ENVIRONMENT
 
 # vuzla_discover_headless_tests(target [gtest_discover_tests options...])
 function(vuzla_discover_headless_tests target)
-  gtest_discover_tests(${target} ${ARGN})
+  # Listing the tests loads every library the program links; under the sanitizers on a
+  # busy machine that can take longer than the default five seconds.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 ${ARGN})
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}-headless.cmake)
   file(WRITE ${script}
     "if(${target}_TESTS)\n"
