@@ -150,7 +150,7 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
 
   host_ = std::make_unique<DeviceHost>(*this, input_);
   frame_ = std::make_unique<Frame>(*game_, media_, display_.BackBuffer(), *host_);
-  cleanup_.EnterMainLoop();
+  cleanup_.EnterMainLoop(WakeEventWait);
 }
 
 namespace {

@@ -67,6 +67,7 @@ void ResourceCleanup::RemoveLocked() {
 void ResourceCleanup::OnSignal(int signal) {
   if (inMainLoop_) {
     quitRequested_ = true;
+    if (wake_) wake_();
     return;
   }
   // Held until the end: the unpacking cannot write another file into the folder once

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -34,8 +35,12 @@ class ResourceCleanup : public UnpackWatcher {
   void Remove();
 
   // From now on a signal asks the main loop to end the game instead of ending the
-  // program at once: the tree is gone, and the game ends as after Escape.
-  void EnterMainLoop() { inMainLoop_ = true; }
+  // program at once: the tree is gone, and the game ends as after Escape. wake, called
+  // from the signal thread, wakes the loop should it sleep until its next event.
+  void EnterMainLoop(std::function<void()> wake = {}) {
+    wake_ = std::move(wake);
+    inMainLoop_ = true;
+  }
   bool QuitRequested() const { return quitRequested_; }
 
  private:
@@ -47,6 +52,7 @@ class ResourceCleanup : public UnpackWatcher {
   std::filesystem::path filling_;
   std::atomic<bool> inMainLoop_ = false;
   std::atomic<bool> quitRequested_ = false;
+  std::function<void()> wake_;  // set before inMainLoop_, read after it
 };
 
 }  // namespace vuzla

@@ -562,6 +562,13 @@ void Display::WindowSize(int& width, int& height) const {
   if (window_ != nullptr) SDL_GetWindowSize(window_, &width, &height);
 }
 
+void WakeEventWait() {
+  if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
+  SDL_Event wake{};
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
+}
+
 bool PumpEvents(Display& display) {
   if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return false;
   bool closeRequested = false;
