@@ -1,0 +1,156 @@
+#include "rules/Computer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace vuzla {
+
+namespace {
+
+constexpr int JackRank = 11;
+constexpr int CardsForMost = 27;  // more than half of the pack
+
+bool SameTeam(int a, int b) { return (a % 2) == (b % 2); }
+
+// The 3 points of most cards as a difference for the team holding mine cards
+// against theirs: settled once a side has 27, else leaning towards the side ahead,
+// the less the fewer cards are left to take.
+double MostCardsValue(int mine, int theirs) {
+  if (mine >= CardsForMost) return 3.0;
+  if (theirs >= CardsForMost) return -3.0;
+  const int left = 52 - mine - theirs;
+  return 3.0 * std::tanh((mine - theirs) / (1.0 + 3.0 * std::sqrt(static_cast<double>(left))));
+}
+
+struct Reckoning {
+  const SeatView& view;
+  int mine = 0;  // cards taken by the seat's team in this deal
+  int theirs = 0;
+  int pilePoints = 0;
+
+  explicit Reckoning(const SeatView& v) : view(v) {
+    const bool we = v.Seat % 2 == 0;
+    mine = we ? v.WeCards : v.TheyCards;
+    theirs = we ? v.TheyCards : v.WeCards;
+    for (int i = 0; i < v.TableCount; ++i) pilePoints += PointsOfId(v.Table[i], v.PishtiRules);
+  }
+
+  // What taking `cards` cards worth `points`, plus `bonus`, brings to a team
+  // (ours when ours is true), as a difference of the seat's team's points.
+  double Take(bool ours, int cards, int points, int bonus) const {
+    const double before = MostCardsValue(mine, theirs);
+    if (ours) return points + bonus + MostCardsValue(mine + cards, theirs) - before;
+    return -(points + bonus) + MostCardsValue(mine, theirs + cards) - before;
+  }
+};
+
+}  // namespace
+
+int ChooseEasy(const SeatView& view, UnitSource draw) {
+  const int m = view.HandCount;
+  if (view.TableCount > 0) {
+    const int topRank = RankOfId(view.Table[view.TableCount - 1]);
+    for (int i = 0; i < m; ++i) {
+      if (RankOfId(view.Hand[i]) == topRank) return i;
+    }
+    for (int i = 0; i < m; ++i) {
+      if (IsJackId(view.Hand[i])) return i;
+    }
+  }
+  return std::min(m - 1, static_cast<int>(draw() * m));
+}
+
+double ChanceHoldsRank(const SeatView& view, int seat, int rank) {
+  int known = 0;
+  for (int id = 0; id < 52; ++id) {
+    if (view.Where[id] != seat) continue;
+    if (RankOfId(id) == rank) return 1.0;
+    ++known;
+  }
+  if (seat == view.Seat) return 0.0;  // the seat's own hand holds no such card
+  const int hidden = view.HandCounts[seat] - known;
+  int unknown = 0;
+  int unknownOfRank = 0;
+  for (int id = 0; id < 52; ++id) {
+    if (view.Where[id] != WhereUnknown) continue;
+    ++unknown;
+    if (RankOfId(id) == rank) ++unknownOfRank;
+  }
+  // The chance that none of the hidden cards has the rank: drawing them one by
+  // one from the unknown cards without putting back.
+  double none = 1.0;
+  for (int i = 0; i < hidden; ++i) {
+    const int others = unknown - unknownOfRank - i;
+    if (others <= 0) return 1.0;
+    none *= static_cast<double>(others) / (unknown - i);
+  }
+  return 1.0 - none;
+}
+
+void HardValues(const SeatView& view, std::span<double> values) {
+  const Reckoning reckon(view);
+  const int m = view.HandCount;
+  const int n = view.TableCount;
+  const int topRank = n > 0 ? RankOfId(view.Table[n - 1]) : 0;
+  const int next = (view.Seat + 1) % view.Players;
+  const bool ours = SameTeam(next, view.Seat);  // never with two or four players
+  const int toPlay = view.CardsToPlay();
+  // A jack kept in hand takes some later pile; it is worth nothing once the
+  // seat has no later card to play in this deal.
+  const int laterOwnCards = (toPlay - 1) / view.Players;
+  const double jackKept = laterOwnCards > 0 ? 2.0 : 0.0;
+  // The card after this one is the last of the deal: the next seat's capture then
+  // makes no bonus where the last card never does.
+  const bool nextIsLast = toPlay == 2;
+  const double nextJack = ChanceHoldsRank(view, next, JackRank);
+
+  for (int i = 0; i < m; ++i) {
+    const int id = view.Hand[i];
+    const int rank = RankOfId(id);
+    const int points = PointsOfId(id, view.PishtiRules);
+    const bool matches = n > 0 && rank == topRank;
+    if (matches || (n > 0 && rank == JackRank)) {
+      int bonus = 0;
+      const bool lastNoBonus = toPlay == 1 && view.LastCardMakesNoBonus;
+      if (matches && n == 1 && !lastNoBonus) bonus = rank == JackRank ? 20 : 10;
+      double value = reckon.Take(true, n + 1, reckon.pilePoints + points, bonus);
+      if (!matches) value -= jackKept;
+      values[i] = value;
+      continue;
+    }
+    // The card stays on the pile and becomes the top card the next seat sees.
+    const int cards = n + 1;
+    const int pile = reckon.pilePoints + points;
+    double value = 0.0;
+    if (toPlay > 1) {
+      const double match = ChanceHoldsRank(view, next, rank);
+      const bool bonusLeft = n == 0 && !(nextIsLast && view.LastCardMakesNoBonus);
+      const int bonus = bonusLeft ? (rank == JackRank ? 20 : 10) : 0;
+      // A player spends a jack on a pile the likelier the bigger it is.
+      const double jack = rank == JackRank ? 0.0 : nextJack * std::min(1.0, 0.1 * cards);
+      value = match * reckon.Take(ours, cards, pile, bonus) +
+              (1.0 - match) * jack * reckon.Take(ours, cards, pile, 0);
+    } else {
+      // The last card of the deal: the pile goes to the side that captured last,
+      // and this card with it.
+      value = reckon.Take(SameTeam(view.LastCapturer, view.Seat), 1, points, 0);
+    }
+    if (rank == JackRank) value -= jackKept;
+    // Of cards that cost the same, give away the one with fewer points.
+    value -= 0.01 * points;
+    values[i] = value;
+  }
+}
+
+int ChooseHard(const SeatView& view) {
+  std::array<double, 6> values{};
+  HardValues(view, std::span(values).first(view.HandCount));
+  int best = 0;
+  for (int i = 1; i < view.HandCount; ++i) {
+    if (values[i] > values[best] + 1e-9) best = i;
+  }
+  return best;
+}
+
+}  // namespace vuzla
