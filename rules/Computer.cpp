@@ -45,6 +45,46 @@ struct Reckoning {
   }
 };
 
+// What the seat knows of where the cards are, counted once for every question.
+class Odds {
+ public:
+  explicit Odds(const SeatView& view) : view_(view) {
+    for (int id = 0; id < 52; ++id) {
+      const int where = view.Where[id];
+      const int rank = RankOfId(id);
+      if (where == WhereUnknown) {
+        ++unknown_;
+        ++unknownOfRank_[rank];
+      } else if (where >= 0 && where < 4) {
+        ++known_[where];
+        ++knownOfRank_[where][rank];
+      }
+    }
+  }
+
+  // The chance that seat holds at least one card of rank: drawing its hidden
+  // cards one by one from the unknown ones, without putting back.
+  double HoldsRank(int seat, int rank) const {
+    if (knownOfRank_[seat][rank] > 0) return 1.0;
+    if (seat == view_.Seat) return 0.0;
+    const int hidden = view_.HandCounts[seat] - known_[seat];
+    double none = 1.0;
+    for (int i = 0; i < hidden; ++i) {
+      const int others = unknown_ - unknownOfRank_[rank] - i;
+      if (others <= 0) return 1.0;
+      none *= static_cast<double>(others) / (unknown_ - i);
+    }
+    return 1.0 - none;
+  }
+
+ private:
+  const SeatView& view_;
+  int unknown_ = 0;
+  std::array<int, 14> unknownOfRank_{};
+  std::array<int, 4> known_{};
+  std::array<std::array<int, 14>, 4> knownOfRank_{};
+};
+
 }  // namespace
 
 int ChooseEasy(const SeatView& view, UnitSource draw) {
@@ -62,34 +102,12 @@ int ChooseEasy(const SeatView& view, UnitSource draw) {
 }
 
 double ChanceHoldsRank(const SeatView& view, int seat, int rank) {
-  int known = 0;
-  for (int id = 0; id < 52; ++id) {
-    if (view.Where[id] != seat) continue;
-    if (RankOfId(id) == rank) return 1.0;
-    ++known;
-  }
-  if (seat == view.Seat) return 0.0;  // the seat's own hand holds no such card
-  const int hidden = view.HandCounts[seat] - known;
-  int unknown = 0;
-  int unknownOfRank = 0;
-  for (int id = 0; id < 52; ++id) {
-    if (view.Where[id] != WhereUnknown) continue;
-    ++unknown;
-    if (RankOfId(id) == rank) ++unknownOfRank;
-  }
-  // The chance that none of the hidden cards has the rank: drawing them one by
-  // one from the unknown cards without putting back.
-  double none = 1.0;
-  for (int i = 0; i < hidden; ++i) {
-    const int others = unknown - unknownOfRank - i;
-    if (others <= 0) return 1.0;
-    none *= static_cast<double>(others) / (unknown - i);
-  }
-  return 1.0 - none;
+  return Odds(view).HoldsRank(seat, rank);
 }
 
 void HardValues(const SeatView& view, std::span<double> values) {
   const Reckoning reckon(view);
+  const Odds odds(view);
   const int m = view.HandCount;
   const int n = view.TableCount;
   const int topRank = n > 0 ? RankOfId(view.Table[n - 1]) : 0;
@@ -103,7 +121,7 @@ void HardValues(const SeatView& view, std::span<double> values) {
   // The card after this one is the last of the deal: the next seat's capture then
   // makes no bonus where the last card never does.
   const bool nextIsLast = toPlay == 2;
-  const double nextJack = ChanceHoldsRank(view, next, JackRank);
+  const double nextJack = odds.HoldsRank(next, JackRank);
 
   for (int i = 0; i < m; ++i) {
     const int id = view.Hand[i];
@@ -124,7 +142,7 @@ void HardValues(const SeatView& view, std::span<double> values) {
     const int pile = reckon.pilePoints + points;
     double value = 0.0;
     if (toPlay > 1) {
-      const double match = ChanceHoldsRank(view, next, rank);
+      const double match = odds.HoldsRank(next, rank);
       const bool bonusLeft = n == 0 && !(nextIsLast && view.LastCardMakesNoBonus);
       const int bonus = bonusLeft ? (rank == JackRank ? 20 : 10) : 0;
       // A player spends a jack on a pile the likelier the bigger it is.

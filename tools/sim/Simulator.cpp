@@ -42,6 +42,12 @@ std::string Usage() {
          "  --deals N                   deals to play, matches following one another (default 1)\n"
          "  --human ai|random           how the human's seat chooses its card (default ai)\n"
          "  --rules-only                play straight on the rules, with no frames\n"
+         "  --we LEVEL                  seats 0 and 2 play at strength LEVEL instead of the\n"
+         "                              human's policy: easy, normal, hard or expert\n"
+         "  --they LEVEL                strength of seats 1 and 3 (default normal)\n"
+         "  --matches N                 plays N whole matches on the rules alone and prints\n"
+         "                              one JSON line per match; the last line on standard\n"
+         "                              error is We's share of wins with its 95 % interval\n"
          "  --help                      this text\n"
          "Keys: match and deal (within its match) count from 1; frames runs from the\n"
          "click that starts the deal (for the first deal, the first frame) to the frame\n"
@@ -86,6 +92,7 @@ std::optional<SimOptions> ParseOptions(int argc, const char* const* argv, std::s
                                        bool& helpRequested) {
   SimOptions options;
   helpRequested = false;
+  bool humanGiven = false;
   for (int i = 0; i < argc; ++i) {
     const std::string option = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -106,8 +113,9 @@ std::optional<SimOptions> ParseOptions(int argc, const char* const* argv, std::s
       options.RulesOnly = true;
       continue;
     }
-    static constexpr std::string_view ValuedOptions[] = {"--seed",  "--variant", "--players",
-                                                         "--target", "--deals",  "--human"};
+    static constexpr std::string_view ValuedOptions[] = {
+        "--seed", "--variant", "--players", "--target", "--deals",
+        "--human", "--we", "--they", "--matches"};
     if (std::find(std::begin(ValuedOptions), std::end(ValuedOptions), option) ==
         std::end(ValuedOptions)) {
       return bad("unknown option: " + option);
@@ -133,7 +141,23 @@ std::optional<SimOptions> ParseOptions(int argc, const char* const* argv, std::s
     } else if (option == "--human") {
       if (text != "ai" && text != "random") return bad("bad human policy: " + text);
       options.Human = text == "ai" ? HumanPolicy::Ai : HumanPolicy::Random;
+      humanGiven = true;
+    } else if (option == "--we" || option == "--they") {
+      const auto strength = StrengthOfWord(text);
+      if (!strength) return bad("bad strength: " + text);
+      if (option == "--we") {
+        options.We = strength;
+      } else {
+        options.They = *strength;
+      }
+    } else if (option == "--matches") {
+      if (!ParseNumber(value, 100000000, number) || number == 0) return bad("bad matches: " + text);
+      options.Matches = static_cast<int>(number);
     }
+  }
+  if (humanGiven && options.We) {
+    error = "--we plays the human's seat: leave out --human";
+    return std::nullopt;
   }
   return options;
 }
@@ -150,6 +174,35 @@ std::string DealJson(const DealRecord& r) {
                 r.TheyCards, r.WePoints, r.TheyPoints, r.WeVuzlas, r.TheyVuzlas, r.WeJackVuzlas,
                 r.TheyJackVuzlas, r.WeTotal, r.TheyTotal, r.Target, r.Result.c_str());
   return line;
+}
+
+std::string MatchJson(const MatchRecord& r) {
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "{\"match\":%d,\"variant\":\"%s\",\"players\":%d,\"we\":\"%s\",\"they\":\"%s\","
+                "\"deals\":%d,\"we_total\":%d,\"they_total\":%d,\"winner\":\"%s\"}",
+                r.Match, r.Variant.c_str(), r.Players, std::string(StrengthWord(r.We)).c_str(),
+                std::string(StrengthWord(r.They)).c_str(), r.Deals, r.WeTotal, r.TheyTotal,
+                r.WeWon ? "we" : "they");
+  return line;
+}
+
+WinShare WinShareOf(int wins, int matches) {
+  if (matches <= 0) return {0.0, 0.0, 1.0};
+  constexpr double z = 1.959963984540054;  // the 97.5 % point of the normal distribution
+  const double n = matches;
+  const double p = wins / n;
+  const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+  const double half = z / (1 + z * z / n) * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n));
+  return {p, std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
+std::string WinShareText(int wins, int matches) {
+  const WinShare share = WinShareOf(wins, matches);
+  char text[160];
+  std::snprintf(text, sizeof text, "We won %d of %d matches: %.1f %% (95 %% interval %.1f %% to %.1f %%)",
+                wins, matches, 100 * share.Share, 100 * share.Low, 100 * share.High);
+  return text;
 }
 
 void SimServices::ShowMessage(const std::string& text) {

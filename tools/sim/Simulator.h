@@ -12,6 +12,7 @@
 #include "rules/Match.h"
 #include "rules/Random.h"
 #include "rules/Services.h"
+#include "rules/Strength.h"
 
 namespace vuzla::sim {
 
@@ -29,6 +30,11 @@ struct SimOptions {
   int Deals = 1;
   HumanPolicy Human = HumanPolicy::Ai;
   bool RulesOnly = false;  // straight on the match value, no frames
+  // Strengths of the teams: with We set, seats 0 and 2 play at that strength
+  // instead of the human's policy.
+  std::optional<Strength> We;
+  Strength They = Strength::Normal;
+  int Matches = 0;  // whole matches to play instead of deals; 0 for deals
 };
 
 // The options as the dialog's start button would store them.
@@ -59,6 +65,33 @@ struct DealRecord {
 
 // One line of JSON, keys in a fixed order, no newline.
 std::string DealJson(const DealRecord& record);
+
+// What the simulator reports of one finished match.
+struct MatchRecord {
+  int Match = 0;
+  std::string Variant;
+  int Players = 0;
+  Strength We = Strength::Normal;
+  Strength They = Strength::Normal;
+  int Deals = 0;
+  int WeTotal = 0, TheyTotal = 0;
+  bool WeWon = false;
+};
+
+// {"match":1,"variant":"vuzla","players":2,"we":"hard","they":"normal","deals":7,
+//  "we_total":161,"they_total":120,"winner":"we"}
+std::string MatchJson(const MatchRecord& record);
+
+// A share of wins with its 95 % interval (Wilson's score interval).
+struct WinShare {
+  double Share = 0.0;
+  double Low = 0.0;
+  double High = 0.0;
+};
+WinShare WinShareOf(int wins, int matches);
+
+// "We won 1234 of 2000 matches: 61.7 % (95 % interval 59.5 % to 63.8 %)"
+std::string WinShareText(int wins, int matches);
 
 // The services of a headless run: a seeded generator, a manual clock, silence.
 class SimServices final : public Services {
