@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "rules/Strength.h"
+
 namespace vuzla {
 
 struct Settings {
@@ -18,6 +20,7 @@ struct Settings {
   int TargetScore = 0;       // a side wins above it: 150 or 100, 200, 500 (Zing 100, 200, 500)
   bool TwoPlayers = false;
   int PlayerCount = 0;       // 2 when TwoPlayers, else 4
+  Strength Opponents = Strength::Normal;  // plays every computer seat, the partner too
   bool UseVidMem = false;    // kept for the record; has no effect here
   bool FullScreen = false;
   bool ShowTableAids = false;  // the turn, captures, pile count, score and pause shown on the table
