@@ -1,5 +1,8 @@
 #include "rules/Computer.h"
 
+#include "rules/Expert.h"
+#include "rules/Players.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,19 +11,30 @@ namespace vuzla {
 
 namespace {
 
-constexpr int JackRank = 11;
 constexpr int CardsForMost = 27;  // more than half of the pack
 
 bool SameTeam(int a, int b) { return (a % 2) == (b % 2); }
 
 // The 3 points of most cards as a difference for the team holding mine cards
 // against theirs: settled once a side has 27, else leaning towards the side ahead,
-// the less the fewer cards are left to take.
-double MostCardsValue(int mine, int theirs) {
+// the less the more cards are left to take.
+double MostCardsFormula(int mine, int theirs) {
   if (mine >= CardsForMost) return 3.0;
   if (theirs >= CardsForMost) return -3.0;
   const int left = 52 - mine - theirs;
   return 3.0 * std::tanh((mine - theirs) / (1.0 + 3.0 * std::sqrt(static_cast<double>(left))));
+}
+
+// The same, looked up: the play-outs of a search ask it millions of times.
+double MostCardsValue(int mine, int theirs) {
+  static const auto table = [] {
+    std::array<std::array<double, 53>, 53> values{};
+    for (int a = 0; a <= 52; ++a) {
+      for (int b = 0; a + b <= 52; ++b) values[a][b] = MostCardsFormula(a, b);
+    }
+    return values;
+  }();
+  return table[std::min(mine, 52)][std::min(theirs, 52)];
 }
 
 struct Reckoning {
@@ -28,18 +42,19 @@ struct Reckoning {
   int mine = 0;  // cards taken by the seat's team in this deal
   int theirs = 0;
   int pilePoints = 0;
+  double before = 0.0;  // the most-cards value as things stand
 
   explicit Reckoning(const SeatView& v) : view(v) {
     const bool we = v.Seat % 2 == 0;
     mine = we ? v.WeCards : v.TheyCards;
     theirs = we ? v.TheyCards : v.WeCards;
     for (int i = 0; i < v.TableCount; ++i) pilePoints += PointsOfId(v.Table[i], v.PishtiRules);
+    before = MostCardsValue(mine, theirs);
   }
 
   // What taking `cards` cards worth `points`, plus `bonus`, brings to a team
   // (ours when ours is true), as a difference of the seat's team's points.
   double Take(bool ours, int cards, int points, int bonus) const {
-    const double before = MostCardsValue(mine, theirs);
     if (ours) return points + bonus + MostCardsValue(mine + cards, theirs) - before;
     return -(points + bonus) + MostCardsValue(mine, theirs + cards) - before;
   }
@@ -86,6 +101,69 @@ class Odds {
 };
 
 }  // namespace
+
+SeatView SeatViewOf(const Match& match, int seat) {
+  SeatView view;
+  const MatchRules& rules = match.Rules();
+  view.Seat = seat;
+  view.Players = rules.PlayerCount;
+  view.PishtiRules = rules.PishtiRules;
+  view.LastCardMakesNoBonus = rules.PlayerCount == 4 && rules.HandSize == 6;
+  view.Where.fill(WhereUnknown);
+  for (const int id : match.HandOf(seat)) {
+    view.Hand[view.HandCount++] = id;
+    view.Where[id] = static_cast<std::int8_t>(seat);
+  }
+  for (const int id : match.Table()) {
+    view.Table[view.TableCount++] = id;
+    view.Where[id] = WhereTable;
+  }
+  for (const Team team : {Team::We, Team::They}) {
+    for (const int id : match.Captured(team)) view.Where[id] = WhereTable;
+  }
+  // The bottom card and the jacks put back under it lie face up; each is dealt,
+  // last of all, to the seat whose turn it is in the deal: the hands are dealt
+  // one card a seat from the first seat, and the last set of hands ends at the
+  // bottom of the stock, so stock position p goes to seat (first seat + p) mod
+  // players.
+  const auto stock = match.Stock();
+  for (int p = 51 - match.JacksReturned(); p <= 51; ++p) {
+    const int id = stock[p];
+    if (view.Where[id] != WhereUnknown) continue;  // played, or in the seat's own hand
+    view.Where[id] = p >= match.StockPosition()
+                         ? WhereStock
+                         : static_cast<std::int8_t>((match.FirstSeat() + p) % view.Players);
+  }
+  for (int s = 0; s < view.Players; ++s) view.HandCounts[s] = match.HandCount(s);
+  view.StockLeft = match.StockLeft();
+  view.LastRound = match.LastRound();
+  view.LastCapturer = match.LastCapturer();
+  view.WeCards = match.CapturedCount(Team::We);
+  view.TheyCards = match.CapturedCount(Team::They);
+  view.WeDealPoints = match.DealPoints(Team::We);
+  view.TheyDealPoints = match.DealPoints(Team::They);
+  view.WeTotal = match.Total(Team::We);
+  view.TheyTotal = match.Total(Team::They);
+  view.MatchTarget = match.MatchTarget();
+  return view;
+}
+
+int ChooseAtStrength(Strength strength, const Match& match, int seat, UnitSource engineDraw,
+                     Random& own) {
+  switch (strength) {
+    case Strength::Easy: {
+      auto draw = [&own] { return own.Unit(); };
+      return ChooseEasy(SeatViewOf(match, seat), draw);
+    }
+    case Strength::Normal:
+      return ChooseCard(match, seat, engineDraw);
+    case Strength::Hard:
+      return ChooseHard(SeatViewOf(match, seat));
+    case Strength::Expert:
+      return ChooseExpert(match, seat, own);
+  }
+  return 0;
+}
 
 int ChooseEasy(const SeatView& view, UnitSource draw) {
   const int m = view.HandCount;

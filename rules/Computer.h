@@ -4,10 +4,22 @@
 
 #include <span>
 
+#include "rules/Match.h"
 #include "rules/Random.h"
 #include "rules/SeatView.h"
+#include "rules/Strength.h"
 
 namespace vuzla {
+
+// What seat sees of match: its hand, the pile, the cards taken, the face-up cards
+// at the bottom of the stock and, once dealt, the seat that got each of them.
+SeatView SeatViewOf(const Match& match, int seat);
+
+// The card seat plays at a strength, as a hand index. Normal is ChooseCard and
+// draws from engineDraw exactly as it always has; Easy and Expert draw from own,
+// the strengths' own generator, so that the engine's draws keep their order.
+int ChooseAtStrength(Strength strength, const Match& match, int seat, UnitSource engineDraw,
+                     Random& own);
 
 // Takes the pile with a card of the top card's rank, else with the first jack,
 // else plays a card drawn at random from the hand.

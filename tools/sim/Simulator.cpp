@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,8 @@
 #include <string_view>
 
 #include "match/Animator.h"
+#include "rules/Computer.h"
+#include "rules/Match.h"
 #include "rules/Players.h"
 
 namespace vuzla::sim {
@@ -93,6 +96,7 @@ std::optional<SimOptions> ParseOptions(int argc, const char* const* argv, std::s
   SimOptions options;
   helpRequested = false;
   bool humanGiven = false;
+  bool strengthGiven = false;
   for (int i = 0; i < argc; ++i) {
     const std::string option = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -145,6 +149,7 @@ std::optional<SimOptions> ParseOptions(int argc, const char* const* argv, std::s
     } else if (option == "--we" || option == "--they") {
       const auto strength = StrengthOfWord(text);
       if (!strength) return bad("bad strength: " + text);
+      strengthGiven = true;
       if (option == "--we") {
         options.We = strength;
       } else {
@@ -154,6 +159,10 @@ std::optional<SimOptions> ParseOptions(int argc, const char* const* argv, std::s
       if (!ParseNumber(value, 100000000, number) || number == 0) return bad("bad matches: " + text);
       options.Matches = static_cast<int>(number);
     }
+  }
+  if (strengthGiven && options.Matches == 0) {
+    error = "--we and --they go with --matches";
+    return std::nullopt;
   }
   if (humanGiven && options.We) {
     error = "--we plays the human's seat: leave out --human";
@@ -185,6 +194,39 @@ std::string MatchJson(const MatchRecord& r) {
                 std::string(StrengthWord(r.They)).c_str(), r.Deals, r.WeTotal, r.TheyTotal,
                 r.WeWon ? "we" : "they");
   return line;
+}
+
+MatchRecord PlayMatch(const SimOptions& options, int number, MoveTimes* times) {
+  const Strength weStrength = options.We.value_or(Strength::Normal);
+  Match match(MatchRulesOf(SettingsFor(options)));
+  Random engine(options.Seed);
+  Random own(options.Seed ^ StrengthSeedMask);
+  auto draw = [&engine] { return engine.Unit(); };
+  MatchRecord record;
+  record.Match = number;
+  record.Variant = options.Variant;
+  record.Players = options.Players;
+  record.We = weStrength;
+  record.They = options.They;
+  do {
+    match.StartDeal(draw);
+    ++record.Deals;
+    while (!match.DealOver()) {
+      const int seat = match.Turn();
+      const Strength strength = TeamOfSeat(seat) == Team::We ? weStrength : options.They;
+      const auto start = std::chrono::steady_clock::now();
+      const int index = ChooseAtStrength(strength, match, seat, draw, own);
+      if (times != nullptr) {
+        const std::chrono::duration<float, std::micro> took = std::chrono::steady_clock::now() - start;
+        times->Micros[static_cast<std::size_t>(strength)].push_back(took.count());
+      }
+      match.Play(seat, index);
+    }
+  } while (!match.MatchOver());
+  record.WeTotal = match.Total(Team::We);
+  record.TheyTotal = match.Total(Team::They);
+  record.WeWon = match.Result() == MatchResult::WeWon;
+  return record;
 }
 
 WinShare WinShareOf(int wins, int matches) {

@@ -4,9 +4,11 @@
 // every timed wait lasts as long as in play. The human's seat is played by a
 // policy that clicks like a player.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "match/Game.h"
 #include "rules/Match.h"
@@ -36,6 +38,9 @@ struct SimOptions {
   Strength They = Strength::Normal;
   int Matches = 0;  // whole matches to play instead of deals; 0 for deals
 };
+
+// The strengths' own generator is seeded with the seed XOR this mask.
+inline constexpr std::uint64_t StrengthSeedMask = 0x57e4a9c3d1b2f607ULL;
 
 // The options as the dialog's start button would store them.
 Settings SettingsFor(const SimOptions& options);
@@ -81,6 +86,17 @@ struct MatchRecord {
 // {"match":1,"variant":"vuzla","players":2,"we":"hard","they":"normal","deals":7,
 //  "we_total":161,"they_total":120,"winner":"we"}
 std::string MatchJson(const MatchRecord& record);
+
+// Microseconds each strength took per move, for the strength table.
+struct MoveTimes {
+  std::array<std::vector<float>, 4> Micros;  // by Strength
+};
+
+// Plays one whole match on the rules alone, seats 0 and 2 at options.We (Normal
+// when not set), seats 1 and 3 at options.They. The engine draws from a generator
+// seeded with options.Seed, the strengths from one of their own seeded from it.
+// times, when given, receives the time of every move.
+MatchRecord PlayMatch(const SimOptions& options, int number, MoveTimes* times = nullptr);
 
 // A share of wins with its 95 % interval (Wilson's score interval).
 struct WinShare {

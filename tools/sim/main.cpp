@@ -19,6 +19,20 @@ int main(int argc, char** argv) {
     return vuzla::StandardOutputReached("vuzla-sim") ? 0 : 1;
   }
 
+  if (options->Matches > 0) {
+    // Match k is played with seed + k - 1, so that each one can be played again alone.
+    int wins = 0;
+    for (int k = 1; k <= options->Matches; ++k) {
+      SimOptions one = *options;
+      one.Seed = options->Seed + static_cast<std::uint64_t>(k - 1);
+      const MatchRecord record = PlayMatch(one, k);
+      if (record.WeWon) ++wins;
+      std::puts(MatchJson(record).c_str());
+    }
+    std::fprintf(stderr, "%s\n", WinShareText(wins, options->Matches).c_str());
+    return 0;
+  }
+
   const auto start = std::chrono::steady_clock::now();
   if (options->RulesOnly) {
     RulesSimulator simulator(*options);
