@@ -130,9 +130,8 @@ SeatView SeatViewOf(const Match& match, int seat) {
   for (int p = 51 - match.JacksReturned(); p <= 51; ++p) {
     const int id = stock[p];
     if (view.Where[id] != WhereUnknown) continue;  // played, or in the seat's own hand
-    view.Where[id] = p >= match.StockPosition()
-                         ? WhereStock
-                         : static_cast<std::int8_t>((match.FirstSeat() + p) % view.Players);
+    const int holder = (match.FirstSeat() + p) % view.Players;
+    view.Where[id] = static_cast<std::int8_t>(p >= match.StockPosition() ? int{WhereStock} : holder);
   }
   for (int s = 0; s < view.Players; ++s) view.HandCounts[s] = match.HandCount(s);
   view.StockLeft = match.StockLeft();

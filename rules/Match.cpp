@@ -269,4 +269,19 @@ void Match::CloseDeal() {
   }
 }
 
+void Match::GuessUnseen(int seat, std::span<const std::uint8_t> cards) {
+  // The bottom card and the jacks put back under it were face up.
+  const int firstFaceUp = 51 - jacksReturned_;
+  std::array<bool, CardCount> faceUp{};
+  for (int p = firstFaceUp; p <= 51; ++p) faceUp[deck_[p]] = true;
+  std::size_t next = 0;
+  for (int s = 0; s < rules_.PlayerCount; ++s) {
+    if (s == seat) continue;
+    for (int i = 0; i < handCount_[s]; ++i) {
+      if (!faceUp[hands_[s][i]] && next < cards.size()) hands_[s][i] = cards[next++];
+    }
+  }
+  for (int p = deckPos_; p < firstFaceUp && next < cards.size(); ++p) deck_[p] = cards[next++];
+}
+
 }  // namespace vuzla

@@ -165,6 +165,14 @@ class Match {
   MatchStanding Standing() const;
   void Resume(const MatchStanding& standing);
 
+  // ---- Guesses of a search -----------------------------------------------------
+  // Puts cards, in their order, into every place that seat cannot see: first the
+  // other seats' hands, seat by seat in slot order, skipping the cards they were
+  // dealt face up from the bottom of the stock; then the face-down stock, in
+  // dealing order. cards holds as many cards as those places, which are exactly
+  // the cards the seat has not seen.
+  void GuessUnseen(int seat, std::span<const std::uint8_t> cards);
+
   // The stock in dealing order (position 51 the bottom card) and the next position.
   // Not what a seat may see: a fair player reads only BottomCard of it.
   std::span<const std::uint8_t, CardCount> Stock() const { return deck_; }

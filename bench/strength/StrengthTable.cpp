@@ -61,7 +61,8 @@ int ArgumentValue(int argc, char** argv, const char* name, int fallback) {
 
 double Percentile(std::vector<float>& values, double fraction) {
   if (values.empty()) return 0.0;
-  const std::size_t k = std::min(values.size() - 1, static_cast<std::size_t>(fraction * values.size()));
+  const std::size_t k =
+      std::min(values.size() - 1, static_cast<std::size_t>(fraction * static_cast<double>(values.size())));
   std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(k), values.end());
   return values[k];
 }
