@@ -54,6 +54,21 @@ class MatchBuilder {
     match_.deckPos_ = static_cast<std::uint8_t>(position);
     return *this;
   }
+  // Only the face-up bottom card, which stays where it is in the stock (dealt
+  // already when the stock is used up).
+  MatchBuilder& Bottom(int id) {
+    match_.deck_[51] = static_cast<std::uint8_t>(id);
+    return *this;
+  }
+  // Cards a team took earlier in the deal; each counts in RankSeen.
+  MatchBuilder& Taken(Team team, std::initializer_list<int> ids) {
+    const int t = Index(team);
+    for (const int id : ids) {
+      match_.captured_[t][match_.capturedCount_[t]++] = static_cast<std::uint8_t>(id);
+      ++match_.rankSeen_[RankOf(id)];
+    }
+    return *this;
+  }
   MatchBuilder& Turn(int seat, int firstSeat = 0) {
     match_.turn_ = static_cast<std::int8_t>(seat);
     match_.firstSeat_ = static_cast<std::int8_t>(firstSeat);
