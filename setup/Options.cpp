@@ -45,6 +45,9 @@ struct Reader {
   }
 };
 
+// The words of the strengths as kept, in the order of Strengths.
+constexpr std::array<const char*, 4> StrengthWords{"easy", "normal", "hard", "expert"};
+
 QString TargetKey(RuleSet rules) {
   return QString("Game/Target") + RuleSetNames[std::size_t(rules)];
 }
@@ -63,6 +66,7 @@ Settings SettingsFor(const Options& options) {
   s.DeckFolder = options.Deck;
   s.SlowAnimation = options.SlowAnimation;
   s.ShowTableAids = options.ShowTableAids;
+  s.Opponents = options.Opponents;
   s.PishtiRules = options.Rules == RuleSet::Pishti;
   s.ZingRules = options.Rules == RuleSet::Zing;
   s.HandSize = s.ZingRules ? 4 : 6;
@@ -82,6 +86,7 @@ Options OptionsFor(const Settings& settings) {
   o.TwoPlayers = settings.PlayerCount == 2;
   o.SlowAnimation = settings.SlowAnimation;
   o.ShowTableAids = settings.ShowTableAids;
+  o.Opponents = settings.Opponents;
   o.Windowed = !settings.FullScreen;
   o.Language = settings.Language;
   return o;
@@ -122,6 +127,7 @@ Options LoadOptions(KeptFiles& files) {
   options.TwoPlayers = read.Number("Game/Players", 4, 2, 4) == 2;
   options.SlowAnimation = read.Flag("Game/SlowAnimation", false);
   options.ShowTableAids = read.Flag("Game/ShowTableAids", true);
+  options.Opponents = Strengths[std::size_t(read.Choice("Game/Opponents", StrengthWords, 1))];
   options.Windowed = read.Flag("Game/Windowed", false);
   options.SoundOn = read.Flag("Game/Sound", true);
   std::array<const char*, LanguageChoices.size()> languages{};
@@ -155,6 +161,7 @@ bool SaveOptions(KeptFiles& files, const Options& options) {
   text += QString("Players=%1\n").arg(options.TwoPlayers ? 2 : 4);
   text += QString("SlowAnimation=") + flag(options.SlowAnimation) + "\n";
   text += QString("ShowTableAids=") + flag(options.ShowTableAids) + "\n";
+  text += QString("Opponents=") + StrengthWords[std::size_t(options.Opponents)] + "\n";
   text += QString("Windowed=") + flag(options.Windowed) + "\n";
   text += QString("Sound=") + flag(options.SoundOn) + "\n";
   text += "Language=" + QString::fromStdString(options.Language) + "\n";

@@ -40,6 +40,7 @@ struct Options {
   bool TwoPlayers = false;
   bool SlowAnimation = false;
   bool ShowTableAids = true;  // the turn, captures and score on the table
+  Strength Opponents = Strength::Normal;  // plays every computer seat
   bool Windowed = false;
   bool SoundOn = true;  // M during play mutes and unmutes; kept as it was left
   std::string Language;  // a code of LanguageChoices (setup/Language.h); "" for the system's

@@ -80,6 +80,28 @@ const char* TargetCaption(int score) {
 
 constexpr std::array<const char*, 3> DeckFolders{"Royal", "Roya3", "Roya2"};  // by Deck
 
+// The entries of the opponents' list, in the order of the strengths, with the line
+// that describes each. One strength plays every computer seat, the partner too.
+struct StrengthChoice {
+  const char* Caption;
+  const char* Description;
+};
+constexpr std::array<StrengthChoice, 4> StrengthChoices{{
+    {QT_TRANSLATE_NOOP("vuzla::StartupDialog", "Easy"),
+     QT_TRANSLATE_NOOP("vuzla::StartupDialog",
+                       "Opponents: they take a pile when they can, else play any card.")},
+    {QT_TRANSLATE_NOOP("vuzla::StartupDialog", "Normal"),
+     QT_TRANSLATE_NOOP("vuzla::StartupDialog",
+                       "Opponents: the computer players as they have always played.")},
+    {QT_TRANSLATE_NOOP("vuzla::StartupDialog", "Hard"),
+     QT_TRANSLATE_NOOP("vuzla::StartupDialog",
+                       "Opponents: they remember every card seen and guard the table.")},
+    {QT_TRANSLATE_NOOP("vuzla::StartupDialog", "Expert"),
+     QT_TRANSLATE_NOOP("vuzla::StartupDialog",
+                       "Opponents: they play each card out to the end of the deal first.")},
+}};
+static_assert(StrengthChoices.size() == Strengths.size());
+
 }  // namespace
 
 StartupDialog::StartupDialog(KeptFiles& kept, QWidget* parent)
@@ -187,6 +209,9 @@ void StartupDialog::SetTexts() {
   LanguageLabel->setText(tr("Language"));
   LanguageList->setItemText(0, tr("System"));
   TableAidsBox->setText(tr("Show turn, captures and score"));
+  for (int i = 0; i < int(StrengthChoices.size()); ++i)
+    OpponentsList->setItemText(i, tr(StrengthChoices[std::size_t(i)].Caption));
+  DescribeOpponents();
 }
 
 // The controls at their places; their texts come from SetTexts.
@@ -294,21 +319,25 @@ void StartupDialog::BuildOptionsPage(QFrame* page) {
   int top = 4;
   for (std::size_t i = 0; i < VariantDescriptions.size(); ++i) {
     *variants[i] = Place(new QRadioButton(page), control(top));
-    VariantDescriptions[i] = Place(WrappedLabel(page), text(top, 32));
-    top += 36;
+    VariantDescriptions[i] = Place(WrappedLabel(page), text(top, 31));
+    top += 32;
   }
   // Each rule set has its own targets and keeps its own choice among them.
   for (QRadioButton* choice : {VuzlaChoice, PishtiChoice, ZingChoice})
     OnSelected(choice, [this] { ShowTargets(); });
-  TargetList = Place(new QComboBox(page), control(112, 20));
+  TargetList = Place(new QComboBox(page), control(100, 20));
   connect(TargetList, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0) options_.Targets[std::size_t(ShownRules())] = TargetList->itemData(index).toInt();
   });
-  TargetDescription = Place(WrappedLabel(page), text(114, 17));
-  TwoPlayersBox = Place(new QCheckBox(page), control(138));
-  TwoPlayersDescription = Place(WrappedLabel(page), text(138, 17));
-  SlowAnimationBox = Place(new QCheckBox(page), control(160));
-  SlowAnimationDescription = Place(WrappedLabel(page), text(160, 17));
+  TargetDescription = Place(WrappedLabel(page), text(102, 17));
+  TwoPlayersBox = Place(new QCheckBox(page), control(122));
+  TwoPlayersDescription = Place(WrappedLabel(page), text(122, 17));
+  SlowAnimationBox = Place(new QCheckBox(page), control(141));
+  SlowAnimationDescription = Place(WrappedLabel(page), text(141, 17));
+  OpponentsList = Place(new QComboBox(page), control(160, 20));
+  for (std::size_t i = 0; i < StrengthChoices.size(); ++i) OpponentsList->addItem(QString());
+  OpponentsDescription = Place(WrappedLabel(page), text(162, 17));
+  connect(OpponentsList, &QComboBox::currentIndexChanged, this, [this] { DescribeOpponents(); });
   // Across both columns: its text says all there is to it.
   TableAidsBox = Place(new QCheckBox(page), QRect(ControlX, 182, TextX + TextWidth - ControlX, 17));
 }
@@ -333,6 +362,7 @@ void StartupDialog::SetInitialState() {
   ShowTargets();
   TwoPlayersBox->setChecked(options_.TwoPlayers);
   SlowAnimationBox->setChecked(options_.SlowAnimation);
+  OpponentsList->setCurrentIndex(int(options_.Opponents));
   WindowedBox->setChecked(options_.Windowed);
   // The language kept is the one installed (RunOptionsDialog installs it first).
   const int language = LanguageList->findData(QString::fromStdString(options_.Language));
@@ -345,6 +375,15 @@ void StartupDialog::SetInitialState() {
   ShowPage(page);
   Tabs->setCurrentIndex(page);
   CloseEndsProgram = true;
+}
+
+void StartupDialog::DescribeOpponents() {
+  const int chosen = std::max(0, OpponentsList->currentIndex());
+  OpponentsDescription->setText(tr(StrengthChoices[std::size_t(chosen)].Description));
+}
+
+Strength StartupDialog::ShownOpponents() const {
+  return Strengths[std::size_t(std::max(0, OpponentsList->currentIndex()))];
 }
 
 RuleSet StartupDialog::ShownRules() const {
@@ -372,6 +411,7 @@ Options StartupDialog::ChosenOptions() const {
   o.Targets[std::size_t(o.Rules)] = TargetList->currentData().toInt();
   o.TwoPlayers = TwoPlayersBox->isChecked();
   o.SlowAnimation = SlowAnimationBox->isChecked();
+  o.Opponents = ShownOpponents();
   o.Windowed = WindowedBox->isChecked();
   o.DialogPage = CurrentPage;
   o.Language = LanguageList->currentData().toString().toStdString();
@@ -408,6 +448,7 @@ Settings StartupDialog::StoreSettings() const {
   } else {
     s.PlayerCount = 4;
   }
+  s.Opponents = ShownOpponents();
   // The table layout comes next; the start routine computes it from this record.
   const bool standardScreen = s.Resolution == "800x600";
   s.ScreenWidth = standardScreen ? 800 : 1024;

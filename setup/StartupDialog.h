@@ -1,6 +1,6 @@
 #pragma once
-// The options dialog shown before play: deck, rule variant, players, target score and
-// animation speed, plus the pages with the keys, the rules, the credits and the licence.
+// The options dialog shown before play: deck, rule variant, players, target score,
+// animation speed and the strength of the computer players, plus the pages with the keys, the rules, the credits and the licence.
 //
 // Its start button fills the settings record, keeps it and closes the dialog; the
 // program then runs the game with it (the table layout belongs to the engine, so the
@@ -133,6 +133,8 @@ class StartupDialog : public QDialog {
   QCheckBox* SlowAnimationBox = nullptr;
   QLabel* SlowAnimationDescription = nullptr;
   QCheckBox* TableAidsBox = nullptr;  // the turn, captures, score and pause on the table
+  QComboBox* OpponentsList = nullptr;   // the strengths, Easy to Expert
+  QLabel* OpponentsDescription = nullptr;  // one line on the strength chosen
 
   // Page "Statistics".
   StatisticsPage* Statistics = nullptr;
@@ -158,6 +160,8 @@ class StartupDialog : public QDialog {
   void SetInitialState();
   void ShowPage(int index);
   void ShowDeckPreview(Deck deck);
+  void DescribeOpponents();
+  Strength ShownOpponents() const;
   void StartGame();
   void ContinueMatch();
   RuleSet ShownRules() const;

@@ -370,8 +370,41 @@
         <translation>Συνέχεια του αγώνα (Εμείς %1 – Αυτοί %2, στους %3)</translation>
     </message>
     <message>
+<<<<<<< HEAD
         <source>Show turn, captures and score</source>
         <translation>Εμφάνιση σειράς, μαζεμάτων και σκορ</translation>
+=======
+        <source>Easy</source>
+        <translation>Εύκολο</translation>
+    </message>
+    <message>
+        <source>Opponents: they take a pile when they can, else play any card.</source>
+        <translation>Αντίπαλοι: μαζεύουν όταν μπορούν, αλλιώς ρίχνουν όποιο φύλλο τύχει.</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Κανονικό</translation>
+    </message>
+    <message>
+        <source>Opponents: the computer players as they have always played.</source>
+        <translation>Αντίπαλοι: οι παίκτες του υπολογιστή όπως έπαιζαν πάντα.</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Δύσκολο</translation>
+    </message>
+    <message>
+        <source>Opponents: they remember every card seen and guard the table.</source>
+        <translation>Αντίπαλοι: θυμούνται κάθε φύλλο που είδαν και προσέχουν το τραπέζι.</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Έμπειρο</translation>
+    </message>
+    <message>
+        <source>Opponents: they play each card out to the end of the deal first.</source>
+        <translation>Αντίπαλοι: δοκιμάζουν κάθε φύλλο ως το τέλος της μοιρασιάς.</translation>
+>>>>>>> b4b0de6 (Options dialog: an Opponents list of the four strengths, Normal preselected, with a line on the strength chosen; its texts in every catalogue)
     </message>
 </context>
 <context>

@@ -370,8 +370,41 @@
         <translation>Vazhdo lojën (Ne %1 – Ata %2, deri në %3)</translation>
     </message>
     <message>
+<<<<<<< HEAD
         <source>Show turn, captures and score</source>
         <translation>Shfaq radhën, kapjet dhe pikët</translation>
+=======
+        <source>Easy</source>
+        <translation>Lehtë</translation>
+    </message>
+    <message>
+        <source>Opponents: they take a pile when they can, else play any card.</source>
+        <translation>Kundërshtarët: marrin letrat kur munden, përndryshe hedhin çfarëdo letre.</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Opponents: the computer players as they have always played.</source>
+        <translation>Kundërshtarët: lojtarët e kompjuterit siç kanë luajtur gjithmonë.</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Vështirë</translation>
+    </message>
+    <message>
+        <source>Opponents: they remember every card seen and guard the table.</source>
+        <translation>Kundërshtarët: mbajnë mend çdo letër të parë dhe ruajnë tryezën.</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Ekspert</translation>
+    </message>
+    <message>
+        <source>Opponents: they play each card out to the end of the deal first.</source>
+        <translation>Kundërshtarët: e provojnë çdo letër deri në fund të ndarjes.</translation>
+>>>>>>> b4b0de6 (Options dialog: an Opponents list of the four strengths, Normal preselected, with a line on the strength chosen; its texts in every catalogue)
     </message>
 </context>
 <context>

@@ -371,8 +371,41 @@
         <translation>Настави партију (Ми %1 – Они %2, до %3)</translation>
     </message>
     <message>
+<<<<<<< HEAD
         <source>Show turn, captures and score</source>
         <translation>Прикажи ко је на потезу, узимања и резултат</translation>
+=======
+        <source>Easy</source>
+        <translation>Лако</translation>
+    </message>
+    <message>
+        <source>Opponents: they take a pile when they can, else play any card.</source>
+        <translation>Противници: носе гомилу кад могу, иначе бацају било коју карту.</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Нормално</translation>
+    </message>
+    <message>
+        <source>Opponents: the computer players as they have always played.</source>
+        <translation>Противници: играчи рачунара као што су увек играли.</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Тешко</translation>
+    </message>
+    <message>
+        <source>Opponents: they remember every card seen and guard the table.</source>
+        <translation>Противници: памте сваку виђену карту и чувају сто.</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Стручно</translation>
+    </message>
+    <message>
+        <source>Opponents: they play each card out to the end of the deal first.</source>
+        <translation>Противници: сваку карту прво одиграју до краја деобе.</translation>
+>>>>>>> b4b0de6 (Options dialog: an Opponents list of the four strengths, Normal preselected, with a line on the strength chosen; its texts in every catalogue)
     </message>
 </context>
 <context>

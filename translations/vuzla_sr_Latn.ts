@@ -371,8 +371,41 @@
         <translation>Nastavi partiju (Mi %1 – Oni %2, do %3)</translation>
     </message>
     <message>
+<<<<<<< HEAD
         <source>Show turn, captures and score</source>
         <translation>Prikaži ko je na potezu, uzimanja i rezultat</translation>
+=======
+        <source>Easy</source>
+        <translation>Lako</translation>
+    </message>
+    <message>
+        <source>Opponents: they take a pile when they can, else play any card.</source>
+        <translation>Protivnici: nose gomilu kad mogu, inače bacaju bilo koju kartu.</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalno</translation>
+    </message>
+    <message>
+        <source>Opponents: the computer players as they have always played.</source>
+        <translation>Protivnici: igrači računara kao što su uvek igrali.</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Teško</translation>
+    </message>
+    <message>
+        <source>Opponents: they remember every card seen and guard the table.</source>
+        <translation>Protivnici: pamte svaku viđenu kartu i čuvaju sto.</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Stručno</translation>
+    </message>
+    <message>
+        <source>Opponents: they play each card out to the end of the deal first.</source>
+        <translation>Protivnici: svaku kartu prvo odigraju do kraja deobe.</translation>
+>>>>>>> b4b0de6 (Options dialog: an Opponents list of the four strengths, Normal preselected, with a line on the strength chosen; its texts in every catalogue)
     </message>
 </context>
 <context>

@@ -369,8 +369,41 @@
         <translation>Oyuna devam et (Biz %1 – Onlar %2, hedef %3)</translation>
     </message>
     <message>
+<<<<<<< HEAD
         <source>Show turn, captures and score</source>
         <translation>Sırayı, alınan kartları ve skoru göster</translation>
+=======
+        <source>Easy</source>
+        <translation>Kolay</translation>
+    </message>
+    <message>
+        <source>Opponents: they take a pile when they can, else play any card.</source>
+        <translation>Rakipler: alabildiklerinde yığını alır, yoksa herhangi bir kart atarlar.</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Opponents: the computer players as they have always played.</source>
+        <translation>Rakipler: bilgisayar oyuncuları her zamanki gibi oynar.</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Zor</translation>
+    </message>
+    <message>
+        <source>Opponents: they remember every card seen and guard the table.</source>
+        <translation>Rakipler: görülen her kartı hatırlar ve masayı gözetirler.</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Uzman</translation>
+    </message>
+    <message>
+        <source>Opponents: they play each card out to the end of the deal first.</source>
+        <translation>Rakipler: her kartı önce elin sonuna kadar oynayıp denerler.</translation>
+>>>>>>> b4b0de6 (Options dialog: an Opponents list of the four strengths, Normal preselected, with a line on the strength chosen; its texts in every catalogue)
     </message>
 </context>
 <context>

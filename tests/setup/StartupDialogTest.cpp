@@ -44,7 +44,7 @@ std::string Describe(const Settings& s) {
       << " TwoPlayers=" << s.TwoPlayers << " PlayerCount=" << s.PlayerCount
       << " UseVidMem=" << s.UseVidMem << " FullScreen=" << s.FullScreen
       << " ScreenWidth=" << s.ScreenWidth << " ScreenHeight=" << s.ScreenHeight
-      << " Language=" << s.Language;
+      << " Language=" << s.Language << " Opponents=" << StrengthWord(s.Opponents);
   return out.str();
 }
 
@@ -96,6 +96,11 @@ struct OpenDialog {
   // Steps down the target list with the keyboard, as a player would.
   void PressDownOnTargetList(int times) {
     for (int i = 0; i < times; ++i) QTest::keyClick(Dialog.TargetList, Qt::Key_Down);
+  }
+  // Steps through the opponents' list with the keyboard; negative steps go up.
+  void StepOpponentsList(int steps) {
+    for (int i = 0; i < std::abs(steps); ++i)
+      QTest::keyClick(Dialog.OpponentsList, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
   }
   int VisiblePage() const {
     int shown = -1;
@@ -238,6 +243,23 @@ TEST(StartupDialog, EachRuleSetOffersItsTargetsAndKeepsItsChoice) {
   EXPECT_EQ(d.TargetList->currentText(), "201 points");
 }
 
+TEST(StartupDialog, OpponentsListOffersFourStrengthsEachWithItsOwnLine) {
+  OpenDialog open;
+  StartupDialog& d = open.Dialog;
+  open.ClickTab(5);
+  ASSERT_EQ(d.OpponentsList->count(), 4);
+  EXPECT_EQ(d.OpponentsList->currentText(), "Normal");
+  open.StepOpponentsList(-1);
+  std::vector<QString> lines;
+  for (const char* name : {"Easy", "Normal", "Hard", "Expert"}) {
+    EXPECT_EQ(d.OpponentsList->currentText(), name);
+    EXPECT_TRUE(d.OpponentsDescription->text().startsWith("Opponents: "));
+    for (const QString& before : lines) EXPECT_NE(d.OpponentsDescription->text(), before) << name;
+    lines.push_back(d.OpponentsDescription->text());
+    open.StepOpponentsList(1);
+  }
+}
+
 struct StartCase {
   const char* Name;
   std::function<void(OpenDialog&)> Choose;
@@ -332,6 +354,23 @@ const StartCase StartCases[] = {
        OpenDialog::Click(o.Dialog.TwoPlayersBox);
      },
      [](Settings&) {}},
+    {"expert opponents",
+     [](OpenDialog& o) {
+       o.ClickTab(5);
+       o.StepOpponentsList(2);
+     },
+     [](Settings& s) { s.Opponents = Strength::Expert; }},
+    {"easy opponents with two players",
+     [](OpenDialog& o) {
+       o.ClickTab(5);
+       o.StepOpponentsList(-1);
+       OpenDialog::Click(o.Dialog.TwoPlayersBox);
+     },
+     [](Settings& s) {
+       s.Opponents = Strength::Easy;
+       s.TwoPlayers = true;
+       s.PlayerCount = 2;
+     }},
     {"windowed", [](OpenDialog& o) { OpenDialog::Click(o.Dialog.WindowedBox); },
      [](Settings& s) { s.FullScreen = false; }},
     {"Serbian in Latin letters",
