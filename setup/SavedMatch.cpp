@@ -47,6 +47,8 @@ bool SaveMatch(KeptFiles& files, const SavedMatch& match) {
       {"target", p.Target()},
       {"slowAnimation", p.SlowAnimation},
       {"windowed", p.Windowed},
+      {"opponents", QString::fromUtf8(StrengthWord(p.Opponents).data(),
+                                      qsizetype(StrengthWord(p.Opponents).size()))},
   };
   const MatchTally& d = match.Deals;
   const QJsonObject deals{{"deals", d.Deals},         {"pointsFor", d.PointsFor},
@@ -122,6 +124,11 @@ std::optional<SavedMatch> LoadSavedMatch(KeptFiles& files) {
   p.Targets[std::size_t(p.Rules)] = *target;
   p.SlowAnimation = settings.value("slowAnimation").toBool();
   p.Windowed = settings.value("windowed").toBool();
+  // A match kept before the strengths were offered played at Normal.
+  const QString opponents = settings.value("opponents").toString("normal");
+  const std::optional<Strength> strength = StrengthOfWord(opponents.toStdString());
+  if (!strength) return wrong("holds wrong settings");
+  p.Opponents = *strength;
 
   const QJsonObject deals = top.value("deals").toObject();
   const std::pair<const char*, int MatchTally::*> dealFields[] = {

@@ -61,6 +61,7 @@ Options SomeOptions() {
   o.TwoPlayers = true;
   o.SlowAnimation = true;
   o.ShowTableAids = false;
+  o.Opponents = Strength::Hard;
   o.Windowed = true;
   o.SoundOn = false;
   o.Language = "sr@latin";
@@ -85,6 +86,7 @@ SavedMatch SomeMatch() {
   m.Played.Rules = RuleSet::Zing;
   m.Played.Targets[2] = 500;
   m.Played.TwoPlayers = true;
+  m.Played.Opponents = Strength::Expert;
   m.Played.Windowed = true;
   m.Generator = {1, 0xFFFFFFFFFFFFFFFFULL, 0x0123456789ABCDEFULL, 42};
   m.MatchValue = std::string("\x00\x01\xFF match value\x00", 17);
@@ -229,6 +231,7 @@ TEST_F(KeptTest, OptionValuesOutOfRangeTakeTheirDefaults) {
       {"Sound=off", [](Options& o) { o.SoundOn = true; }},
       {"Language=xx", [](Options& o) { o.Language = ""; }},  // no language of the game
       {"Language=sr@LATIN", [](Options& o) { o.Language = ""; }},
+      {"Opponents=Hard", [](Options& o) { o.Opponents = Strength::Normal; }},  // words are lower case
   };
   ASSERT_TRUE(SaveOptions(Files, SomeOptions()));
   const std::string good = ReadFile(PathOf(Kept::Options));
