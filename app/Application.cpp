@@ -14,6 +14,7 @@
 #include "archive/FileBytes.h"
 #include "match/TableDrawing.h"
 #include "media/Exit.h"
+#include "rules/Computer.h"
 
 namespace vuzla {
 namespace fs = std::filesystem;
@@ -110,7 +111,7 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
     std::cerr << text << std::endl;
     if (messageBox_) messageBox_(text);
   });
-  game_ = std::make_unique<Game>(settings_, *services_);
+  game_ = std::make_unique<Game>(settings_, *services_, StrengthSeed(seed));
 
   // Only a game started from the dialog reads or keeps anything.
   const std::optional<Options> kept = options_.SkipDialog ? std::nullopt : std::optional(LoadOptions(kept_));

@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "match/Game.h"
+#include "rules/Computer.h"
 
 namespace vuzla {
 
@@ -119,6 +120,13 @@ void Game::StepPlay() {
     if (t.CurrentSeat != t.SeatHuman) StepCard(t.SeatHand[t.CurrentSeat][t.ComputerSlot]);
     return;
   }
+  if (thinking_) {
+    if (search_.Step(ExpertPlayOutsPerFrame)) {
+      thinking_ = false;
+      PlayComputerCard(search_.Choice());
+    }
+    return;
+  }
   PlayNextSeat();
 }
 
@@ -134,8 +142,19 @@ void Game::PlayNextSeat() {
     t.AwaitingHuman = true;
     return;
   }
+  const Strength strength = settings_.Opponents;
+  if (strength == Strength::Expert) {
+    // The search starts now and runs a slice a frame; the card flies when it is done.
+    search_.Begin(match_, t.CurrentSeat, strengthRandom_);
+    thinking_ = true;
+    return;
+  }
   auto draw = [this] { return DrawUnit(); };
-  const int ordinal = vuzla::ChooseCard(match_, t.CurrentSeat, draw);
+  PlayComputerCard(ChooseAtStrength(strength, match_, t.CurrentSeat, draw, strengthRandom_));
+}
+
+void Game::PlayComputerCard(int ordinal) {
+  TableModel& t = table_;
   t.ComputerSlot = SlotOfOrdinal(ordinal, t.CurrentSeat);
   if (t.ComputerSlot < 0) return;  // cannot happen: the ordinal is below the hand count
   t.SeatHand[t.CurrentSeat][t.ComputerSlot].FaceUp = true;  // shown while it travels

@@ -2,8 +2,11 @@
 
 namespace vuzla {
 
-Game::Game(const Settings& settings, Services& services)
-    : settings_(settings), services_(services), match_(MatchRulesOf(settings)) {
+Game::Game(const Settings& settings, Services& services, std::uint64_t strengthSeed)
+    : settings_(settings),
+      services_(services),
+      match_(MatchRulesOf(settings)),
+      strengthRandom_(strengthSeed) {
   SetTableLayout(layout_, settings_);
   LoadCardNames(cards_);
 }

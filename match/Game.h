@@ -23,6 +23,7 @@
 #include "match/Layout.h"
 #include "match/Table.h"
 #include "rules/Cards.h"
+#include "rules/Expert.h"
 #include "rules/Match.h"
 #include "rules/Players.h"
 #include "rules/Scoring.h"
@@ -34,7 +35,9 @@ namespace vuzla {
 class Game {
  public:
   // Lays out the table from the settings (SetTableLayout) and fills the card names.
-  Game(const Settings& settings, Services& services);
+  // The computer players of a strength other than Normal draw from a generator of
+  // their own, seeded with strengthSeed, so that the engine's draws keep their order.
+  Game(const Settings& settings, Services& services, std::uint64_t strengthSeed = 0);
 
   // ---- The frame ----------------------------------------------------------------
   // The start of play: the first deal is laid out, then the match target is set.
@@ -54,6 +57,8 @@ class Game {
   const TableModel& table() const { return table_; }
   // The match as the rules have it: a play is resolved here before its flight starts.
   const Match& match() const { return match_; }
+  // True while an Expert seat searches for its card, a slice of the search a frame.
+  bool Thinking() const { return thinking_; }
   // What the last played card did, as its flights show it.
   const PlayOutcome& shownPlay() const { return shown_; }
   // The loader sets the card size from the card pictures before the first deal.
@@ -140,6 +145,8 @@ class Game {
   void StepDeal();
   void StepPlay();
   void PlayNextSeat();
+  // The computer seat whose turn it is plays the card of hand ordinal.
+  void PlayComputerCard(int ordinal);
   void OnPlayedCardArrival(CardSprite& card);
   void OnBottomCardShown();
   void OnHandCardArrival(CardSprite& card);
@@ -169,6 +176,15 @@ class Game {
   Match match_;
   PlayOutcome shown_;
   int watchedMoving_ = 0;  // watched cards whose Moving is true
+  Random strengthRandom_;   // the draws of the strengths other than Normal
+  ExpertSearch search_;     // an Expert seat's search, spread over frames
+  bool thinking_ = false;
 };
+
+// Play-outs of an Expert search run in one frame: a few milliseconds of work, so
+// that the frame rate holds while a computer seat thinks. Counted in play-outs, not
+// in time, so that the choice and the frame it is played in never depend on the
+// speed of the machine.
+inline constexpr int ExpertPlayOutsPerFrame = 120;
 
 }  // namespace vuzla

@@ -2,6 +2,7 @@
 // The computer players of the strengths that read a SeatView: Easy and Hard.
 // Normal is ChooseCard (rules/Players.h); Expert searches on copies of the match.
 
+#include <cstdint>
 #include <span>
 
 #include "rules/Match.h"
@@ -10,6 +11,9 @@
 #include "rules/Strength.h"
 
 namespace vuzla {
+
+// The seed of the strengths' own generator, made from the game's seed.
+constexpr std::uint64_t StrengthSeed(std::uint64_t gameSeed) { return gameSeed ^ 0x57e4a9c3d1b2f607ULL; }
 
 // What seat sees of match: its hand, the pile, the cards taken, the face-up cards
 // at the bottom of the stock and, once dealt, the seat that got each of them.

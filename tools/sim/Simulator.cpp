@@ -27,6 +27,7 @@ Settings SettingsFor(const SimOptions& options) {
   }
   if (options.Target != 0) s.TargetScore = options.Target;
   else if (s.ZingRules) s.TargetScore = 100;  // each rule set's own default
+  s.Opponents = options.Computers;
   if (options.Players == 2) {
     s.TwoPlayers = true;
     s.PlayerCount = 2;
@@ -200,7 +201,7 @@ MatchRecord PlayMatch(const SimOptions& options, int number, MoveTimes* times) {
   const Strength weStrength = options.We.value_or(Strength::Normal);
   Match match(MatchRulesOf(SettingsFor(options)));
   Random engine(options.Seed);
-  Random own(options.Seed ^ StrengthSeedMask);
+  Random own(StrengthSeed(options.Seed));
   auto draw = [&engine] { return engine.Unit(); };
   MatchRecord record;
   record.Match = number;
@@ -256,7 +257,7 @@ Simulator::Simulator(const SimOptions& options)
       settings_(SettingsFor(options)),
       services_(options.Seed),
       policyRandom_(options.Seed ^ PolicySeedMask),
-      game_(settings_, services_) {
+      game_(settings_, services_, StrengthSeed(options.Seed)) {
   game_.StartMatch();
 }
 

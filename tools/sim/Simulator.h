@@ -37,10 +37,9 @@ struct SimOptions {
   std::optional<Strength> We;
   Strength They = Strength::Normal;
   int Matches = 0;  // whole matches to play instead of deals; 0 for deals
+  // The strength of the computer seats of the framed game, as the dialog sets it.
+  Strength Computers = Strength::Normal;
 };
-
-// The strengths' own generator is seeded with the seed XOR this mask.
-inline constexpr std::uint64_t StrengthSeedMask = 0x57e4a9c3d1b2f607ULL;
 
 // The options as the dialog's start button would store them.
 Settings SettingsFor(const SimOptions& options);
