@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
                   100 * share.Low, 100 * share.High, share.Low > 0.5 ? "" : "   (not above 50 %)");
     }
   }
-  std::printf("\nTime per move (one core each)\n");
+  std::printf("\nTime per move, in processor time of its own thread (one core)\n");
   std::printf("%-8s %10s %12s %12s %12s\n", "strength", "moves", "mean us", "p99 us", "max us");
   for (const Strength strength : Strengths) {
     std::vector<float>& v = moveMicros[static_cast<std::size_t>(strength)];

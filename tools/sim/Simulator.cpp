@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -197,6 +198,16 @@ std::string MatchJson(const MatchRecord& r) {
   return line;
 }
 
+namespace {
+
+double ThreadMicros() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+}  // namespace
+
 MatchRecord PlayMatch(const SimOptions& options, int number, MoveTimes* times) {
   const Strength weStrength = options.We.value_or(Strength::Normal);
   Match match(MatchRulesOf(SettingsFor(options)));
@@ -215,11 +226,13 @@ MatchRecord PlayMatch(const SimOptions& options, int number, MoveTimes* times) {
     while (!match.DealOver()) {
       const int seat = match.Turn();
       const Strength strength = TeamOfSeat(seat) == Team::We ? weStrength : options.They;
-      const auto start = std::chrono::steady_clock::now();
+      // The time of the move on its own core: the thread's processor time, which
+      // other programs running beside it do not stretch.
+      const double start = ThreadMicros();
       const int index = ChooseAtStrength(strength, match, seat, draw, own);
       if (times != nullptr) {
-        const std::chrono::duration<float, std::micro> took = std::chrono::steady_clock::now() - start;
-        times->Micros[static_cast<std::size_t>(strength)].push_back(took.count());
+        times->Micros[static_cast<std::size_t>(strength)].push_back(
+            static_cast<float>(ThreadMicros() - start));
       }
       match.Play(seat, index);
     }
