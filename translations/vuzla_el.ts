@@ -370,10 +370,6 @@
         <translation>Συνέχεια του αγώνα (Εμείς %1 – Αυτοί %2, στους %3)</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <source>Show turn, captures and score</source>
-        <translation>Εμφάνιση σειράς, μαζεμάτων και σκορ</translation>
-=======
         <source>Easy</source>
         <translation>Εύκολο</translation>
     </message>
@@ -404,7 +400,10 @@
     <message>
         <source>Opponents: they play each card out to the end of the deal first.</source>
         <translation>Αντίπαλοι: δοκιμάζουν κάθε φύλλο ως το τέλος της μοιρασιάς.</translation>
->>>>>>> b4b0de6 (Options dialog: an Opponents list of the four strengths, Normal preselected, with a line on the strength chosen; its texts in every catalogue)
+    </message>
+    <message>
+        <source>Show turn, captures and score</source>
+        <translation>Εμφάνιση σειράς, μαζεμάτων και σκορ</translation>
     </message>
 </context>
 <context>

@@ -370,10 +370,6 @@
         <translation>Vazhdo lojën (Ne %1 – Ata %2, deri në %3)</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <source>Show turn, captures and score</source>
-        <translation>Shfaq radhën, kapjet dhe pikët</translation>
-=======
         <source>Easy</source>
         <translation>Lehtë</translation>
     </message>
@@ -404,7 +400,10 @@
     <message>
         <source>Opponents: they play each card out to the end of the deal first.</source>
         <translation>Kundërshtarët: e provojnë çdo letër deri në fund të ndarjes.</translation>
->>>>>>> b4b0de6 (Options dialog: an Opponents list of the four strengths, Normal preselected, with a line on the strength chosen; its texts in every catalogue)
+    </message>
+    <message>
+        <source>Show turn, captures and score</source>
+        <translation>Shfaq radhën, kapjet dhe pikët</translation>
     </message>
 </context>
 <context>

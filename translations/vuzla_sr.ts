@@ -371,10 +371,6 @@
         <translation>Настави партију (Ми %1 – Они %2, до %3)</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <source>Show turn, captures and score</source>
-        <translation>Прикажи ко је на потезу, узимања и резултат</translation>
-=======
         <source>Easy</source>
         <translation>Лако</translation>
     </message>
@@ -405,7 +401,10 @@
     <message>
         <source>Opponents: they play each card out to the end of the deal first.</source>
         <translation>Противници: сваку карту прво одиграју до краја деобе.</translation>
->>>>>>> b4b0de6 (Options dialog: an Opponents list of the four strengths, Normal preselected, with a line on the strength chosen; its texts in every catalogue)
+    </message>
+    <message>
+        <source>Show turn, captures and score</source>
+        <translation>Прикажи ко је на потезу, узимања и резултат</translation>
     </message>
 </context>
 <context>

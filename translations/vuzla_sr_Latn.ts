@@ -371,10 +371,6 @@
         <translation>Nastavi partiju (Mi %1 – Oni %2, do %3)</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <source>Show turn, captures and score</source>
-        <translation>Prikaži ko je na potezu, uzimanja i rezultat</translation>
-=======
         <source>Easy</source>
         <translation>Lako</translation>
     </message>
@@ -405,7 +401,10 @@
     <message>
         <source>Opponents: they play each card out to the end of the deal first.</source>
         <translation>Protivnici: svaku kartu prvo odigraju do kraja deobe.</translation>
->>>>>>> b4b0de6 (Options dialog: an Opponents list of the four strengths, Normal preselected, with a line on the strength chosen; its texts in every catalogue)
+    </message>
+    <message>
+        <source>Show turn, captures and score</source>
+        <translation>Prikaži ko je na potezu, uzimanja i rezultat</translation>
     </message>
 </context>
 <context>

@@ -369,10 +369,6 @@
         <translation>Oyuna devam et (Biz %1 – Onlar %2, hedef %3)</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <source>Show turn, captures and score</source>
-        <translation>Sırayı, alınan kartları ve skoru göster</translation>
-=======
         <source>Easy</source>
         <translation>Kolay</translation>
     </message>
@@ -403,7 +399,10 @@
     <message>
         <source>Opponents: they play each card out to the end of the deal first.</source>
         <translation>Rakipler: her kartı önce elin sonuna kadar oynayıp denerler.</translation>
->>>>>>> b4b0de6 (Options dialog: an Opponents list of the four strengths, Normal preselected, with a line on the strength chosen; its texts in every catalogue)
+    </message>
+    <message>
+        <source>Show turn, captures and score</source>
+        <translation>Sırayı, alınan kartları ve skoru göster</translation>
     </message>
 </context>
 <context>
