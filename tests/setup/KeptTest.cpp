@@ -231,7 +231,7 @@ TEST_F(KeptTest, OptionValuesOutOfRangeTakeTheirDefaults) {
       {"Sound=off", [](Options& o) { o.SoundOn = true; }},
       {"Language=xx", [](Options& o) { o.Language = ""; }},  // no language of the game
       {"Language=sr@LATIN", [](Options& o) { o.Language = ""; }},
-      {"Opponents=Hard", [](Options& o) { o.Opponents = Strength::Normal; }},  // words are lower case
+      {"Opponents=grandmaster", [](Options& o) { o.Opponents = Strength::Normal; }},
   };
   ASSERT_TRUE(SaveOptions(Files, SomeOptions()));
   const std::string good = ReadFile(PathOf(Kept::Options));
