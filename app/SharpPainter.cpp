@@ -6,6 +6,7 @@
 
 #include "app/BackBufferPainter.h"
 #include "app/Frame.h"
+#include "media/Glyphs.h"
 
 namespace vuzla {
 namespace {
@@ -57,13 +58,12 @@ void SharpPainter::Paint(const FramePicture& picture, Point pointer, ScaledCanva
 
 const ArgbImage& SharpPainter::Scaled(const Surface& picture) { return pictures_.Scaled.at(&picture); }
 
-const ArgbImage& SharpPainter::Glyph(int font, unsigned char code) {
-  const auto key = std::make_pair(font, code);
+const ArgbImage& SharpPainter::Glyph(int font, int cell) {
+  const auto key = std::make_pair(font, cell);
   auto found = glyphs_.find(key);
   if (found == glyphs_.end()) {
     const BitmapFont& sheet = *FontOf(media_, font);
     const int columns = sheet.CellWidth > 0 ? sheet.Sheet.Width() / sheet.CellWidth : 0;
-    const int cell = code - 32;
     Rect part{};
     if (columns > 0 && cell >= 0) {
       const int left = sheet.CellWidth * (cell % columns);
@@ -97,10 +97,13 @@ void SharpPainter::Text(int font, int x, int y, std::string_view text) {
   const std::optional<BitmapFont>& loaded = FontOf(media_, font);
   if (!loaded) return;
   const int advance = loaded->CellWidth - 2;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto code = static_cast<unsigned char>(text[i]);
-    if (code < 32) continue;
-    canvas_->Draw(Glyph(font, code), x + static_cast<double>(advance) * static_cast<double>(i), y);
+  int place = 0;
+  for (std::size_t at = 0; at < text.size(); ++place) {
+    const Decoded d = DecodeUtf8(text, at);
+    at += d.Length;
+    const int cell = TextCell(d.Character);
+    if (cell < 0) continue;  // below the space: an empty place
+    canvas_->Draw(Glyph(font, cell), x + static_cast<double>(advance) * static_cast<double>(place), y);
   }
 }
 

@@ -54,7 +54,7 @@ class SharpPainter : public TablePainter {
     std::map<const Surface*, ArgbImage> Scaled;    // each loaded picture, scaled
   };
   const ArgbImage& Scaled(const Surface& picture);
-  const ArgbImage& Glyph(int font, unsigned char code);
+  const ArgbImage& Glyph(int font, int cell);  // a cell of the glyph table, scaled
 
   const GameMedia& media_;
   DeckArtSource art_;
@@ -63,7 +63,7 @@ class SharpPainter : public TablePainter {
   double scale_ = 0;
   std::future<Pictures> pending_;
   Pictures pictures_;
-  std::map<std::pair<int, unsigned char>, ArgbImage> glyphs_;
+  std::map<std::pair<int, int>, ArgbImage> glyphs_;  // by font and cell
 };
 
 }  // namespace vuzla

@@ -44,9 +44,7 @@ void BitmapFont::DrawText(Surface& destination, std::string_view text, bool keye
   for (std::size_t at = 0; at < text.size(); ++place) {
     const Decoded d = DecodeUtf8(text, at);
     at += d.Length;
-    // Below the space: a cell left of or above the sheet, which draws nothing.
-    const int cell = d.Character < 32 ? int(d.Character) - 32
-                                      : GlyphCell(d.Character).value_or(MissingGlyphCell);
+    const int cell = TextCell(d.Character);
     const double x = static_cast<double>(X) + static_cast<double>(advance) * static_cast<double>(place);
     DrawCell(destination, cell, static_cast<float>(x), keyed);
   }

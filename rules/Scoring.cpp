@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rules/Utf8.h"
+
 namespace vuzla {
 
 namespace {
@@ -13,15 +15,8 @@ std::string Field(int value, std::size_t width) {
   return text;
 }
 
-// The characters of a UTF-8 text (every byte that does not continue a character).
-int Characters(const std::string& text) {
-  int count = 0;
-  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
-}
-
 std::string PaddedTo(std::string text, int width) {
-  const int characters = Characters(text);
+  const int characters = CharacterCount(text);
   if (characters < width) text.append(std::size_t(width - characters), ' ');
   return text;
 }
@@ -43,7 +38,7 @@ ScorePageText DrawScorePage(const Match& match, const Settings& settings,
                                                   : words.VuzlaBonus;
   int width = ScoreLabelWidth;
   for (const std::string* label : {&words.Cards, &words.Aces, &honours, &words.Specials, &bonus})
-    width = std::max(width, std::min(Characters(*label), WidestScoreLabel));
+    width = std::max(width, std::min(CharacterCount(*label), WidestScoreLabel));
   const int wider = width - ScoreLabelWidth;
   // The heads stand over the figures: We from the third character, They from the twelfth.
   const std::string heads =

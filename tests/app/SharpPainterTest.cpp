@@ -177,6 +177,60 @@ TEST_P(SharpPainterTest, TextsAreScaledInTheirPlaces) {
   }
 }
 
+// Each character of a UTF-8 text in the cell the 800 x 600 painter draws it from: where
+// that painter leaves a pixel and its neighbours as the baize, or inks them all, the
+// sharp painter does the same at the middle of the pixel's scaled place. A text read byte
+// by byte draws other cells, two for each letter beyond ASCII, and pushes the rest along.
+TEST_P(SharpPainterTest, UnicodeTextsDrawTheCellsOfTheSmallPainter) {
+  const auto [width, height] = GetParam();
+  for (const char* text : {"12 \u00B7 34", "\u039A\u03B1\u03C1\u03C4\u03AD\u03C2 \u00B7 \u041A\u0430\u0440\u0442\u0435",
+                           "\u00C7\u015F\u011E\u0131 \u2603?"}) {  // the snowman: no cell, the box
+    FramePicture empty;
+    empty.Table.ScorePageShown = true;
+    for (PicturePlacement& placement : empty.ScorePictures) placement = {ScorePagePicture::HorzLine1, -500, -500, true};
+    FramePicture picture = empty;
+    picture.ScoreTexts.Lines[0] = {0, 100, 300, text};
+    picture.ScoreTexts.Count = 1;
+
+    Window bare(width, height);
+    Window drawn(width, height);
+    PaintOn(bare, empty, {-100, -100});
+    PaintOn(drawn, picture, {-100, -100});
+    Surface smallBare(800, 600);
+    Surface smallDrawn(800, 600);
+    for (auto [surface, list] : {std::pair{&smallBare, &empty}, std::pair{&smallDrawn, &picture}}) {
+      surface->SetClipRect({0, 0, 800, 600});
+      BackBufferPainter small(table.media, *surface);
+      small.Background();
+      PaintFrame(*list, small);
+    }
+    const auto inked = [&](int x, int y) { return smallBare.At(x, y) != smallDrawn.At(x, y); };
+    const ScaledCanvas& c = drawn.canvas;
+    int inkChecked = 0;
+    int bareChecked = 0;
+    int wrong = 0;
+    for (int y = 290; y < 340; ++y) {
+      for (int x = 90; x < 400; ++x) {
+        const bool ink = inked(x, y);
+        bool alike = true;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) alike = alike && inked(x + dx, y + dy) == ink;
+        if (!alike) continue;
+        const int sx = c.Place().left + static_cast<int>((x + 0.5) * c.Scale());
+        const int sy = c.Place().top + static_cast<int>((y + 0.5) * c.Scale());
+        const bool sharpInk = bare.At(sx, sy) != drawn.At(sx, sy);
+        (ink ? inkChecked : bareChecked) += 1;
+        if (sharpInk != ink && ++wrong <= 5)
+          ADD_FAILURE() << text << ": at (" << x << ", " << y << ") the 800 x 600 painter "
+                        << (ink ? "inks" : "leaves the baize") << ", the sharp one does not";
+      }
+    }
+    EXPECT_EQ(wrong, 0) << text;
+    EXPECT_GT(inkChecked, 10) << text << ": the 800 x 600 painter drew the text";
+    EXPECT_GT(bareChecked, 10) << text;
+  }
+}
+
 // A whole busy table and the score page: not one pixel of the magenta key.
 TEST_P(SharpPainterTest, TheKeyColourNeverShows) {
   const auto [width, height] = GetParam();
