@@ -51,6 +51,20 @@ std::optional<RuleSet> RulesNamed(const QString& name) {
   return std::nullopt;
 }
 
+// The strength an entry was played at: Normal when it says none (kept before the
+// strengths were offered); nothing when it names no strength.
+std::optional<Strength> OpponentsOf(const QJsonObject& entry) {
+  if (!entry.contains("opponents")) return Strength::Normal;
+  const QJsonValue word = entry.value("opponents");
+  if (!word.isString()) return std::nullopt;
+  return StrengthOfWord(word.toString().toStdString());
+}
+
+QString WordOf(Strength strength) {
+  const std::string_view word = StrengthWord(strength);
+  return QString::fromUtf8(word.data(), qsizetype(word.size()));
+}
+
 int Sum(int a, int b) {  // counts stop at the largest int rather than wrap
   return a > std::numeric_limits<int>::max() - b ? std::numeric_limits<int>::max() : a + b;
 }
@@ -104,7 +118,8 @@ Statistics Statistics::Load(KeptFiles& files) {
     const QJsonObject object = entry.toObject();
     const std::optional<RuleSet> rules = RulesNamed(object.value("rules").toString());
     const std::optional<int> players = Count(object.value("players"));
-    if (!entry.isObject() || !rules || !players || (*players != 2 && *players != 4))
+    const std::optional<Strength> opponents = OpponentsOf(object);
+    if (!entry.isObject() || !rules || !players || (*players != 2 && *players != 4) || !opponents)
       return wrong("holds an entry for no known kind of match");
     Tally tally;
     for (const Field& field : Fields) {
@@ -114,7 +129,9 @@ Statistics Statistics::Load(KeptFiles& files) {
     }
     if (tally.Won + qint64(tally.Lost) != tally.Played || tally.Streak > tally.LongestStreak)
       return wrong("holds figures that do not add up");
-    kept.tallies_[TallyKey{*rules, *players}] = tally;
+    const TallyKey key{*rules, *players, *opponents};
+    if (kept.tallies_.contains(key)) return wrong("holds one kind of match twice");
+    kept.tallies_[key] = tally;
   }
   return kept;
 }
@@ -122,7 +139,9 @@ Statistics Statistics::Load(KeptFiles& files) {
 bool Statistics::Save(KeptFiles& files) const {
   QJsonArray tallies;
   for (auto [key, tally] : tallies_) {
-    QJsonObject object{{"rules", RuleSetNames[std::size_t(key.Rules)]}, {"players", key.Players}};
+    QJsonObject object{{"rules", RuleSetNames[std::size_t(key.Rules)]},
+                       {"players", key.Players},
+                       {"opponents", WordOf(key.Opponents)}};
     for (const Field& field : Fields) object.insert(field.Name, FieldOf(tally, field));
     tallies.append(object);
   }

@@ -1,6 +1,7 @@
 #pragma once
-// How the player has fared, kept per rule set and number of players as a JSON file in
-// the data folder (see KeptFiles). A match counts when it is decided: its deals are
+// How the player has fared, kept per rule set, number of players and strength of the
+// computer players as a JSON file in the data folder (see KeptFiles); figures kept
+// before the strengths were offered count as played at Normal. A match counts when it is decided: its deals are
 // gathered in a MatchTally while it is played (and kept with a saved match) and added
 // to the statistics, with the result, only then.
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <tuple>
 
+#include "rules/Strength.h"
 #include "setup/KeptFiles.h"
 #include "setup/Options.h"
 
@@ -42,6 +44,7 @@ struct Tally {
 struct TallyKey {
   RuleSet Rules = RuleSet::Vuzla;
   int Players = 4;
+  Strength Opponents = Strength::Normal;  // the strength of the computer players
   auto operator<=>(const TallyKey&) const = default;
 };
 

@@ -1,5 +1,6 @@
 #include "setup/StatisticsPage.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -65,7 +66,8 @@ StatisticsPage::StatisticsPage(KeptFiles& files, QWidget* parent)
   Table->horizontalHeader()->setFont(small);
   Table->verticalHeader()->setFont(small);
   Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  Table->verticalHeader()->setDefaultSectionSize(30);  // two lines: the rule set, the players
+  // Three lines: the rule set, the players, the strength of the computer players.
+  Table->verticalHeader()->setDefaultSectionSize(42);
   Empty = Place(new QLabel(tr("No match has been played to its end yet."), this), {8, 60, 485, 17});
   Empty->setAlignment(Qt::AlignCenter);
   ResetButton = Place(new QPushButton(tr("Reset"), this), {408, 162, 93, 17});
@@ -77,8 +79,11 @@ void StatisticsPage::Show(const Statistics& statistics) {
   Table->setRowCount(int(statistics.Tallies().size()));
   int row = 0;
   for (const auto& [key, tally] : statistics.Tallies()) {
-    Table->setVerticalHeaderItem(
-        row, new QTableWidgetItem(tr("%1\n%2 players").arg(RuleSetNames[std::size_t(key.Rules)]).arg(key.Players)));
+    // The strength under the name the table's strip gives it.
+    const std::string strength(StrengthName(key.Opponents));
+    const QString kind = tr("%1\n%2 players").arg(RuleSetNames[std::size_t(key.Rules)]).arg(key.Players) + "\n" +
+                         QCoreApplication::translate("Table", strength.c_str(), "a strength of the computer players");
+    Table->setVerticalHeaderItem(row, new QTableWidgetItem(kind));
     for (int c = 0; c < int(Columns().size()); ++c) {
       auto* item = new QTableWidgetItem(QString::number(Columns()[std::size_t(c)].Figure(tally)));
       item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -18,6 +18,7 @@ struct Setup {
   int Players;
   int Target;
   std::uint64_t Seed;
+  Strength Computers;
   TallyKey Key;
 };
 
@@ -37,6 +38,7 @@ TEST_P(KeepingTest, ADecidedMatchAddsUpItsDeals) {
   options.Variant = GetParam().Variant;
   options.Players = GetParam().Players;
   options.Target = GetParam().Target;
+  options.Computers = GetParam().Computers;
 
   // What the simulator reports of the first match, deal by deal.
   MatchTally expected;
@@ -83,11 +85,12 @@ TEST_P(KeepingTest, ADecidedMatchAddsUpItsDeals) {
 
 INSTANTIATE_TEST_SUITE_P(
     RuleSets, KeepingTest,
-    ::testing::Values(Setup{"vuzla", 4, 100, 3, {RuleSet::Vuzla, 4}},
-                      Setup{"pishti", 2, 100, 11, {RuleSet::Pishti, 2}},
-                      Setup{"zing", 4, 100, 5, {RuleSet::Zing, 4}}),
+    ::testing::Values(Setup{"vuzla", 4, 100, 3, Strength::Normal, {RuleSet::Vuzla, 4}},
+                      Setup{"pishti", 2, 100, 11, Strength::Hard, {RuleSet::Pishti, 2, Strength::Hard}},
+                      Setup{"zing", 4, 100, 5, Strength::Easy, {RuleSet::Zing, 4, Strength::Easy}}),
     [](const ::testing::TestParamInfo<Setup>& setup) {
-      return std::string(setup.param.Variant) + std::to_string(setup.param.Players);
+      return std::string(setup.param.Variant) + std::to_string(setup.param.Players) +
+             std::string(StrengthWord(setup.param.Computers));
     });
 
 }  // namespace

@@ -77,6 +77,7 @@ Statistics SomeStatistics() {
   deals.AddDeal(35, 20, 1, 1);
   s.RecordMatch({RuleSet::Vuzla, 4}, deals, true);
   s.RecordMatch({RuleSet::Zing, 2}, deals, false);
+  s.RecordMatch({RuleSet::Zing, 2, Strength::Expert}, deals, false);
   return s;
 }
 
@@ -303,6 +304,48 @@ TEST_F(KeptTest, StatisticsWhoseFiguresDoNotAddUpAreMovedAside) {
   WriteFile(PathOf(Kept::Statistics), text);
   EXPECT_TRUE(Statistics::Load(Files).Tallies().empty());
   EXPECT_TRUE(fs::exists(PathOf(Kept::Statistics).string() + ".bad"));
+}
+
+// Each strength of the computer players has its tallies of its own; an entry kept before
+// the strengths were offered counts as played at Normal.
+TEST_F(KeptTest, StatisticsAreKeptPerStrengthAndOldOnesCountAsNormal) {
+  Statistics s;
+  MatchTally deals;
+  deals.AddDeal(60, 40, 1, 0);
+  for (Strength opponents : Strengths) s.RecordMatch({RuleSet::Pishti, 4, opponents}, deals, opponents != Strength::Expert);
+  s.RecordMatch({RuleSet::Pishti, 4, Strength::Hard}, deals, true);
+  ASSERT_EQ(s.Tallies().size(), 4u);
+  EXPECT_EQ(s.Tallies().at({RuleSet::Pishti, 4, Strength::Hard}).Streak, 2);
+  EXPECT_EQ(s.Tallies().at({RuleSet::Pishti, 4, Strength::Expert}).Lost, 1);
+  EXPECT_EQ(s.Tallies().at({RuleSet::Pishti, 4}).Played, 1) << "Normal is the strength by default";
+  ASSERT_TRUE(s.Save(Files));
+  EXPECT_NE(ReadFile(PathOf(Kept::Statistics)).find(R"("opponents": "expert")"), std::string::npos);
+  EXPECT_EQ(Statistics::Load(Files), s);
+
+  const std::string before = R"({"format": 1, "tallies": [{"rules": "Zing", "players": 2,
+      "played": 3, "won": 2, "lost": 1, "deals": 9, "pointsFor": 120, "pointsAgainst": 99,
+      "bonusFor": 4, "bonusAgainst": 1, "bestDeal": 30, "streak": 0, "longestStreak": 2}]})" "\n";
+  WriteFile(PathOf(Kept::Statistics), before);
+  const Statistics old = Statistics::Load(Files);
+  ASSERT_EQ(old.Tallies().size(), 1u);
+  EXPECT_EQ(old.Tallies().begin()->first, (TallyKey{RuleSet::Zing, 2, Strength::Normal}));
+  EXPECT_EQ(old.Tallies().begin()->second.Won, 2);
+  EXPECT_EQ(Notices, std::vector<std::string>{});
+
+  // A strength the game does not know, or one kind of match twice, is a damaged file.
+  const std::pair<const char*, std::string> damaged[] = {
+      {"unknown strength", std::string(before).insert(before.find("\"players\""), R"("opponents": "Hard", )")},
+      {"strength not a word", std::string(before).insert(before.find("\"players\""), R"("opponents": 2, )")},
+      {"one kind twice", R"({"format": 1, "tallies": [{"rules": "Zing", "players": 2, "opponents": "normal",)"
+                         + before.substr(before.find("\"played\""), before.find('}') - before.find("\"played\"") + 1)
+                         + ", " + before.substr(before.find("{\"rules")) },
+  };
+  for (const auto& [name, text] : damaged) {
+    SCOPED_TRACE(name);
+    WriteFile(PathOf(Kept::Statistics), text);
+    EXPECT_TRUE(Statistics::Load(Files).Tallies().empty());
+    EXPECT_TRUE(fs::exists(PathOf(Kept::Statistics).string() + ".bad"));
+  }
 }
 
 TEST_F(KeptTest, AMatchOfAnotherVersionIsLeftAloneWithAMessage) {

@@ -601,15 +601,17 @@ TEST(StartupDialog, StatisticsPageShowsTheTableAndResetAsksFirst) {
     s.RecordMatch({RuleSet::Vuzla, 4}, deals, true);
     s.RecordMatch({RuleSet::Vuzla, 4}, deals, true);
     s.RecordMatch({RuleSet::Zing, 2}, deals, false);
+    s.RecordMatch({RuleSet::Zing, 2, Strength::Expert}, deals, false);
     ASSERT_TRUE(s.Save(kept));
   }
   OpenDialog open(home);
   open.ClickTab(StatisticsTab);
   StatisticsPage& page = *open.Dialog.Statistics;
   ASSERT_TRUE(page.Table->isVisible());
-  ASSERT_EQ(page.Table->rowCount(), 2);
-  EXPECT_EQ(page.Table->verticalHeaderItem(0)->text(), "Vuzla\n4 players");
-  EXPECT_EQ(page.Table->verticalHeaderItem(1)->text(), "Zing\n2 players");
+  ASSERT_EQ(page.Table->rowCount(), 3);
+  EXPECT_EQ(page.Table->verticalHeaderItem(0)->text(), "Vuzla\n4 players\nNormal");
+  EXPECT_EQ(page.Table->verticalHeaderItem(1)->text(), "Zing\n2 players\nNormal");
+  EXPECT_EQ(page.Table->verticalHeaderItem(2)->text(), "Zing\n2 players\nExpert");
   QStringList vuzla;
   for (int c = 0; c < page.Table->columnCount(); ++c) vuzla << page.Table->item(0, c)->text();
   // played, won, lost, deals, points for and against, bonus for and against, best deal,
@@ -621,7 +623,7 @@ TEST(StartupDialog, StatisticsPageShowsTheTableAndResetAsksFirst) {
   int asked = 0;
   page.ConfirmReset = [&asked](QWidget*) { return ++asked == 2; };  // no, then yes
   OpenDialog::Click(page.ResetButton);
-  EXPECT_EQ(page.Table->rowCount(), 2) << "a no keeps them";
+  EXPECT_EQ(page.Table->rowCount(), 3) << "a no keeps them";
   OpenDialog::Click(page.ResetButton);
   EXPECT_EQ(asked, 2);
   EXPECT_FALSE(page.Table->isVisible());
