@@ -39,10 +39,12 @@ FrameResult Frame::Run(ClockTime now) {
   game_.MatchStep();
   if (aids_.Watch(game_, media_.Texts)) media_.Sounds.PlayWave(SlotNumber(SoundSlot::Bonus), false);
   ComposeFramePicture(game_, now, picture_, media_.Texts.ScorePage);
-  aids_.Compose(game_, media_, picture_.Aids);
+  aids_.Compose(game_, media_, picture_.Aids, chosenSlot_);
   BackBufferPainter painter(media_, backBuffer_);
   PaintFrame(picture_, painter);
   // After the drawing, so that the chosen card's first step shows in the next frame.
+  // A card played, by key or by click, ends the keyboard's choice.
+  if (game_.table().ClickedSlot >= 0) chosenSlot_ = -1;
   game_.LaunchClickedCard();
   host_.DrawAtMouse(media_.CursorSurface, PointerHotSpot, PointerHotSpot, PointerSize,
                     PointerSize, true);
@@ -73,8 +75,44 @@ void Frame::Handle(const InputEvent& event) {
     case MuteKey:
       host_.ToggleMute();
       break;
-    default:
+    case LeftKey:
+      ChooseNext(-1);
       break;
+    case RightKey:
+      ChooseNext(1);
+      break;
+    case EnterKey:
+    case KeypadEnterKey:
+    case SpaceKey:
+      // As a click on the chosen card; with none chosen it plays nothing, but on the
+      // score page it goes on all the same.
+      if (game_.table().ClickedSlot < 0) game_.HandleSlotPress(chosenSlot_, host_.Paused());
+      break;
+    default:
+      if (event.code >= OneKey && event.code < OneKey + HandSlots) {
+        // The n-th card of the hand from the left; beyond the hand, nothing.
+        const int slot = game_.SlotOfOrdinal(event.code - OneKey, game_.table().SeatHuman);
+        if (slot >= 0) chosenSlot_ = slot;
+      }
+      break;
+  }
+}
+
+void Frame::ChooseNext(int step) {
+  const TableModel& t = game_.table();
+  const auto& hand = t.SeatHand[t.SeatHuman];
+  // With no card chosen yet the choice starts at the first card of the hand: Right
+  // goes to the second, Left round to the last.
+  int slot = chosenSlot_ >= 0 ? chosenSlot_ : game_.SlotOfOrdinal(0, t.SeatHuman);
+  if (slot < 0) return;
+  for (int tries = 0; tries < HandSlots; ++tries) {
+    slot += step;
+    if (slot < 0) slot = HandSlots - 1;
+    if (slot >= HandSlots) slot = 0;
+    if (hand[slot].Visible && !hand[slot].Moving) {
+      chosenSlot_ = slot;
+      return;
+    }
   }
 }
 

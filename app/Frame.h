@@ -23,6 +23,12 @@ inline constexpr int EscapeKey = 1;
 inline constexpr int PauseKey = 25;
 inline constexpr int MuteKey = 0x32;        // M
 inline constexpr int FullScreenKey = 0x57;  // F11
+inline constexpr int EnterKey = 0x1C;
+inline constexpr int KeypadEnterKey = 0x9C;
+inline constexpr int SpaceKey = 0x39;
+inline constexpr int LeftKey = 0xCB;   // the arrow keys
+inline constexpr int RightKey = 0xCD;
+inline constexpr int OneKey = 0x02;    // 1 to 6: 0x02 to 0x07
 inline constexpr int LeftButton = 0;
 
 // The pointer picture: 32 x 32, its hot spot in the middle.
@@ -71,6 +77,8 @@ class Frame {
   Point PointerAt() const { return pointer_; }
 
   const TableAids& Aids() const { return aids_; }
+  // The human's card chosen from the keyboard: its slot, or -1.
+  int ChosenSlot() const { return chosenSlot_; }
   // When the picture next changes without input: the table's forecast, and every frame
   // while a capture's label fades.
   TableWake NextChange(bool paused) const;
@@ -78,6 +86,8 @@ class Frame {
  private:
   // One press or release: every press of P toggles the pause, every click counts.
   void Handle(const InputEvent& event);
+  // Left and Right: the human's card before or after the chosen one, round the hand.
+  void ChooseNext(int step);
 
   Game& game_;
   GameMedia& media_;
@@ -86,6 +96,7 @@ class Frame {
   FramePicture picture_;
   Point pointer_;
   TableAids aids_;
+  int chosenSlot_ = -1;
   bool pauseShown_ = false;  // the pause's own picture has been composed
 };
 

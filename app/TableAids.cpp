@@ -159,7 +159,8 @@ bool TableAids::Watch(const Game& game, const TableTexts& texts) {
   return bonus;
 }
 
-void TableAids::Compose(const Game& game, const GameMedia& media, std::vector<AidMark>& out) const {
+void TableAids::Compose(const Game& game, const GameMedia& media, std::vector<AidMark>& out,
+                        int chosenSlot) const {
   out.clear();
   if (!shown_) return;
   Marks marks(out, MetricsOf(media));
@@ -185,6 +186,18 @@ void TableAids::Compose(const Game& game, const GameMedia& media, std::vector<Ai
     if (hand.Width() > 0) {
       if (seat == t.SeatHuman) {
         marks.Frame({hand.Left - 4, hand.Top - 4, hand.Right + 4, hand.Bottom + 4}, 3, Marker);
+        // The card chosen by key: a frame round all of its picture, over its
+        // neighbours, so that it stands out inside the hand's glow.
+        if (chosenSlot >= 0 && chosenSlot < HandSlots) {
+          const CardSprite& card = t.SeatHand[seat][chosenSlot];
+          if (card.Visible && !card.Moving) {
+            const int x = static_cast<int>(std::lrint(card.X));
+            const int y = static_cast<int>(std::lrint(card.Y));
+            constexpr int M = ChosenCardMargin;
+            marks.Frame({x - M, y - M, x + layout.CardWidth + M, y + layout.CardHeight + M},
+                        ChosenCardThickness, ChosenCardColour);
+          }
+        }
       } else {
         constexpr int Gap = 4, Thick = 6;
         switch (TableSide(hand)) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the table shows on top of the game so that a player can follow it: a marker at
-// the seat that is to play, a short label where a capture was made, the number of cards
+// the seat that is to play, a frame round the card chosen from the keyboard, a short label where a capture was made, the number of cards
 // on the table pile, the running score and the target, the pause, and "Click to go on"
 // on the score page. All of it is drawn after the table and before the pointer, from what
 // the engine holds; nothing of it changes the match. Switched off, none of it is drawn
@@ -39,6 +39,12 @@ int SeatToPlay(const Game& game);
 // Where a seat's cards rest, as drawn; empty when it holds none.
 Box HandBox(const Game& game, int seat);
 
+// The frame round the card chosen from the keyboard: its colour, and how far it lies
+// outside the card.
+inline constexpr std::uint32_t ChosenCardColour = 0xFFE0301E;  // a warm red, on cards and cloth
+inline constexpr int ChosenCardMargin = 2;
+inline constexpr int ChosenCardThickness = 3;
+
 // Frames a capture label stays fully shown, and then fades over.
 inline constexpr int LabelShownFrames = 45;
 inline constexpr int LabelFadeFrames = 20;
@@ -51,9 +57,12 @@ class TableAids {
   // After the match step: a capture made in this step starts its label. True when it
   // was a bonus capture (its own sound then plays).
   bool Watch(const Game& game, const TableTexts& texts);
-  // The marks drawn after the table: the turn marker, the label, the pile count and
-  // the score strip, or on the score page "Click to go on". None when switched off.
-  void Compose(const Game& game, const GameMedia& media, std::vector<AidMark>& out) const;
+  // The marks drawn after the table: the turn marker, the card chosen from the keyboard
+  // (its slot in the human's hand, -1 for none) while the human is to play, the label,
+  // the pile count and the score strip, or on the score page "Click to go on". None
+  // when switched off.
+  void Compose(const Game& game, const GameMedia& media, std::vector<AidMark>& out,
+               int chosenSlot = -1) const;
   // Added to the marks for the picture of the pause: the table dimmed, the pause text.
   void ComposePause(const GameMedia& media, std::vector<AidMark>& out) const;
 

@@ -45,6 +45,10 @@ class Game {
   // The left button. A press on a finished deal starts the next one, even while
   // paused; otherwise, when not paused, it may pick the human's card (ClickedSlot).
   void HandleClick(int mouseX, int mouseY, bool leftButtonDown, bool paused);
+  // A key that plays the human's card in slot, in place of the frame's click: what a
+  // press of the left button on that card does (on a finished deal, whatever the slot).
+  // A slot out of range or without a card in the hand picks nothing.
+  void HandleSlotPress(int slot, bool paused);
   // One step of the match flow.
   void MatchStep();
   // Starts the move of the card picked by this frame's click, if any.
@@ -136,8 +140,13 @@ class Game {
 
   // human turn (HumanTurn.cpp)
   int HitTestHand(int x, int y);
+  // Picks the human's card in slot when it lies in the hand: the slot, or -1.
+  int ChooseHandSlot(int slot);
 
  private:
+  // A press on a finished deal: the next deal starts. False on any other state.
+  bool GoOnFromScorePage();
+  bool HumanMayChoose(bool paused) const;
   void ArriveIfClose(CardSprite& card);
   bool IsWatched(const CardSprite& card) const;
   void SwapTableRecords(int a, int b);

@@ -1,4 +1,5 @@
-// The human's turn: a press of the left button over one of the human's cards.
+// The human's turn: a press of the left button over one of the human's cards, or a key
+// that plays the card chosen from the keyboard.
 #include "match/Game.h"
 
 #include <cmath>
@@ -7,17 +8,38 @@ namespace vuzla {
 
 void Game::HandleClick(int mouseX, int mouseY, bool leftButtonDown, bool paused) {
   table_.ClickedSlot = -1;
-  if (!leftButtonDown) return;
-  if (table_.GameState == GameState::EndOfMatch) {  // the next deal starts, even while paused
-    table_.GameState = GameState::ManaCard;
-    NewDeal();
-    return;
-  }
+  if (!leftButtonDown || GoOnFromScorePage()) return;
+  if (HumanMayChoose(paused)) table_.ClickedSlot = HitTestHand(mouseX, mouseY);
+}
+
+void Game::HandleSlotPress(int slot, bool paused) {
+  table_.ClickedSlot = -1;
+  if (GoOnFromScorePage()) return;
+  if (HumanMayChoose(paused)) table_.ClickedSlot = ChooseHandSlot(slot);
+}
+
+bool Game::GoOnFromScorePage() {
+  if (table_.GameState != GameState::EndOfMatch) return false;
+  // The next deal starts, even while paused.
+  table_.GameState = GameState::ManaCard;
+  NewDeal();
+  return true;
+}
+
+bool Game::HumanMayChoose(bool paused) const {
   // A press counts only while the flow waits for the human's card and no card has
   // been picked yet in this turn.
-  if (!paused && table_.AwaitingHuman && !table_.HumanChose) {
-    table_.ClickedSlot = HitTestHand(mouseX, mouseY);
-  }
+  return !paused && table_.AwaitingHuman && !table_.HumanChose;
+}
+
+int Game::ChooseHandSlot(int slot) {
+  if (slot < 0 || slot >= HandSlots) return -1;
+  const CardSprite& card = table_.SeatHand[0][slot];
+  // A card on its way is not in the hand any more.
+  if (!card.Visible || card.Moving) return -1;
+  table_.HumanPlayed = true;
+  table_.HumanChose = true;
+  return slot;
 }
 
 void Game::LaunchClickedCard() {
@@ -34,10 +56,7 @@ int Game::HitTestHand(int x, int y) {
     const int left = static_cast<int>(std::lrint(slot.X));
     const int top = static_cast<int>(std::lrint(slot.Y));
     if (x < left || x >= left + slot.Width || y < top || y >= top + slot.Height) continue;
-    if (slot.Moving) return -1;  // a card on its way is not in the hand any more
-    table_.HumanPlayed = true;
-    table_.HumanChose = true;
-    return i;
+    return ChooseHandSlot(i);
   }
   return -1;
 }

@@ -229,6 +229,95 @@ TEST(Frame, APressOnAFinishedDealStartsTheNextOneEvenWhilePaused) {
   for (int i = 0; i < 10; ++i) EXPECT_EQ(table.Step(), FrameResult::Composed);
 }
 
+// Keys that choose and play a card of the human's hand, one list of them per frame, and
+// the slot that is played. Left and Right go round the hand from the first card; Enter
+// with no card chosen plays nothing. The aids are off here: the keys work without the mark.
+struct HandKeysCase {
+  const char* Name;
+  std::vector<std::vector<int>> Frames;  // per frame, the keys tapped
+  int Played;                            // -1: none
+};
+void PrintTo(const HandKeysCase& c, std::ostream* os) { *os << c.Name; }
+
+constexpr int Key(int n) { return OneKey + n - 1; }  // the key of figure n
+
+class HandKeys : public ::testing::TestWithParam<HandKeysCase> {};
+
+TEST_P(HandKeys, PlayTheChosenCardAsAClickOnItWould) {
+  TestTable keys(4);
+  TestTable clicks(4);
+  PlayUntilHumanTurn(keys);
+  PlayUntilHumanTurn(clicks);
+  ASSERT_EQ(keys.game.match().HandCount(0), HandSlots);
+  for (const auto& frame : GetParam().Frames) {
+    for (const int code : frame) keys.host.TapKey(code);
+    ASSERT_EQ(keys.Step(), FrameResult::Composed);
+    if (keys.game.table().HumanChose) break;
+  }
+  if (GetParam().Played >= 0) clicks.host.Click(PressPointOfSlot(clicks.game, GetParam().Played));
+  ASSERT_EQ(clicks.Step(), FrameResult::Composed);
+  keys.host.pointer = clicks.host.pointer;
+  for (int slot = 0; slot < HandSlots; ++slot) {
+    EXPECT_EQ(keys.game.table().SeatHand[0][slot].Moving, slot == GetParam().Played) << "slot " << slot;
+  }
+  // The same play, the same draws and the same flight: the two tables stay alike.
+  for (int i = 0; i < 120; ++i) {
+    keys.Step();
+    clicks.Step();
+  }
+  EXPECT_EQ(Fingerprint(keys.backBuffer), Fingerprint(clicks.backBuffer));
+  EXPECT_EQ(keys.game.match().Total(Team::We), clicks.game.match().Total(Team::We));
+  if (GetParam().Played >= 0) EXPECT_EQ(keys.frame.ChosenSlot(), -1) << "a played card ends the choice";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, HandKeys,
+    ::testing::Values(HandKeysCase{"RightRightEnter", {{RightKey, RightKey, EnterKey}}, 2},
+                      HandKeysCase{"FourThenSpace", {{Key(4)}, {SpaceKey}}, 3},
+                      HandKeysCase{"SixThenKeypadEnter", {{Key(6), KeypadEnterKey}}, 5},
+                      HandKeysCase{"SevenBeyondTheHandDoesNothing", {{Key(7), EnterKey}}, -1},
+                      HandKeysCase{"SevenKeepsTheChoice", {{Key(2), Key(7)}, {EnterKey}}, 1},
+                      HandKeysCase{"EnterWithNoChoicePlaysNothing", {{EnterKey}, {SpaceKey}}, -1},
+                      HandKeysCase{"ChoosingAlonePlaysNothing", {{RightKey, Key(3), LeftKey}}, -1},
+                      HandKeysCase{"LeftFirstChoosesTheLast", {{LeftKey}, {EnterKey}}, 5},
+                      HandKeysCase{"RightFirstChoosesTheSecond", {{RightKey}, {EnterKey}}, 1},
+                      HandKeysCase{"RightGoesRoundToTheFirst", {{Key(6), RightKey, EnterKey}}, 0},
+                      HandKeysCase{"LeftGoesRoundToTheLast", {{Key(1), LeftKey, LeftKey, SpaceKey}}, 4},
+                      HandKeysCase{"FirstEnterOfTheFrameCounts", {{Key(2), EnterKey, Key(5), EnterKey}}, 1}),
+    [](const auto& param) { return std::string(param.param.Name); });
+
+TEST(Frame, LeftAndRightSkipTheCardsAlreadyPlayed) {
+  TestTable table(4);
+  PlayUntilHumanTurn(table);
+  table.host.TapKey(Key(2));
+  table.host.TapKey(EnterKey);
+  ASSERT_EQ(table.Step(), FrameResult::Composed);
+  ASSERT_TRUE(table.game.table().SeatHand[0][1].Moving);
+  PlayUntilHumanTurn(table);
+  ASSERT_FALSE(table.game.table().SeatHand[0][1].Visible);
+  // Slot 1 is gone: Right from the first card lands on the third, and 2 means it too.
+  table.host.TapKey(Key(1));
+  table.host.TapKey(RightKey);
+  ASSERT_EQ(table.Step(), FrameResult::Composed);
+  EXPECT_EQ(table.frame.ChosenSlot(), 2);
+  table.host.TapKey(Key(4));
+  table.host.TapKey(Key(2));
+  ASSERT_EQ(table.Step(), FrameResult::Composed);
+  EXPECT_EQ(table.frame.ChosenSlot(), 2);
+}
+
+class GoOnKey : public ::testing::TestWithParam<int> {};
+
+TEST_P(GoOnKey, OnTheScorePageStartsTheNextDealLikeAClick) {
+  TestTable table(5);
+  PlayUntilEndOfDeal(table);
+  table.host.TapKey(GetParam());
+  ASSERT_EQ(table.Step(), FrameResult::Composed);
+  EXPECT_EQ(table.game.table().GameState, GameState::ManaCard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GoOnKey, ::testing::Values(EnterKey, KeypadEnterKey, SpaceKey));
+
 TEST(Frame, ThePointerLiesOnTopOfEverything) {
   TestTable table(6);
   table.host.pointer = {410, 290};

@@ -102,5 +102,67 @@ TEST(TableAids, SwitchedOffTheyMarkNothingAndWatchNothing) {
   EXPECT_TRUE(anyShown) << "on, they do show";
 }
 
+// Plays until the flow waits for the human's card.
+void UntilHumanTurn(TestTable& table) {
+  auto turn = [](const Game& game) { return SeatToPlay(game) == 0 && game.table().AwaitingHuman; };
+  for (int i = 0; i < 20000 && !turn(table.game); ++i) ASSERT_EQ(table.Step(), FrameResult::Composed);
+  ASSERT_TRUE(turn(table.game));
+}
+
+TEST(TableAids, TheCardChosenByKeyIsFramedOnlyWhileTheHumanIsToPlay) {
+  TestTable table(4, DefaultDialogSettings());
+  TestTable unchosen(4, DefaultDialogSettings());
+  // The human plays its first card; then, while the others play and the rest of the
+  // hand lies still, a card is chosen: nothing is framed.
+  UntilHumanTurn(table);
+  UntilHumanTurn(unchosen);
+  for (TestTable* t : {&table, &unchosen}) t->host.Click(PressPointOfSlot(t->game, 0));
+  // No card flies while a computer seat is to play.
+  auto othersToPlay = [](const Game& game) { return SeatToPlay(game) > 0; };
+  for (int i = 0; i < 20000 && !othersToPlay(table.game); ++i) {
+    ASSERT_EQ(table.Step(), FrameResult::Composed);
+    ASSERT_EQ(unchosen.Step(), FrameResult::Composed);
+  }
+  ASSERT_TRUE(othersToPlay(table.game));
+  table.host.TapKey(RightKey);  // from the first card left, slot 1, on to slots 2 and 3
+  table.host.TapKey(RightKey);
+  table.host.TapKey(RightKey);
+  ASSERT_EQ(table.Step(), FrameResult::Composed);
+  ASSERT_EQ(unchosen.Step(), FrameResult::Composed);
+  ASSERT_EQ(table.frame.ChosenSlot(), 4);
+  ASSERT_NE(SeatToPlay(table.game), 0);
+  EXPECT_EQ(Fingerprint(table.backBuffer), Fingerprint(unchosen.backBuffer));
+  UntilHumanTurn(table);
+  UntilHumanTurn(unchosen);
+  ASSERT_EQ(table.frame.ChosenSlot(), 4);
+
+  const CardSprite& card = table.game.table().SeatHand[0][4];
+  const int x = static_cast<int>(card.X), y = static_cast<int>(card.Y);
+  const int w = table.game.layout().CardWidth, h = table.game.layout().CardHeight;
+  const Surface& picture = table.backBuffer;
+  // The frame's colour all round the card, just outside it, where the unchosen table
+  // shows none.
+  constexpr std::uint16_t Red565 = ((ChosenCardColour >> 19 & 0x1F) << 11) | ((ChosenCardColour >> 10 & 0x3F) << 5) | (ChosenCardColour >> 3 & 0x1F);
+  for (const Point at : {Point{x - 1, y + h / 2}, Point{x + w, y + h / 2}, Point{x + w / 2, y - 1},
+                         Point{x + w / 2, y + h}}) {
+    EXPECT_EQ(picture.At(at.x, at.y), Red565) << at.x << "," << at.y;
+    EXPECT_NE(unchosen.backBuffer.At(at.x, at.y), Red565) << at.x << "," << at.y;
+  }
+  // The card itself is not covered.
+  EXPECT_EQ(picture.At(x + 6, y + h / 2), unchosen.backBuffer.At(x + 6, y + h / 2));
+}
+
+TEST(TableAids, SwitchedOffTheChosenCardIsNotFramed) {
+  TestTable table(4);
+  TestTable unchosen(4);
+  UntilHumanTurn(table);
+  UntilHumanTurn(unchosen);
+  table.host.TapKey(OneKey + 2);
+  ASSERT_EQ(table.Step(), FrameResult::Composed);
+  ASSERT_EQ(unchosen.Step(), FrameResult::Composed);
+  ASSERT_EQ(table.frame.ChosenSlot(), 2);
+  EXPECT_EQ(Fingerprint(table.backBuffer), Fingerprint(unchosen.backBuffer));
+}
+
 }  // namespace
 }  // namespace vuzla::test
