@@ -24,10 +24,13 @@
 namespace vuzla {
 namespace {
 
-// Every control sits at a fixed place (pixels at 96 dpi) inside the 538 x 540 inner area.
-constexpr QSize InnerArea{538, 540};
+// Every control sits at a fixed place (pixels at 96 dpi) inside the 538 x 560 inner area.
+// The pages are one row of options taller than the first dialog's 181 pixels, for the
+// opponents' strength and the table aids; everything below them moves down by as much.
+constexpr int ExtraRow = 20;
+constexpr QSize InnerArea{538, 540 + ExtraRow};
 // Where a page's frame sits inside its tab page, and how big it is.
-constexpr QRect PageFrame{6, 6, 501, 181};
+constexpr QRect PageFrame{6, 6, 501, 181 + ExtraRow};
 
 const QColor DialogGrey{0xC0, 0xC0, 0xC0};
 const QColor DisabledText{0x6A, 0x6A, 0x6A};
@@ -233,20 +236,20 @@ void StartupDialog::BuildHeader() {
     InstallLanguage(LanguageList->itemData(index).toString().toStdString());
   });
   PlatformNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Tabs = Place(new QTabWidget(this), {8, 300, 521, 217});
+  Tabs = Place(new QTabWidget(this), {8, 300, 521, 217 + ExtraRow});
 }
 
 void StartupDialog::BuildButtons() {
-  ExitButton = Place(new QPushButton(this), {8, 520, 93, 17});
+  ExitButton = Place(new QPushButton(this), {8, 520 + ExtraRow, 93, 17});
   connect(ExitButton, &QPushButton::clicked, this, [this] { done(Rejected); });
   // The one box the player may change besides the game options: a window instead of the
   // whole screen. It sits between the two buttons.
-  WindowedBox = Place(new QCheckBox(this), {118, 520, 120, 17});
-  StartButton = Place(new QPushButton(this), {256, 520, 273, 17});
+  WindowedBox = Place(new QCheckBox(this), {118, 520 + ExtraRow, 120, 17});
+  StartButton = Place(new QPushButton(this), {256, 520 + ExtraRow, 273, 17});
   StartButton->setDefault(true);
   connect(StartButton, &QPushButton::clicked, this, &StartupDialog::StartGame);
   // Kept for the settings record only; video memory means nothing on this platform.
-  VidMemBox = Place(new QCheckBox("Use VidMem", this), {8, 544, 120, 17});
+  VidMemBox = Place(new QCheckBox("Use VidMem", this), {8, 544 + ExtraRow, 120, 17});
   VidMemBox->hide();
 }
 
@@ -301,7 +304,7 @@ void StartupDialog::BuildCreditsPage(QFrame* page) {
 }
 
 void StartupDialog::BuildLicencePage(QFrame* page) {
-  LicenceText = Place(new QPlainTextEdit(page), {0, 0, 501, 181});
+  LicenceText = Place(new QPlainTextEdit(page), {0, 0, PageFrame.width(), PageFrame.height()});
   LicenceText->setReadOnly(true);
   LicenceText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   LicenceText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

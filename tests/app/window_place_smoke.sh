@@ -27,7 +27,7 @@ start_game() {
   dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Vuzla \(' | head -n 1) ||
     fail "the options dialog did not appear: $(cat "$scratch/game.err")"
   sleep 0.5
-  xdotool mousemove --window "$dialog" 392 529 click 1
+  xdotool mousemove --window "$dialog" 392 548 click 1
   window=
   for _ in $(seq 1 50); do
     for candidate in $(xdotool search --onlyvisible --class vuzla 2>/dev/null); do

@@ -122,7 +122,7 @@ TEST(StartupDialog, OpensOnTheDeckPageWithTheFirstDeckAndTheGreekRules) {
   OpenDialog open;
   StartupDialog& d = open.Dialog;
   EXPECT_EQ(d.windowTitle(), "Vuzla (Freeware)");
-  EXPECT_EQ(d.size(), QSize(538, 540));
+  EXPECT_EQ(d.size(), QSize(538, 560));
   EXPECT_EQ(d.VersionLabel->text().toStdString(), std::string("Version ") + VersionText);
   EXPECT_TRUE(d.CloseEndsProgram);
 
@@ -162,6 +162,28 @@ TEST(StartupDialog, EachTabShowsExactlyItsOwnPage) {
   open.ClickTab(5);  // the current tab again
   EXPECT_EQ(open.Dialog.CurrentPage, 5);
   EXPECT_EQ(open.VisiblePage(), 5);
+}
+
+// A control placed past the edge of its page cannot be seen or clicked: every control of
+// every page lies wholly inside the page, and the page wholly inside its tab.
+TEST(StartupDialog, EveryControlLiesInsideItsPage) {
+  OpenDialog open;
+  for (int tab = 0; tab < PageCount; ++tab) {
+    SCOPED_TRACE(open.Dialog.Tabs->tabText(tab).toStdString());
+    open.ClickTab(tab);
+    const QFrame* page = open.Dialog.Pages[tab];
+    const QWidget* tabPage = page->parentWidget();
+    EXPECT_TRUE(tabPage->rect().contains(page->geometry()))
+        << "the page reaches past its tab's " << tabPage->width() << " x " << tabPage->height();
+    for (const QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (control->isHidden()) continue;
+      const QRect place = control->geometry();
+      EXPECT_TRUE(page->rect().contains(place))
+          << control->metaObject()->className() << " at (" << place.x() << ", " << place.y()
+          << ", " << place.width() << ", " << place.height() << ") on a page of "
+          << page->width() << " x " << page->height();
+    }
+  }
 }
 
 // The language chosen is shown at once, on every page and in the window's title, and
@@ -722,7 +744,7 @@ TEST(StartupDialog, GrabsEveryPage) {
     const QPixmap shot = open.Dialog.grab();
     const QString file = QString(VUZLA_SHOT_DIR "/dialog-%1.png").arg(tab);
     EXPECT_TRUE(shot.save(file)) << file.toStdString();
-    EXPECT_EQ(shot.size(), QSize(538, 540));
+    EXPECT_EQ(shot.size(), QSize(538, 560));
   }
 }
 
