@@ -173,8 +173,12 @@ void StartupDialog::SetTexts() {
   }
 
   ClickKeyText->setText(tr("Left-click to play a card when it is your turn."));
+  ChooseKeyText->setText(tr("The LEFT and RIGHT arrows, or 1 to 6, choose one of your cards."));
+  PlayKeyText->setText(tr("ENTER or SPACE plays the chosen card, or goes on from the score page."));
   PauseKeyText->setText(
       tr("Pressing the key P at any time pauses the game. Press again to resume."));
+  FullScreenKeyText->setText(tr("F11 switches between full screen and a window."));
+  MuteKeyText->setText(tr("M turns the sounds off, and on again."));
   EscapeKeyText->setText(tr("Use the ESCAPE key to exit the game."));
 
   RulesText->setPlainText(LocalisedText("rules"));
@@ -279,9 +283,12 @@ void StartupDialog::BuildDeckPage(QFrame* page) {
 }
 
 void StartupDialog::BuildKeysPage(QFrame* page) {
-  ClickKeyText = Place(WrappedLabel(page), {8, 16, 485, 17});
-  PauseKeyText = Place(WrappedLabel(page), {8, 48, 485, 17});
-  EscapeKeyText = Place(WrappedLabel(page), {8, 80, 485, 17});
+  int top = 8;
+  for (QLabel** line : {&ClickKeyText, &ChooseKeyText, &PlayKeyText, &PauseKeyText,
+                        &FullScreenKeyText, &MuteKeyText, &EscapeKeyText}) {
+    *line = Place(WrappedLabel(page), {8, top, 485, 17});
+    top += 24;
+  }
 }
 
 void StartupDialog::BuildRulesPage(QFrame* page) {

@@ -107,8 +107,13 @@ class StartupDialog : public QDialog {
   std::array<QLabel*, DeckCount> DeckPreviews{};
 
   // Page "Keys".
+  // The Keys page, one line a key, top to bottom.
   QLabel* ClickKeyText = nullptr;
+  QLabel* ChooseKeyText = nullptr;
+  QLabel* PlayKeyText = nullptr;
   QLabel* PauseKeyText = nullptr;
+  QLabel* FullScreenKeyText = nullptr;
+  QLabel* MuteKeyText = nullptr;
   QLabel* EscapeKeyText = nullptr;
 
   // Page "Rules".

@@ -405,6 +405,22 @@
         <source>Show turn, captures and score</source>
         <translation>Εμφάνιση σειράς, μαζεμάτων και σκορ</translation>
     </message>
+    <message>
+        <source>The LEFT and RIGHT arrows, or 1 to 6, choose one of your cards.</source>
+        <translation>Τα βέλη αριστερά και δεξιά, ή τα 1 έως 6, διαλέγουν ένα από τα φύλλα σας.</translation>
+    </message>
+    <message>
+        <source>ENTER or SPACE plays the chosen card, or goes on from the score page.</source>
+        <translation>Το ENTER ή το SPACE παίζει το φύλλο που διαλέξατε ή προχωρά από τη σελίδα του σκορ.</translation>
+    </message>
+    <message>
+        <source>F11 switches between full screen and a window.</source>
+        <translation>Το F11 εναλλάσσει πλήρη οθόνη και παράθυρο.</translation>
+    </message>
+    <message>
+        <source>M turns the sounds off, and on again.</source>
+        <translation>Το M κλείνει τους ήχους και τους ξανανοίγει.</translation>
+    </message>
 </context>
 <context>
     <name>vuzla::StatisticsPage</name>

@@ -405,6 +405,22 @@
         <source>Show turn, captures and score</source>
         <translation>Shfaq radhën, kapjet dhe pikët</translation>
     </message>
+    <message>
+        <source>The LEFT and RIGHT arrows, or 1 to 6, choose one of your cards.</source>
+        <translation>Shigjetat majtas dhe djathtas, ose 1 deri 6, zgjedhin një nga letrat e tua.</translation>
+    </message>
+    <message>
+        <source>ENTER or SPACE plays the chosen card, or goes on from the score page.</source>
+        <translation>ENTER ose HAPËSIRA luan letrën e zgjedhur, ose vazhdon nga faqja e pikëve.</translation>
+    </message>
+    <message>
+        <source>F11 switches between full screen and a window.</source>
+        <translation>F11 kalon nga ekrani i plotë te dritarja dhe anasjelltas.</translation>
+    </message>
+    <message>
+        <source>M turns the sounds off, and on again.</source>
+        <translation>M i fik tingujt dhe i ndez sërish.</translation>
+    </message>
 </context>
 <context>
     <name>vuzla::StatisticsPage</name>

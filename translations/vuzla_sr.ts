@@ -406,6 +406,22 @@
         <source>Show turn, captures and score</source>
         <translation>Прикажи ко је на потезу, узимања и резултат</translation>
     </message>
+    <message>
+        <source>The LEFT and RIGHT arrows, or 1 to 6, choose one of your cards.</source>
+        <translation>Стрелице лево и десно, или тастери 1 до 6, бирају једну од ваших карата.</translation>
+    </message>
+    <message>
+        <source>ENTER or SPACE plays the chosen card, or goes on from the score page.</source>
+        <translation>ENTER или размакница игра изабрану карту, или наставља са странице резултата.</translation>
+    </message>
+    <message>
+        <source>F11 switches between full screen and a window.</source>
+        <translation>F11 прелази између целог екрана и прозора.</translation>
+    </message>
+    <message>
+        <source>M turns the sounds off, and on again.</source>
+        <translation>M искључује звукове и поново их укључује.</translation>
+    </message>
 </context>
 <context>
     <name>vuzla::StatisticsPage</name>

@@ -406,6 +406,22 @@
         <source>Show turn, captures and score</source>
         <translation>Prikaži ko je na potezu, uzimanja i rezultat</translation>
     </message>
+    <message>
+        <source>The LEFT and RIGHT arrows, or 1 to 6, choose one of your cards.</source>
+        <translation>Strelice levo i desno, ili tasteri 1 do 6, biraju jednu od vaših karata.</translation>
+    </message>
+    <message>
+        <source>ENTER or SPACE plays the chosen card, or goes on from the score page.</source>
+        <translation>ENTER ili razmaknica igra izabranu kartu, ili nastavlja sa stranice rezultata.</translation>
+    </message>
+    <message>
+        <source>F11 switches between full screen and a window.</source>
+        <translation>F11 prelazi između celog ekrana i prozora.</translation>
+    </message>
+    <message>
+        <source>M turns the sounds off, and on again.</source>
+        <translation>M isključuje zvukove i ponovo ih uključuje.</translation>
+    </message>
 </context>
 <context>
     <name>vuzla::StatisticsPage</name>

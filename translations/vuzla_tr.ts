@@ -404,6 +404,22 @@
         <source>Show turn, captures and score</source>
         <translation>Sırayı, alınan kartları ve skoru göster</translation>
     </message>
+    <message>
+        <source>The LEFT and RIGHT arrows, or 1 to 6, choose one of your cards.</source>
+        <translation>Sol ve sağ ok tuşları ya da 1–6 rakamları kâğıtlarınızdan birini seçer.</translation>
+    </message>
+    <message>
+        <source>ENTER or SPACE plays the chosen card, or goes on from the score page.</source>
+        <translation>ENTER veya BOŞLUK seçili kâğıdı oynar ya da skor sayfasından devam ettirir.</translation>
+    </message>
+    <message>
+        <source>F11 switches between full screen and a window.</source>
+        <translation>F11 tam ekran ile pencere arasında geçiş yapar.</translation>
+    </message>
+    <message>
+        <source>M turns the sounds off, and on again.</source>
+        <translation>M sesleri kapatır ve yeniden açar.</translation>
+    </message>
 </context>
 <context>
     <name>vuzla::StatisticsPage</name>

@@ -671,6 +671,35 @@ TEST(StartupDialog, PagesCarryTheirTexts) {
   for (QLabel* line : d.CreditLines) EXPECT_FALSE(line->text().isEmpty());
 }
 
+// The Keys page names every key the game answers to, one line each, in the order of play.
+TEST(StartupDialog, TheKeysPageNamesEveryKey) {
+  OpenDialog open;
+  StartupDialog& d = open.Dialog;
+  open.ClickTab(KeysPage);
+  const struct {
+    QLabel* Line;
+    std::vector<const char*> Names;
+  } lines[] = {
+      {d.ClickKeyText, {"Left-click"}},
+      {d.ChooseKeyText, {"LEFT", "RIGHT", "1 to 6"}},
+      {d.PlayKeyText, {"ENTER", "SPACE", "score page"}},
+      {d.PauseKeyText, {"P "}},
+      {d.FullScreenKeyText, {"F11"}},
+      {d.MuteKeyText, {"M "}},
+      {d.EscapeKeyText, {"ESCAPE"}},
+  };
+  int bottom = 0;
+  for (const auto& line : lines) {
+    ASSERT_NE(line.Line, nullptr);
+    SCOPED_TRACE(line.Line->text().toStdString());
+    EXPECT_TRUE(line.Line->isVisible());
+    for (const char* name : line.Names) EXPECT_TRUE(line.Line->text().contains(name)) << name;
+    EXPECT_GE(line.Line->geometry().top(), bottom) << "lines do not overlap";
+    bottom = line.Line->geometry().bottom() + 1;
+  }
+  EXPECT_LE(bottom, d.ClickKeyText->parentWidget()->height());
+}
+
 // Fixed places leave no room to grow: every caption must fit the place it was given, in
 // every language.
 void ExpectNoTextCutOff(OpenDialog& open) {
