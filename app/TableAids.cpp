@@ -186,16 +186,23 @@ void TableAids::Compose(const Game& game, const GameMedia& media, std::vector<Ai
     if (hand.Width() > 0) {
       if (seat == t.SeatHuman) {
         marks.Frame({hand.Left - 4, hand.Top - 4, hand.Right + 4, hand.Bottom + 4}, 3, Marker);
-        // The card chosen by key: a frame round all of its picture, over its
-        // neighbours, so that it stands out inside the hand's glow.
+        // The card chosen by key: a frame round the part of it that shows, where a
+        // click would take it, so that it stands out inside the hand's glow.
         if (chosenSlot >= 0 && chosenSlot < HandSlots) {
           const CardSprite& card = t.SeatHand[seat][chosenSlot];
           if (card.Visible && !card.Moving) {
             const int x = static_cast<int>(std::lrint(card.X));
             const int y = static_cast<int>(std::lrint(card.Y));
+            int right = x + layout.CardWidth;
+            for (int above = chosenSlot + 1; above < HandSlots; ++above) {  // the card lying on it
+              const CardSprite& next = t.SeatHand[seat][above];
+              if (!next.Visible || next.Moving) continue;
+              right = std::clamp(static_cast<int>(std::lrint(next.X)), x + 1, right);
+              break;
+            }
             constexpr int M = ChosenCardMargin;
-            marks.Frame({x - M, y - M, x + layout.CardWidth + M, y + layout.CardHeight + M},
-                        ChosenCardThickness, ChosenCardColour);
+            marks.Frame({x - M, y - M, right + M, y + layout.CardHeight + M}, ChosenCardThickness,
+                        ChosenCardColour);
           }
         }
       } else {

@@ -39,8 +39,8 @@ int SeatToPlay(const Game& game);
 // Where a seat's cards rest, as drawn; empty when it holds none.
 Box HandBox(const Game& game, int seat);
 
-// The frame round the card chosen from the keyboard: its colour, and how far it lies
-// outside the card.
+// The frame round the part of the card chosen from the keyboard that shows (the card
+// of the hand lying on it hides the rest): its colour, and how far it lies outside.
 inline constexpr std::uint32_t ChosenCardColour = 0xFFE0301E;  // a warm red, on cards and cloth
 inline constexpr int ChosenCardMargin = 2;
 inline constexpr int ChosenCardThickness = 3;

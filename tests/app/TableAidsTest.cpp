@@ -140,16 +140,21 @@ TEST(TableAids, TheCardChosenByKeyIsFramedOnlyWhileTheHumanIsToPlay) {
   const int x = static_cast<int>(card.X), y = static_cast<int>(card.Y);
   const int w = table.game.layout().CardWidth, h = table.game.layout().CardHeight;
   const Surface& picture = table.backBuffer;
-  // The frame's colour all round the card, just outside it, where the unchosen table
-  // shows none.
+  // The frame's colour all round the part of the card that shows, left of the card
+  // lying on it, just outside it, where the unchosen table shows none.
+  const int shown = static_cast<int>(table.game.table().SeatHand[0][5].X) - x;
+  ASSERT_GT(shown, 6);
+  ASSERT_LT(shown, w);
   constexpr std::uint16_t Red565 = ((ChosenCardColour >> 19 & 0x1F) << 11) | ((ChosenCardColour >> 10 & 0x3F) << 5) | (ChosenCardColour >> 3 & 0x1F);
-  for (const Point at : {Point{x - 1, y + h / 2}, Point{x + w, y + h / 2}, Point{x + w / 2, y - 1},
-                         Point{x + w / 2, y + h}}) {
+  for (const Point at : {Point{x - 1, y + h / 2}, Point{x + shown, y + h / 2}, Point{x + shown / 2, y - 1},
+                         Point{x + shown / 2, y + h}}) {
     EXPECT_EQ(picture.At(at.x, at.y), Red565) << at.x << "," << at.y;
     EXPECT_NE(unchosen.backBuffer.At(at.x, at.y), Red565) << at.x << "," << at.y;
   }
-  // The card itself is not covered.
-  EXPECT_EQ(picture.At(x + 6, y + h / 2), unchosen.backBuffer.At(x + 6, y + h / 2));
+  // Neither the card itself nor the one lying on it is covered.
+  for (const int across : {6, shown + 6, w - 2}) {
+    EXPECT_EQ(picture.At(x + across, y + h / 2), unchosen.backBuffer.At(x + across, y + h / 2)) << across;
+  }
 }
 
 TEST(TableAids, SwitchedOffTheChosenCardIsNotFramed) {
