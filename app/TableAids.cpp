@@ -107,8 +107,9 @@ std::string BonusText(const TableTexts& texts, const Settings& settings, bool ja
   return jack ? texts.JackVuzlaBonus : texts.VuzlaBonus;
 }
 
-std::string ScoreStripText(const TableTexts& texts, int we, int they, int target) {
-  return WithFigures(texts.ScoreStrip, {we, they, target});
+std::string ScoreStripText(const TableTexts& texts, int we, int they, int target, Strength opponents) {
+  return WithFigures(texts.ScoreStrip, {we, they, target}) + " \u00B7 " +
+         texts.Strengths[static_cast<std::size_t>(opponents)];
 }
 
 int SeatToPlay(const Game& game) {
@@ -248,7 +249,8 @@ void TableAids::Compose(const Game& game, const GameMedia& media, std::vector<Ai
   // captured pile, left of the clock.
   const Match& match = game.match();
   const std::string strip =
-      ScoreStripText(media.Texts, match.Total(Team::We), match.Total(Team::They), match.MatchTarget());
+      ScoreStripText(media.Texts, match.Total(Team::We), match.Total(Team::They), match.MatchTarget(),
+                     game.settings().Opponents);
   const int width = TextWidth(m, strip) + 12;
   marks.Note(layout.ClockX - 8 - width / 2, 576, strip);
 }

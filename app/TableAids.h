@@ -14,6 +14,7 @@
 #include "app/GameMedia.h"
 #include "app/TablePainter.h"
 #include "match/Game.h"
+#include "rules/Strength.h"
 #include "media/Surface.h"
 
 namespace vuzla {
@@ -29,7 +30,8 @@ struct Box {
 // The texts, from the table's catalogue.
 std::string CapturedCardsText(const TableTexts& texts, int cards);  // "7 cards", "1 card"
 std::string BonusText(const TableTexts& texts, const Settings& settings, bool jack);  // "Vuzla!", "Jack Zing!"
-std::string ScoreStripText(const TableTexts& texts, int we, int they, int target);  // "We 34 · They 51 · to 150"
+// "We 34 · They 51 · to 150 · Normal": the totals, the target and the computer players' strength.
+std::string ScoreStripText(const TableTexts& texts, int we, int they, int target, Strength opponents);
 
 // The seat that is to play, or -1: the human while the flow waits for a card not yet
 // chosen; a computer seat while the wait before its card runs. Nobody while cards fly,

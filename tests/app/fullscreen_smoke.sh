@@ -31,7 +31,7 @@ done
 
 # The table's edges are bare cloth: its four corners, the middle of its top edge and
 # the bottom edge left of the score strip, a few pixels in.
-edges=("4 4" "396 4" "788 4" "4 588" "230 588" "788 588")
+edges=("4 4" "396 4" "788 4" "4 588" "40 588" "788 588")
 shot="$out/fullscreen-$screen.png"
 shown=0
 for _ in $(seq 1 40); do
