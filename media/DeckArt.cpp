@@ -1,6 +1,6 @@
 #include "media/DeckArt.h"
 
-#include <librsvg/rsvg.h>
+#include "media/SvgArt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,17 +15,6 @@
 namespace vuzla {
 namespace {
 
-constexpr int SheetColumns = 13;
-constexpr int SheetRows = 5;
-
-template <typename T, void (*Free)(T*)>
-struct Deleter {
-  void operator()(T* p) const { Free(p); }
-};
-void UnrefHandle(RsvgHandle* handle) { g_object_unref(handle); }
-using HandlePtr = std::unique_ptr<RsvgHandle, Deleter<RsvgHandle, UnrefHandle>>;
-using SurfacePtr = std::unique_ptr<cairo_surface_t, Deleter<cairo_surface_t, cairo_surface_destroy>>;
-using CairoPtr = std::unique_ptr<cairo_t, Deleter<cairo_t, cairo_destroy>>;
 
 [[noreturn]] void Fail(GError* error) {
   std::string message = "the card art cannot be drawn";

@@ -1,8 +1,7 @@
 #include "tools/resgen/Decks.h"
 
+#include "media/SvgArt.h"
 #include "tools/resgen/Raster.h"
-
-#include <librsvg/rsvg.h>
 
 #include <cmath>
 #include <memory>
@@ -12,22 +11,11 @@ namespace vuzla::resgen {
 
 namespace {
 
-constexpr int SheetColumns = 13;
-constexpr int SheetRows = 5;
 constexpr int BackRow = 4;
 constexpr int BackColumn = 2;  // after the two jokers
 
 // The card edges are dark outlines: their anti-aliased rim blends towards this grey.
 const QColor CardEdgeColour(80, 80, 80);
-
-template <typename T, void (*Free)(T*)>
-struct Deleter {
-    void operator()(T* p) const { Free(p); }
-};
-void UnrefHandle(RsvgHandle* handle) { g_object_unref(handle); }
-using HandlePtr = std::unique_ptr<RsvgHandle, Deleter<RsvgHandle, UnrefHandle>>;
-using SurfacePtr = std::unique_ptr<cairo_surface_t, Deleter<cairo_surface_t, cairo_surface_destroy>>;
-using CairoPtr = std::unique_ptr<cairo_t, Deleter<cairo_t, cairo_destroy>>;
 
 [[noreturn]] void Fail(const std::filesystem::path& file, GError* error)
 {
