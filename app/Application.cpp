@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <system_error>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "archive/FileBytes.h"
 #include "match/TableDrawing.h"
 #include "media/Exit.h"
+#include "media/StartupTimes.h"
 #include "rules/Computer.h"
 
 namespace vuzla {
@@ -79,15 +81,7 @@ int Application::Run(const Settings& settings, const std::optional<SavedMatch>& 
   settings_ = settings;
   if (options_.Windowed) settings_.FullScreen = false;
 
-  const fs::path pak = fs::path(AppPath) / settings_.PakFileName;
-  const fs::path parent = UnpackParent();
-  try {
-    UnpackedResources tree = UnpackedResources::Unpack(pak, ConvertJpegToBmp, parent, &cleanup_);
-    resourceRoot_ = tree.Root();
-    cleanup_.Hold(std::move(tree));
-  } catch (const std::exception& failure) {
-    throw FatalError(UnpackFailureText(pak, failure));
-  }
+  NoteStartupStep("run");
   StartGame(continued);
   MainLoop();
   // Escape, the close box, an ending signal: the match is kept or forgotten.
@@ -105,6 +99,31 @@ int Application::Run(const Settings& settings, const std::optional<SavedMatch>& 
   return screenshotFailed_ ? 1 : 0;
 }
 
+// Unpacks the archive, reads every resource of the game from the tree and removes the
+// tree again. It touches only the media slots and the game's card size, which nothing
+// else uses until it is done.
+Application::LoadedResources Application::LoadResources() {
+  const fs::path pak = fs::path(AppPath) / settings_.PakFileName;
+  const fs::path parent = UnpackParent();
+  try {
+    UnpackedResources tree = UnpackedResources::Unpack(pak, ConvertJpegToBmp, parent, &cleanup_);
+    resourceRoot_ = tree.Root();
+    cleanup_.Hold(std::move(tree));
+  } catch (const std::exception& failure) {
+    throw FatalError(UnpackFailureText(pak, failure));
+  }
+  NoteStartupStep("unpacked");
+  LoadedResources loaded;
+  loaded.Waves = ReadSounds(resourceRoot_);
+  LoadImages(media_, resourceRoot_, settings_, *game_);
+  loaded.DeckArt = ReadDeckArt(resourceRoot_, settings_.DeckFolder);
+  NoteStartupStep("images loaded");
+  cleanup_.Remove();
+  resourceRoot_.clear();
+  NoteStartupStep("tree removed");
+  return loaded;
+}
+
 void Application::StartGame(const std::optional<SavedMatch>& continued) {
   const std::uint64_t seed = options_.Seed.value_or(SeedFromTimeOfDay());
   services_ = std::make_unique<GameServices>(seed, media_.Sounds, [this](const std::string& text) {
@@ -120,18 +139,25 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
     display_.SetWindowedPlace({w.X, w.Y, w.Width, w.Height, w.Maximised});
   }
   display_.SetWindowOffset(23, 0);
+  NoteStartupStep("game made");
+  // The resources are unpacked and loaded while the window opens. A failure of either
+  // leaves once both are done (the future waits in its destructor); the window's first.
+  std::future<LoadedResources> loading = std::async(std::launch::async, [this] { return LoadResources(); });
   display_.DirectX(settings_.FullScreen, settings_.UseVidMem);
   input_.Mouse();
-  OpenSoundsInBackground(media_.Sounds, resourceRoot_);
-  LoadImages(media_, resourceRoot_, settings_, *game_);
+  NoteStartupStep("window");
+  LoadedResources loaded = loading.get();
+  // After the window: the audio device is opened on a thread of its own, and SDL's
+  // subsystems must not start on two threads at once.
+  media_.Sounds.OpenInBackground(std::move(loaded.Waves));
   display_.SetClipToScreen();
   // At the window's own size where the picture goes straight to the window's pixels.
-  std::vector<unsigned char> art = ReadDeckArt(resourceRoot_, settings_.DeckFolder);
-  if (display_.OnWindowFramebuffer() && !art.empty()) {
-    sharp_ = std::make_unique<SharpPainter>(media_, DeckArtSource{settings_.DeckFolder, std::move(art)},
+  if (display_.OnWindowFramebuffer() && !loaded.DeckArt.empty()) {
+    sharp_ = std::make_unique<SharpPainter>(media_, DeckArtSource{settings_.DeckFolder, std::move(loaded.DeckArt)},
                                             CardCache(CardCache::DefaultFolder()));
     sharp_->Prepare(display_.FramebufferScale());
   }
+  NoteStartupStep("sharp prepared");
   const std::optional<ResumePoint> point =
       continued ? DecodeResumePoint(continued->MatchValue, settings_) : std::nullopt;
   if (!options_.SkipDialog) {
@@ -147,7 +173,6 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
   input_.ShowSystemCursor(false);
   UpdateCaption();
   DrawSurface(media_.BackgroundSurface, display_.BackBuffer(), EmptyRect, 0, 0, false);
-  cleanup_.Remove();
 
   host_ = std::make_unique<DeviceHost>(*this, input_);
   frame_ = std::make_unique<Frame>(*game_, media_, display_.BackBuffer(), *host_);
@@ -231,6 +256,7 @@ bool Application::RunFrame() {
     return true;
   }
   ++framesShown_;
+  if (framesShown_ == 1) NoteStartupStep("first frame composed");
   if (framesShown_ == options_.ScreenshotFrame) SaveScreenshot();
   if (SharpPainterReady()) {
     display_.ShowFrame([this](ScaledCanvas& canvas) {
@@ -239,6 +265,7 @@ bool Application::RunFrame() {
   } else {
     display_.ShowFrame();
   }
+  if (framesShown_ == 1) NoteStartupStep("first frame shown");
   FramesPerSecond = display_.FrameRate();
   UpdateCaption();
   return true;

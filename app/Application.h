@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/Frame.h"
@@ -49,6 +50,11 @@ class Application {
  private:
   class DeviceHost;
 
+  struct LoadedResources {
+    std::vector<Sound::WaveBytes> Waves;
+    std::vector<unsigned char> DeckArt;
+  };
+  LoadedResources LoadResources();
   void StartGame(const std::optional<SavedMatch>& continued);
   void MainLoop();
   // False when the game ends.

@@ -97,15 +97,17 @@ std::vector<unsigned char> ReadDeckArt(const fs::path& root, std::string_view de
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
-void OpenSoundsInBackground(Sound& sounds, const fs::path& root) {
+std::vector<Sound::WaveBytes> ReadSounds(const fs::path& root) {
   std::vector<Sound::WaveBytes> waves;
   for (const SoundFile& sound : SoundFiles) {
     LoadNamedAsInTheArchive(root, ResourceTree::SoundFolder, sound.File, [&] {
       waves.push_back(Sound::ReadWave(SlotNumber(sound.Slot), (root / ResourceTree::SoundFolder / sound.File).string()));
     });
   }
-  sounds.OpenInBackground(std::move(waves));
+  return waves;
 }
+
+void OpenSoundsInBackground(Sound& sounds, const fs::path& root) { sounds.OpenInBackground(ReadSounds(root)); }
 
 void LoadSounds(Sound& sounds, const fs::path& root) {
   for (const SoundFile& sound : SoundFiles) {

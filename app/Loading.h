@@ -60,6 +60,8 @@ std::vector<unsigned char> ReadDeckArt(const std::filesystem::path& root, std::s
 
 // Loads every row of SoundFiles from root/res/sounds. Without sound nothing is loaded.
 void LoadSounds(Sound& sounds, const std::filesystem::path& root);
+// The same files' bytes, read now; a missing one is fatal.
+std::vector<Sound::WaveBytes> ReadSounds(const std::filesystem::path& root);
 // The same files read now (a missing one is fatal), the audio device opened and the
 // waves loaded on a thread of their own (Sound::OpenInBackground).
 void OpenSoundsInBackground(Sound& sounds, const std::filesystem::path& root);

@@ -13,12 +13,14 @@
 #include "app/ProgramFolder.h"
 #include "archive/FileBytes.h"
 #include "media/Exit.h"
+#include "media/StartupTimes.h"
 #include "setup/MessageBox.h"
 #include "setup/StartupDialog.h"
 #include "setup/TableTexts.h"
 
 int main(int argc, char** argv) {
   // Before anything makes a thread: the signals must reach the cleanup's own thread.
+  vuzla::NoteStartupStep("main");
   vuzla::ResourceCleanup cleanup;
   cleanup.WatchSignals();
 
