@@ -138,6 +138,9 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
     const WindowPlace& w = kept->Window;
     display_.SetWindowedPlace({w.X, w.Y, w.Width, w.Height, w.Maximised});
   }
+  if (options_.WindowSize) {
+    display_.SetWindowedPlace({0, 0, options_.WindowSize->first, options_.WindowSize->second, false});
+  }
   display_.SetWindowOffset(23, 0);
   NoteStartupStep("game made");
   // The resources are unpacked and loaded while the window opens. A failure of either

@@ -63,6 +63,17 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       parsed.ShowHelp = true;
     } else if (option == "--windowed") {
       options.Windowed = true;
+    } else if (option == "--window-size") {
+      const std::optional<std::string> text = reader.TakeText(option, error);
+      const std::size_t by = text ? text->find('x') : std::string::npos;
+      const std::optional<int> width = by != std::string::npos ? ParseNumber<int>(text->substr(0, by)) : std::nullopt;
+      const std::optional<int> height = width ? ParseNumber<int>(text->substr(by + 1)) : std::nullopt;
+      if (text && (!height || *width < 1 || *height < 1)) {
+        error = option + " needs a size such as 1920x1080, not \"" + *text + "\"";
+      } else if (height) {
+        options.Windowed = true;
+        options.WindowSize = std::make_pair(*width, *height);
+      }
     } else if (option == "--show-frame-rate") {
       options.ShowFrameRate = true;
     } else if (option == "--no-dialog") {
@@ -92,6 +103,7 @@ std::string UsageText() {
          "and measurements:\n"
          "  --no-dialog              start at once with the options dialog's first choices\n"
          "  --windowed               play in a window instead of full screen\n"
+         "  --window-size WxH        play in a window W pixels wide and H high\n"
          "  --seed N                 shuffle from the number N instead of the time of day\n"
          "  --frames N               end after N frames, as if Escape was pressed\n"
          "  --screenshot-at N FILE   save frame N (1 is the first) as a PNG picture, or as\n"

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vuzla {
@@ -12,6 +13,7 @@ namespace vuzla {
 struct LaunchOptions {
   std::optional<std::uint64_t> Seed;  // else from the time of day
   bool Windowed = false;              // else as the settings say
+  std::optional<std::pair<int, int>> WindowSize;  // width, height; implies Windowed
   bool SkipDialog = false;            // start at once with the dialog's first choices
   std::optional<long> FrameLimit;     // end, as after Escape, once this many frames showed
   long ScreenshotFrame = 0;           // save this frame (1 is the first) ...

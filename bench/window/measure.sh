@@ -8,17 +8,20 @@
 #   bench/window/measure.sh NAME=FOLDER [NAME=FOLDER...]
 #
 # Each FOLDER holds a `vuzla` and its `res106.pak` (build/bin, or a copy of an older
-# build). Screens: an 800 x 600 window, 1920 x 1080 and 3840 x 2160 full screen; set
-# VUZLA_SCREENS to measure fewer, e.g. VUZLA_SCREENS="1920x1080:full".
+# build). Screens: an 800 x 600 and a 1920 x 1080 window, 1920 x 1080 and 3840 x 2160
+# full screen; set VUZLA_SCREENS to measure fewer, e.g. VUZLA_SCREENS="1920x1080:full".
+# A window of another size than 800 x 600 needs a build that knows --window-size (its
+# figures are "-" otherwise); windows open on a 1920 x 1080 display, or on one of their
+# own size when larger.
 # Needs Xvfb and xdotool.
 set -euo pipefail
 
-[[ $# -ge 1 ]] || { sed -n '2,12p' "$0"; exit 2; }
+[[ $# -ge 1 ]] || { sed -n '2,15p' "$0"; exit 2; }
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 2; }
 done
 
-screens=${VUZLA_SCREENS:-"800x600:window 1920x1080:full 3840x2160:full"}
+screens=${VUZLA_SCREENS:-"800x600:window 1920x1080:window 1920x1080:full 3840x2160:full"}
 seed=${VUZLA_SEED:-3}
 # When the human's first turn has surely come (seconds after the first frame), for
 # the seed above, and how long each share of the processor is measured.
@@ -87,8 +90,14 @@ first_frame_ms() {  # GAME CACHE_FOLDER
   game_pid=
 }
 
+row() { printf '%-10s %-16s %9s %9s %9s %9s %11s %12s %9s\n' "$@"; }
+
 measure() {  # NAME GAME
   local name=$1 game=$2 cache="$scratch/cache-$1"
+  if [[ $mode_args == *--window-size* ]] && ! "$game" --help | grep -q -- --window-size; then
+    row "$name" "$label" - - - - - - -
+    return
+  fi
   rm -rf "$cache"
   mkdir -p "$cache"
   local empty filled
@@ -122,18 +131,19 @@ measure() {  # NAME GAME
   sleep 0.5
   paused=$(cpu_share "$game_pid")
   finish
-  printf '%-10s %-16s %9s %9s %9s %9s %11s %12s %9s\n' "$name" "$label" "$flying" "$fps" \
-    "$waiting" "$paused" "$empty" "$filled" "$peak"
+  row "$name" "$label" "$flying" "$fps" "$waiting" "$paused" "$empty" "$filled" "$peak"
 }
 
-printf '%-10s %-16s %9s %9s %9s %9s %11s %12s %9s\n' build screen "fly_%" fly_fps \
-  "wait_%" "pause_%" first_empty first_filled peak_MiB
+row build screen "fly_%" fly_fps "wait_%" "pause_%" first_empty first_filled peak_MiB
 for entry in $screens; do
   size=${entry%%:*}
   kind=${entry##*:}
   if [[ $kind == window ]]; then
-    start_display 1920x1080
+    width=${size%%x*}
+    height=${size##*x}
+    if ((width > 1920 || height > 1080)); then start_display "$size"; else start_display 1920x1080; fi
     mode_args=--windowed
+    [[ $size == 800x600 ]] || mode_args="--window-size $size"
     label="$size window"
   else
     start_display "$size"

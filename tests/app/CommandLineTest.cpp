@@ -33,6 +33,9 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(parsed.Options.ShowFrameRate);
   EXPECT_FALSE(ParseCommandLine({}).Options.ShowFrameRate);
   EXPECT_TRUE(ParseCommandLine({"--help"}).ShowHelp);
+  const LaunchOptions sized = ParseCommandLine({"--window-size", "1920x1080"}).Options;
+  EXPECT_TRUE(sized.Windowed) << "a window's size asks for a window";
+  EXPECT_EQ(sized.WindowSize, std::make_pair(1920, 1080));
 }
 
 struct BadCase {
@@ -50,6 +53,10 @@ TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
       {{"--frames", "1.5"}, "--frames needs a whole number"},
       {{"--screenshot-at", "5"}, "--screenshot-at needs a value"},
       {{"--screenshot-at", "frame", "x.png"}, "--screenshot-at needs a whole number"},
+      {{"--window-size"}, "--window-size needs a value"},
+      {{"--window-size", "1920"}, "needs a size such as 1920x1080, not \"1920\""},
+      {{"--window-size", "0x600"}, "not \"0x600\""},
+      {{"--window-size", "800x-600"}, "not \"800x-600\""},
   };
   for (const BadCase& bad : cases) {
     const std::string error = ParseCommandLine(bad.Args).Error;
@@ -59,7 +66,7 @@ TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
 }
 
 TEST(CommandLine, UsageNamesEveryOption) {
-  for (const char* option : {"--no-dialog", "--windowed", "--seed", "--frames", "--screenshot-at", "--show-frame-rate",
+  for (const char* option : {"--no-dialog", "--windowed", "--window-size", "--seed", "--frames", "--screenshot-at", "--show-frame-rate",
                              "--help"}) {
     EXPECT_NE(UsageText().find(option), std::string::npos) << option;
   }
