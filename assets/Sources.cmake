@@ -31,3 +31,7 @@ vuzla_resource_source(font-deluxe Z003-MediumItalic.otf fonts-urw-base35 fonts/o
 vuzla_resource_source(font-letters URWGothic-Demi.otf fonts-urw-base35 fonts/opentype/urw-base35)
 vuzla_resource_source(font-serif C059-Bold.otf fonts-urw-base35 fonts/opentype/urw-base35)
 vuzla_resource_source(font-sans DejaVuSans-Bold.ttf fonts-dejavu-core fonts/truetype/dejavu)
+
+# The notice of the fonts' licences, shipped with the font files beside the sheets.
+list(APPEND VUZLA_RESOURCE_SOURCES "font-licences=${CMAKE_CURRENT_LIST_DIR}/fonts/font-licences.txt")
+list(APPEND VUZLA_RESOURCE_SOURCE_FILES "${CMAKE_CURRENT_LIST_DIR}/fonts/font-licences.txt")

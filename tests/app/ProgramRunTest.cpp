@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArchive{"CutShort", HalfOfTheRealArchive(), "cannot be unpacked"},
                       // The background's header is read before it is decoded.
                       BadArchive{"HugeBackground", RealArchiveWith("Xitmaps_Back_800x600.jpg", HugeJpeg()),
-                                 "entry 15 \"Xitmaps_Back_800x600.jpg\" cannot be converted to a bitmap: cannot "
+                                 "\"Xitmaps_Back_800x600.jpg\" cannot be converted to a bitmap: cannot "
                                  "decode picture: the picture declares 16000 x 16000 pixels"}),
     [](const auto& param) { return std::string(param.param.Name); });
 

@@ -5,6 +5,7 @@
 #include "ResourceSupport.h"
 
 #include "BuiltResources.h"
+#include "media/FontSheetStyles.h"
 #include "media/Glyphs.h"
 
 #ifdef VUZLA_HAVE_ARCHIVE
@@ -15,6 +16,8 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -317,6 +320,30 @@ TEST_P(ResourceTest, FontSheetsHoldHardEdgedGlyphsThatKeepApart)
             EXPECT_GT(ink, 4) << "no glyph in the cell";
         }
         EXPECT_LT(rightmost + 1, Advance + leftmost) << "neighbouring glyphs touch";
+    }
+}
+
+// The font files the sheets are drawn from ship beside them, for drawing the same texts at
+// the screen's size, with the notice of their licences naming each one.
+TEST_P(ResourceTest, FontFilesShipWithTheirLicences)
+{
+    const auto read = [&](std::string_view name) {
+        std::ifstream file(File("fntFonts", std::string(name)), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string notice = read(vuzla::FontLicencesFile);
+    EXPECT_NE(notice.find("SIL OPEN FONT LICENSE Version 1.1"), std::string::npos);
+    EXPECT_NE(notice.find("GNU AFFERO GENERAL PUBLIC LICENSE"), std::string::npos);
+    std::vector<vuzla::FontFace> faces = {vuzla::LettersFace};
+    for (const vuzla::FontSheetStyle& style : vuzla::FontSheetStyles)
+        faces.push_back(style.Face);
+    for (const vuzla::FontFace& face : faces) {
+        SCOPED_TRACE(std::string(face.File));
+        const std::string bytes = read(face.File);
+        ASSERT_GT(bytes.size(), 10000u);
+        // An OpenType face with outlines of either kind.
+        EXPECT_TRUE(bytes.compare(0, 4, "OTTO") == 0 || bytes.compare(0, 4, std::string("\0\1\0\0", 4)) == 0);
+        EXPECT_NE(notice.find(std::string(face.File)), std::string::npos) << "the notice names the file";
     }
 }
 

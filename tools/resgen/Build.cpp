@@ -31,8 +31,22 @@ void WriteTablePictures(const Sources& sources, const std::filesystem::path& bit
 
 void WriteFontSheets(const Sources& sources, const std::filesystem::path& fonts)
 {
-    for (const FontSheetStyle& style : FontSheets)
-        WriteBmp(RenderFontSheet(style, sources), fonts / std::string(style.fileName));
+    for (const FontSheetStyle& style : FontSheetStyles)
+        WriteBmp(RenderFontSheet(style, sources), fonts / std::string(style.SheetFile));
+}
+
+// The font files themselves beside the sheets, for drawing the same texts at the screen's
+// size, and the notice of their licences with them.
+void CopyFontFaces(const Sources& sources, const std::filesystem::path& fonts)
+{
+    const auto copy = [&](const std::string& source, std::string_view file) {
+        std::filesystem::copy_file(sources[source], fonts / std::string(file),
+                                   std::filesystem::copy_options::overwrite_existing);
+    };
+    for (const FontSheetStyle& style : FontSheetStyles)
+        copy(std::string(style.Face.Source), style.Face.File);
+    copy(std::string(LettersFace.Source), LettersFace.File);
+    copy("font-licences", FontLicencesFile);
 }
 
 void WriteSounds(const std::filesystem::path& sounds)
@@ -77,6 +91,7 @@ void BuildResources(const Sources& sources, const std::filesystem::path& root,
 
     WriteTablePictures(sources, root / ResourceTree::BitmapFolder);
     WriteFontSheets(sources, root / ResourceTree::FontFolder);
+    CopyFontFaces(sources, root / ResourceTree::FontFolder);
     WriteSounds(root / ResourceTree::SoundFolder);
 
     std::vector<std::unique_ptr<DeckSheet>> decks;

@@ -11,10 +11,8 @@ namespace vuzla::resgen {
 
 namespace {
 
-// Ink may use columns 1 .. 15 of a cell: with cells 17 pixels apart that leaves two empty
-// columns between neighbours.
-constexpr int InkLeft = 1;
-constexpr int InkWidth = 15;
+constexpr int InkLeft = GlyphInkLeft;
+constexpr int InkWidth = GlyphInkWidth;
 constexpr int CoverageThreshold = 110;
 
 // A glyph as a hard-edged mask the size of a cell.
@@ -32,7 +30,7 @@ QImage Coverage(const QPainterPath& outline, QSize canvas)
 
 GlyphMask MaskOf(const QPainterPath& glyph, const FontSheetStyle& style)
 {
-    const int inkWidth = InkWidth - (style.outline ? 2 : 0);
+    const int inkWidth = InkWidth - (style.Outline ? 2 : 0);
     // Narrow a glyph that is too wide for its place rather than let it touch a neighbour.
     QPainterPath shaped = glyph;
     const double width = glyph.boundingRect().width();
@@ -42,7 +40,7 @@ GlyphMask MaskOf(const QPainterPath& glyph, const FontSheetStyle& style)
     // Centre the ink horizontally in its columns, baseline on the sheet's baseline.
     const QRectF bounds = shaped.boundingRect();
     const double inkCentre = InkLeft + InkWidth / 2.0;
-    shaped.translate(inkCentre - bounds.center().x(), style.baseline);
+    shaped.translate(inkCentre - bounds.center().x(), style.Baseline);
     const QImage coverage = Coverage(shaped, QSize(GlyphCellWidth, GlyphCellHeight));
 
     GlyphMask mask{};
@@ -70,9 +68,9 @@ void PaintGlyph(QImage& sheet, QPoint cell, const GlyphMask& mask, const FontShe
         for (int x = 0; x < GlyphCellWidth; ++x) {
             QRgb colour = KeyColour;
             if (mask[y][x])
-                colour = style.ink.rgb();
-            else if (style.outline && TouchesInk(mask, x, y))
-                colour = style.outline->rgb();
+                colour = ColourOf(style.Ink).rgb();
+            else if (style.Outline && TouchesInk(mask, x, y))
+                colour = ColourOf(*style.Outline).rgb();
             sheet.setPixel(cell.x() + x, cell.y() + y, colour);
         }
 }
@@ -92,7 +90,7 @@ QRect GlyphCell(int code)
 
 QImage RenderFontSheet(const FontSheetStyle& style, const Sources& sources)
 {
-    const QRawFont face = LoadFace(sources[std::string(style.face)], style.pixelSize);
+    const QRawFont face = LoadFace(sources[std::string(style.Face.Source)], style.PixelSize);
 
     QImage sheet(GlyphCellWidth * GlyphColumns, GlyphCellHeight * GlyphRows, QImage::Format_RGB32);
     sheet.fill(KeyColour);
@@ -108,15 +106,15 @@ QImage RenderFontSheet(const FontSheetStyle& style, const Sources& sources)
 
     // The box of a missing character: an empty frame as tall as a capital.
     GlyphMask box{};
-    const int top = style.baseline - 15;
-    for (int y = top; y <= style.baseline; ++y)
+    const int top = style.Baseline - 15;
+    for (int y = top; y <= style.Baseline; ++y)
         for (int x = 3; x <= 13; ++x)
-            box[y][x] = y == top || y == style.baseline || x == 3 || x == 13;
+            box[y][x] = y == top || y == style.Baseline || x == 3 || x == 13;
     PaintGlyph(sheet, CellRect(MissingGlyphCell).topLeft(), box, style);
 
     // The other languages' letters: from the sheet's face where it has them, else from
     // the face of all letters at the same size.
-    const QRawFont letters = LoadFace(sources[std::string(LettersFace)], style.pixelSize);
+    const QRawFont letters = LoadFace(sources[std::string(LettersFace.Source)], style.PixelSize);
     for (int i = 0; i < ExtraCells; ++i) {
         const QString character = QString::fromUcs4(&ExtraGlyphs[i], 1);
         const QRawFont& from = face.supportsCharacter(character.at(0)) ? face : letters;
