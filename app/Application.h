@@ -53,6 +53,7 @@ class Application {
   struct LoadedResources {
     std::vector<Sound::WaveBytes> Waves;
     std::vector<unsigned char> DeckArt;
+    SheetFaceFiles Faces;  // the fonts' files, for the sharp painter's texts
   };
   LoadedResources LoadResources();
   void StartGame(const std::optional<SavedMatch>& continued);

@@ -29,9 +29,9 @@ constexpr std::array<TablePicture, 6> TablePictures{{
 }};
 
 constexpr std::string_view BackgroundFile = ResourceTree::BackgroundBitmap;
-constexpr std::string_view HandFontFile = "fntHandParker.bmp";
-constexpr std::string_view DigitFontFile = "fntDigit.bmp";
-constexpr std::string_view DeluxeFontFile = "fntDeluxe.bmp";
+constexpr std::string_view HandFontFile = FontSheetStyles[HandSheet].SheetFile;
+constexpr std::string_view DigitFontFile = FontSheetStyles[DigitSheet].SheetFile;
+constexpr std::string_view DeluxeFontFile = FontSheetStyles[DeluxeSheet].SheetFile;
 
 // The tree is gone by the time the player reads a loading failure, so a file that
 // cannot be loaded is named as the archive names it.
@@ -89,12 +89,31 @@ std::optional<std::string_view> DeckFolderPath(std::string_view deckFolder) {
   return std::nullopt;
 }
 
+namespace {
+
+std::vector<unsigned char> ReadWhole(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return {};
+  std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
+  if (file.bad()) return {};
+  return bytes;
+}
+
+}  // namespace
+
 std::vector<unsigned char> ReadDeckArt(const fs::path& root, std::string_view deckFolder) {
   const std::optional<std::string_view> folder = DeckFolderPath(deckFolder);
   if (!folder) return {};
-  std::ifstream file(root / *folder / DeckArtFileName, std::ios::binary);
-  if (!file) return {};
-  return {std::istreambuf_iterator<char>(file), {}};
+  return ReadWhole(root / *folder / DeckArtFileName);
+}
+
+SheetFaceFiles ReadSheetFaces(const fs::path& root) {
+  SheetFaceFiles faces;
+  const fs::path folder = root / ResourceTree::FontFolder;
+  for (std::size_t sheet = 0; sheet < FontSheetStyles.size(); ++sheet)
+    faces.Sheets[sheet] = ReadWhole(folder / FontSheetStyles[sheet].Face.File);
+  faces.Letters = ReadWhole(folder / LettersFace.File);
+  return faces;
 }
 
 std::vector<Sound::WaveBytes> ReadSounds(const fs::path& root) {

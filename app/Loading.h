@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/GameMedia.h"
+#include "media/FaceGlyphs.h"
+#include "media/FontSheetStyles.h"
 #include "match/Game.h"
 #include "rules/Settings.h"
 
@@ -21,9 +23,9 @@ namespace vuzla {
 inline constexpr int DeckCardHeight = 153;
 
 // Every font sheet: cells of 19 x 27 pixels, 20 cells per row.
-inline constexpr int FontCellWidth = 19;
-inline constexpr int FontCellHeight = 27;
-inline constexpr int FontColumns = 20;
+inline constexpr int FontCellWidth = GlyphCellWidth;
+inline constexpr int FontCellHeight = GlyphCellHeight;
+inline constexpr int FontColumns = GlyphColumns;
 
 // The magenta key colour, as SetSurfaceTransColor numbers it.
 inline constexpr int MagentaKeyMode = 2;
@@ -57,6 +59,11 @@ inline constexpr std::string_view DeckArtFileName = "cards.svgz";
 // The bytes of the chosen deck's vector art; empty when the tree has none (an older
 // archive), and the sharp painter is then not used.
 std::vector<unsigned char> ReadDeckArt(const std::filesystem::path& root, std::string_view deckFolder);
+
+// The font files of the sheets' faces, read from the fonts folder; a file the tree lacks
+// or cannot give is left empty, and the sharp painter then draws that face's texts from
+// the sheet's cells, scaled.
+SheetFaceFiles ReadSheetFaces(const std::filesystem::path& root);
 
 // Loads every row of SoundFiles from root/res/sounds. Without sound nothing is loaded.
 void LoadSounds(Sound& sounds, const std::filesystem::path& root);

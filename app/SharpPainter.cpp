@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 #include "app/BackBufferPainter.h"
 #include "app/Frame.h"
@@ -58,26 +59,58 @@ void SharpPainter::Paint(const FramePicture& picture, Point pointer, ScaledCanva
 
 const ArgbImage& SharpPainter::Scaled(const Surface& picture) { return pictures_.Scaled.at(&picture); }
 
+namespace {
+
+// The sheet each font is loaded from (Loading.cpp): the clock's digits, and the score
+// page's hand for every score font.
+constexpr int SheetOf(int font) { return font == ClockFont ? DigitSheet : HandSheet; }
+
+// The character a cell of the glyph table holds; nothing for the box of a missing one.
+std::optional<char32_t> CharacterOf(int cell) {
+  if (cell >= 0 && cell < AsciiCells) return static_cast<char32_t>(32 + cell);
+  if (cell >= FirstExtraCell && cell < GlyphCells) return ExtraGlyphs[cell - FirstExtraCell];
+  return std::nullopt;
+}
+
+}  // namespace
+
+FaceGlyphs* SharpPainter::FaceOf(int font) {
+  if (facesScale_ != scale_) {
+    for (auto& face : drawnFaces_) face.reset();
+    facesScale_ = scale_;
+  }
+  const int sheet = SheetOf(font);
+  std::unique_ptr<FaceGlyphs>& face = drawnFaces_[static_cast<std::size_t>(sheet)];
+  if (!face)
+    face = std::make_unique<FaceGlyphs>(FontSheetStyles[static_cast<std::size_t>(sheet)],
+                                        faces_.Sheets[static_cast<std::size_t>(sheet)], faces_.Letters, scale_);
+  return face->Open() ? face.get() : nullptr;
+}
+
 const ArgbImage& SharpPainter::Glyph(int font, int cell) {
   const auto key = std::make_pair(font, cell);
   auto found = glyphs_.find(key);
   if (found == glyphs_.end()) {
-    const BitmapFont& sheet = *FontOf(media_, font);
-    const int columns = sheet.CellWidth > 0 ? sheet.Sheet.Width() / sheet.CellWidth : 0;
-    Rect part{};
-    if (columns > 0 && cell >= 0) {
-      const int left = sheet.CellWidth * (cell % columns);
-      const int top = sheet.CellHeight * (cell / columns);
-      if (left + sheet.CellWidth <= sheet.Sheet.Width() && top + sheet.CellHeight <= sheet.Sheet.Height()) {
-        part = {left, top, left + sheet.CellWidth, top + sheet.CellHeight};
-      }
-    }
-    found = glyphs_
-                .emplace(key, ScalePicture(sheet.Sheet, part, PixelsAt(sheet.CellWidth, scale_),
-                                           PixelsAt(sheet.CellHeight, scale_), true))
-                .first;
+    std::optional<ArgbImage> drawn;
+    const std::optional<char32_t> character = CharacterOf(cell);
+    if (FaceGlyphs* face = character ? FaceOf(font) : nullptr) drawn = face->Glyph(*character);
+    found = glyphs_.emplace(key, drawn ? std::move(*drawn) : SheetCell(font, cell)).first;
   }
   return found->second;
+}
+
+ArgbImage SharpPainter::SheetCell(int font, int cell) const {
+  const BitmapFont& sheet = *FontOf(media_, font);
+  const int columns = sheet.CellWidth > 0 ? sheet.Sheet.Width() / sheet.CellWidth : 0;
+  Rect part{};
+  if (columns > 0 && cell >= 0) {
+    const int left = sheet.CellWidth * (cell % columns);
+    const int top = sheet.CellHeight * (cell / columns);
+    if (left + sheet.CellWidth <= sheet.Sheet.Width() && top + sheet.CellHeight <= sheet.Sheet.Height()) {
+      part = {left, top, left + sheet.CellWidth, top + sheet.CellHeight};
+    }
+  }
+  return ScalePicture(sheet.Sheet, part, PixelsAt(sheet.CellWidth, scale_), PixelsAt(sheet.CellHeight, scale_), true);
 }
 
 void SharpPainter::Background() { canvas_->Draw(Scaled(media_.BackgroundSurface), 0, 0); }

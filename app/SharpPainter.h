@@ -5,6 +5,7 @@
 // page, its rules, the pointer and the texts are the loaded pictures scaled smoothly to
 // that size, their key colour transparent.
 
+#include <array>
 #include <future>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "app/GameMedia.h"
 #include "app/TablePainter.h"
 #include "media/DeckArt.h"
+#include "media/FaceGlyphs.h"
 #include "media/Input.h"
 #include "media/ScaledCanvas.h"
 
@@ -28,8 +30,10 @@ struct DeckArtSource {
 
 class SharpPainter : public TablePainter {
  public:
-  SharpPainter(const GameMedia& media, DeckArtSource art, CardCache cache)
-      : media_(media), art_(std::move(art)), cache_(std::move(cache)) {}
+  // faces: the font files of the sheets; without them (or with one that does not open)
+  // that font's texts are its sheet's cells scaled.
+  SharpPainter(const GameMedia& media, DeckArtSource art, CardCache cache, SheetFaceFiles faces = {})
+      : media_(media), art_(std::move(art)), cache_(std::move(cache)), faces_(std::move(faces)) {}
 
   // Starts making the pictures for a scale, on a thread of its own: the cards (from the
   // cache, or drawn from the art), the baize, the score page, its rules and the pointer.
@@ -54,7 +58,11 @@ class SharpPainter : public TablePainter {
     std::map<const Surface*, ArgbImage> Scaled;    // each loaded picture, scaled
   };
   const ArgbImage& Scaled(const Surface& picture);
-  const ArgbImage& Glyph(int font, int cell);  // a cell of the glyph table, scaled
+  // A cell of the glyph table at the canvas's size: drawn from the sheet's face, or the
+  // sheet's own cell scaled.
+  const ArgbImage& Glyph(int font, int cell);
+  ArgbImage SheetCell(int font, int cell) const;
+  FaceGlyphs* FaceOf(int font);
 
   const GameMedia& media_;
   DeckArtSource art_;
@@ -64,6 +72,9 @@ class SharpPainter : public TablePainter {
   std::future<Pictures> pending_;
   Pictures pictures_;
   std::map<std::pair<int, int>, ArgbImage> glyphs_;  // by font and cell
+  SheetFaceFiles faces_;
+  std::array<std::unique_ptr<FaceGlyphs>, FontSheetStyles.size()> drawnFaces_;  // at facesScale_
+  double facesScale_ = 0;
 };
 
 }  // namespace vuzla

@@ -91,7 +91,7 @@ void BM_SharpFrame(benchmark::State& state) {
     return;
   }
   SharpPainter painter(t.media, DeckArtSource{"Royal", ReadDeckArt(test::TestResourceRoot(), "Royal")},
-                       CardCache(cache));
+                       CardCache(cache), ReadSheetFaces(test::TestResourceRoot()));
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
   ScaledCanvas canvas;
   canvas.Attach(pixels.data(), width * 4, width, height);
