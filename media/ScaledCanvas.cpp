@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "media/WindowScale.h"
@@ -85,14 +86,106 @@ void ScaledCanvas::SetClip(const Rect& windowRect) {
 }
 
 void ScaledCanvas::FillBars() {
+  const auto fill = [](std::uint32_t* row, int from, int to) {
+    if (to > from) std::fill(row + from, row + to, 0xFF000000u);
+  };
   for (int y = clip_.top; y < clip_.bottom; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(pixels_) +
                                                  static_cast<std::ptrdiff_t>(y) * pitch_);
-    const bool inPicture = y >= place_.top && y < place_.bottom;
-    for (int x = clip_.left; x < clip_.right; ++x) {
-      if (!inPicture || x < place_.left || x >= place_.right) row[x] = 0xFF000000u;
+    if (y < place_.top || y >= place_.bottom) {
+      fill(row, clip_.left, clip_.right);
+      continue;
+    }
+    fill(row, clip_.left, std::min(clip_.right, place_.left));
+    fill(row, std::max(clip_.left, place_.right), clip_.right);
+  }
+}
+
+ArgbSpans SpansOf(const ArgbImage& image) {
+  // Below this length an opaque run is cheaper blended along with its neighbours than
+  // copied on its own.
+  constexpr int ShortestCopy = 16;
+  ArgbSpans made;
+  made.MadeFrom = image.Pixels.data();
+  made.RowStart.reserve(static_cast<std::size_t>(image.Height) + 1);
+  for (int y = 0; y < image.Height; ++y) {
+    made.RowStart.push_back(static_cast<std::uint32_t>(made.Spans.size()));
+    const std::uint32_t* row = image.Pixels.data() + static_cast<std::size_t>(y) * image.Width;
+    const auto add = [&made](int left, int right, bool opaque) {
+      if (right <= left) return;
+      ArgbSpans::Span* last = made.Spans.size() > made.RowStart.back() ? &made.Spans.back() : nullptr;
+      if (last != nullptr && !opaque && !last->Opaque && last->Right == left) {
+        last->Right = static_cast<std::uint16_t>(right);
+        return;
+      }
+      made.Spans.push_back({static_cast<std::uint16_t>(left), static_cast<std::uint16_t>(right), opaque});
+    };
+    int x = 0;
+    while (x < image.Width) {
+      if ((row[x] >> 24) == 0) {
+        ++x;
+        continue;
+      }
+      // A run without transparent pixels, its long opaque stretches copied.
+      int end = x;
+      while (end < image.Width && (row[end] >> 24) != 0) ++end;
+      int blendFrom = x;
+      for (int at = x; at < end;) {
+        if ((row[at] >> 24) != 255) {
+          ++at;
+          continue;
+        }
+        int opaqueEnd = at;
+        while (opaqueEnd < end && (row[opaqueEnd] >> 24) == 255) ++opaqueEnd;
+        if (opaqueEnd - at >= ShortestCopy) {
+          add(blendFrom, at, false);
+          add(at, opaqueEnd, true);
+          blendFrom = opaqueEnd;
+        }
+        at = opaqueEnd;
+      }
+      add(blendFrom, end, false);
+      x = end;
     }
   }
+  made.RowStart.push_back(static_cast<std::uint32_t>(made.Spans.size()));
+  return made;
+}
+
+namespace {
+
+using EightPixels = std::uint32_t __attribute__((vector_size(32)));
+
+// Premultiplied "over", two channels at a time: d * (1 - alpha) rounded as d * keep / 255.
+// Taken by reference and inlined, so that each processor's variant of BlendRow keeps it
+// in its own registers.
+template <typename Pixels>
+[[gnu::always_inline]] inline void Over(const Pixels& s, Pixels& d) {
+  const Pixels keep = 255 - (s >> 24);
+  Pixels rb = (d & 0x00FF00FFu) * keep;
+  Pixels g = (d & 0x0000FF00u) * keep;
+  rb = ((rb + 0x00800080u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  g = ((g + 0x00008000u + ((g >> 8) & 0x0000FF00u)) >> 8) & 0x0000FF00u;
+  d = 0xFF000000u | ((s & 0x00FFFFFFu) + rb + g);
+}
+
+}  // namespace
+
+// Eight pixels at a time: one vector operation each where the processor has AVX2.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void BlendRow(const std::uint32_t* from, std::uint32_t* to, int count) {
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    EightPixels s;
+    EightPixels d;
+    std::memcpy(&s, from + i, sizeof s);
+    std::memcpy(&d, to + i, sizeof d);
+    Over(s, d);
+    std::memcpy(to + i, &d, sizeof d);
+  }
+  for (; i < count; ++i) Over(from[i], to[i]);
 }
 
 void ScaledCanvas::Draw(const ArgbImage& image, double x, double y) {
@@ -103,26 +196,27 @@ void ScaledCanvas::Draw(const ArgbImage& image, double x, double y) {
   const int x1 = std::min({left + image.Width, clip_.right, place_.right});
   const int y0 = std::max({top, clip_.top, place_.top});
   const int y1 = std::min({top + image.Height, clip_.bottom, place_.bottom});
+  if (x1 <= x0 || y1 <= y0) return;
+  const bool spansMade = image.Spans.MadeFrom == image.Pixels.data() &&
+                         image.Spans.RowStart.size() == static_cast<std::size_t>(image.Height) + 1;
+  if (!spansMade) image.Spans = SpansOf(image);
+  const ArgbSpans& spans = image.Spans;
   for (int wy = y0; wy < y1; ++wy) {
     auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(pixels_) +
                                                  static_cast<std::ptrdiff_t>(wy) * pitch_);
     const std::uint32_t* from = image.Pixels.data() + static_cast<std::size_t>(wy - top) * image.Width - left;
-    for (int wx = x0; wx < x1; ++wx) {
-      const std::uint32_t s = from[wx];
-      const std::uint32_t alpha = s >> 24;
-      if (alpha == 0) continue;
-      if (alpha == 255) {
-        row[wx] = s;
-        continue;
+    const std::uint32_t first = spans.RowStart[static_cast<std::size_t>(wy - top)];
+    const std::uint32_t last = spans.RowStart[static_cast<std::size_t>(wy - top) + 1];
+    for (std::uint32_t at = first; at < last; ++at) {
+      const ArgbSpans::Span& span = spans.Spans[at];
+      const int from0 = std::max(left + span.Left, x0);
+      const int to0 = std::min(left + span.Right, x1);
+      if (to0 <= from0) continue;
+      if (span.Opaque) {
+        std::memcpy(row + from0, from + from0, static_cast<std::size_t>(to0 - from0) * sizeof *row);
+      } else {
+        BlendRow(from + from0, row + from0, to0 - from0);
       }
-      // Premultiplied "over": d = s + d * (1 - alpha), two channels at a time.
-      const std::uint32_t d = row[wx];
-      const std::uint32_t keep = 255 - alpha;
-      std::uint32_t rb = (d & 0x00FF00FFu) * keep;
-      std::uint32_t g = (d & 0x0000FF00u) * keep;
-      rb = ((rb + 0x00800080u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-      g = ((g + 0x00008000u + ((g >> 8) & 0x0000FF00u)) >> 8) & 0x0000FF00u;
-      row[wx] = 0xFF000000u | ((s & 0x00FFFFFFu) + rb + g);
     }
   }
 }

@@ -11,12 +11,36 @@
 
 namespace vuzla {
 
+// Where a picture's rows are opaque, partly transparent or transparent: per row, the
+// spans that are not transparent, in order, each one to be copied (opaque) or blended.
+// Made once per picture, the first time it is drawn.
+struct ArgbSpans {
+  struct Span {
+    std::uint16_t Left;
+    std::uint16_t Right;  // excluded
+    bool Opaque;
+  };
+  std::vector<Span> Spans;
+  std::vector<std::uint32_t> RowStart;  // row y's spans: [RowStart[y], RowStart[y + 1])
+  const std::uint32_t* MadeFrom = nullptr;  // the pixels they were made from
+};
+
 struct ArgbImage {
   int Width = 0;
   int Height = 0;
-  std::vector<std::uint32_t> Pixels;  // premultiplied, row after row
+  std::vector<std::uint32_t> Pixels;  // premultiplied, row after row; kept as they are once drawn
   std::uint32_t At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+  mutable ArgbSpans Spans{};  // made by the first drawing
 };
+
+// The spans of an image's rows. Opaque runs shorter than a few pixels are blended with
+// the partly transparent pixels around them, which gives the same pixels.
+ArgbSpans SpansOf(const ArgbImage& image);
+
+// The premultiplied "over" of `count` pixels: to = from + to * (1 - alpha of from),
+// every result opaque. The pixels of `from` must not be transparent (alpha 0): those are
+// skipped, not blended.
+void BlendRow(const std::uint32_t* from, std::uint32_t* to, int count);
 
 // The part of an RGB565 picture scaled smoothly to width x height pixels; with keyed,
 // its key colour is transparent, so that it never shows nor tints an edge.
