@@ -159,8 +159,10 @@ void LoadImages(GameMedia& media, const fs::path& root, const Settings& settings
   load.Font(media.HandFont, HandFontFile);
   load.Font(media.DigitFont, DigitFontFile);
   load.Font(media.DeluxeFont, DeluxeFontFile);
+  // The score page's fonts draw the hand font's glyphs from its sheet, held once.
   for (int entry = 0; entry < LoadedScoreFonts; ++entry) {
-    load.Font(media.ScoreFonts[entry], HandFontFile);
+    if (!media.ScoreFonts[entry]) media.ScoreFonts[entry].emplace();
+    media.ScoreFonts[entry]->ShareSheet(*media.HandFont);
   }
 }
 

@@ -101,16 +101,16 @@ const ArgbImage& SharpPainter::Glyph(int font, int cell) {
 
 ArgbImage SharpPainter::SheetCell(int font, int cell) const {
   const BitmapFont& sheet = *FontOf(media_, font);
-  const int columns = sheet.CellWidth > 0 ? sheet.Sheet.Width() / sheet.CellWidth : 0;
+  const int columns = sheet.CellWidth > 0 ? sheet.Sheet().Width() / sheet.CellWidth : 0;
   Rect part{};
   if (columns > 0 && cell >= 0) {
     const int left = sheet.CellWidth * (cell % columns);
     const int top = sheet.CellHeight * (cell / columns);
-    if (left + sheet.CellWidth <= sheet.Sheet.Width() && top + sheet.CellHeight <= sheet.Sheet.Height()) {
+    if (left + sheet.CellWidth <= sheet.Sheet().Width() && top + sheet.CellHeight <= sheet.Sheet().Height()) {
       part = {left, top, left + sheet.CellWidth, top + sheet.CellHeight};
     }
   }
-  return ScalePicture(sheet.Sheet, part, PixelsAt(sheet.CellWidth, scale_), PixelsAt(sheet.CellHeight, scale_), true);
+  return ScalePicture(sheet.Sheet(), part, PixelsAt(sheet.CellWidth, scale_), PixelsAt(sheet.CellHeight, scale_), true);
 }
 
 void SharpPainter::Background() { canvas_->Draw(Scaled(media_.BackgroundSurface), 0, 0); }

@@ -27,16 +27,23 @@ void BitmapFont::Load(const std::string& file, int cellWidth, int cellHeight, in
   Columns = columns;
   CellWidth = cellWidth;
   CellHeight = cellHeight;
-  Sheet = Surface();
+  sheet_ = std::make_shared<Surface>();
   try {
-    Sheet = LoadPicture(file);
+    *sheet_ = LoadPicture(file);
   } catch (const MediaFailure& failure) {
     throw FatalError(FatalErrorText("clsDXBitmapFont.CreateSpriteFromFile", failure.Number(),
                                failure.what()));
   }
 }
 
-void BitmapFont::SetKeyColour(int mode) { SetSurfaceTransColor(Sheet, mode); }
+void BitmapFont::ShareSheet(const BitmapFont& other) {
+  Columns = other.Columns;
+  CellWidth = other.CellWidth;
+  CellHeight = other.CellHeight;
+  sheet_ = other.sheet_;
+}
+
+void BitmapFont::SetKeyColour(int mode) { SetSurfaceTransColor(*sheet_, mode); }
 
 void BitmapFont::DrawText(Surface& destination, std::string_view text, bool keyed) {
   const int advance = CellWidth - 2;
@@ -59,7 +66,7 @@ void BitmapFont::DrawCell(Surface& destination, int cell, float x, bool keyed) c
   // codes below the space give cells left of or above the sheet, which draw nothing.
   const int sheetLeft = CellWidth * (cell % Columns);
   const int sheetTop = CellHeight * (cell / Columns);
-  DrawSurface(Sheet, destination, {sheetLeft, sheetTop, sheetLeft + CellWidth, sheetTop + CellHeight},
+  DrawSurface(*sheet_, destination, {sheetLeft, sheetTop, sheetLeft + CellWidth, sheetTop + CellHeight},
               left, top, keyed);
 }
 

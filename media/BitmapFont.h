@@ -6,6 +6,7 @@
 // CellWidth - 2 pixels, so each cell overlaps the previous one by two columns.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,13 +21,19 @@ class BitmapFont {
   int CellWidth = 0;
   int CellHeight = 0;
   int TotalWidth = 0;  // width of the last text plus one character
-  Surface Sheet;       // the glyph sheet
+
+  // The glyph sheet; fonts that share one (ShareSheet) give the same object.
+  const Surface& Sheet() const { return *sheet_; }
 
   // Stores the cell size and columns, then loads the sheet. Any failure throws
   // FatalError, with the game's fixed wording ("Error in function
   // clsDXBitmapFont.CreateSpriteFromFile() ").
   void Load(const std::string& file, int cellWidth, int cellHeight, int columns);
-  // Key colour of the sheet, as SetSurfaceTransColor: 1 black, 2 magenta.
+  // Draws from the sheet `other` has loaded, held once for both, with its cell size and
+  // columns; this font keeps its own place. Loading either again gives it a sheet of its own.
+  void ShareSheet(const BitmapFont& other);
+  // Key colour of the sheet, as SetSurfaceTransColor: 1 black, 2 magenta. On a shared
+  // sheet, for every font that shares it.
   void SetKeyColour(int mode);
   // Draws the UTF-8 text at (X, Y), clipped like DrawSurface against the destination's
   // clip rectangle. Codes below 32 draw nothing but keep their place.
@@ -36,6 +43,7 @@ class BitmapFont {
   void DrawCell(Surface& destination, int cell, float x, bool keyed) const;
 
   int Columns = 0;
+  std::shared_ptr<Surface> sheet_ = std::make_shared<Surface>();
 };
 
 }  // namespace vuzla

@@ -79,7 +79,9 @@ TEST(LoadImages, FillsTheTablePicturesAndFonts) {
   }
   for (int entry = 0; entry < LoadedScoreFonts; ++entry) {
     ASSERT_TRUE(media.ScoreFonts[entry].has_value()) << entry;
-    EXPECT_TRUE(SamePixels(media.ScoreFonts[entry]->Sheet, media.HandFont->Sheet)) << entry;
+    EXPECT_EQ(&media.ScoreFonts[entry]->Sheet(), &media.HandFont->Sheet()) << entry << ": the hand font's sheet, held once";
+    EXPECT_EQ(media.ScoreFonts[entry]->CellWidth, FontCellWidth) << entry;
+    EXPECT_EQ(media.ScoreFonts[entry]->Sheet().ColorKey(), std::optional<std::uint16_t>(MagentaKey)) << entry;
   }
   EXPECT_FALSE(media.ScoreFonts[11].has_value()) << "entry 11 is never loaded";
 }
@@ -89,7 +91,7 @@ TEST(LoadImages, ASecondLoadReusesTheFontObjects) {
   const BitmapFont* digit = &*table.media.DigitFont;
   LoadImages(table.media, TestResourceRoot(), table.settings, table.game);
   EXPECT_EQ(&*table.media.DigitFont, digit);
-  EXPECT_FALSE(table.media.DigitFont->Sheet.Empty());
+  EXPECT_FALSE(table.media.DigitFont->Sheet().Empty());
 }
 
 TEST(LoadImages, AMissingPictureIsAFatalErrorWithItsMessage) {

@@ -61,9 +61,9 @@ class BitmapFontTest : public ::testing::Test {
 TEST_F(BitmapFontTest, LoadsTheSheetAndItsCellSize) {
   EXPECT_EQ(font.CellWidth, CellWidth);
   EXPECT_EQ(font.CellHeight, CellHeight);
-  EXPECT_EQ(font.Sheet.Width(), CellWidth * CellsPerRow);
-  EXPECT_EQ(font.Sheet.At(CellWidth * 16, 0), CellColour('0'));  // the zero at (304, 0)
-  EXPECT_EQ(font.Sheet.At(CellWidth * 13, CellHeight), CellColour('A'));  // the A at (247, 27)
+  EXPECT_EQ(font.Sheet().Width(), CellWidth * CellsPerRow);
+  EXPECT_EQ(font.Sheet().At(CellWidth * 16, 0), CellColour('0'));  // the zero at (304, 0)
+  EXPECT_EQ(font.Sheet().At(CellWidth * 13, CellHeight), CellColour('A'));  // the A at (247, 27)
 }
 
 TEST_F(BitmapFontTest, CharactersAdvanceBySeventeenPixels) {
