@@ -3,17 +3,19 @@
 // with their 95 % intervals, and the time each strength takes per move.
 //
 //   vuzla-strength-table [--matches N] [--expert-matches N] [--threads N] [--seed N]
+//                        [--setups LIST] [--pairs LIST]
 //
 // Matches 2k and 2k + 1 of a pair are played with seed + k, the stronger side as
 // We in the first and as They in the second, so any match of the table can be
 // replayed with vuzla-sim --seed S --matches 1 --we ... --they ....
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,11 +54,101 @@ struct Job {
   int MatchIndex = 0;
 };
 
-int ArgumentValue(int argc, char** argv, const char* name, int fallback) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], name) == 0) return std::atoi(argv[i + 1]);
+const char* const UsageText =
+    "usage: vuzla-strength-table [options]\n"
+    "Plays each strength against the one below it and prints the share of matches\n"
+    "the stronger side wins, with its 95 % interval, and the time per move.\n"
+    "  --matches N         matches a pair for the pairs without Expert (default 2000)\n"
+    "  --expert-matches N  matches a pair for the pairs with Expert (default 400)\n"
+    "  --threads N         threads to play on (default: every core)\n"
+    "  --seed N            seed of the first two matches of a pair (default 1)\n"
+    "  --setups LIST       only these set-ups, by commas: vuzla2, vuzla4, pishti2,\n"
+    "                      pishti4, zing2, zing4 (default all)\n"
+    "  --pairs LIST        only these pairs, by commas: normal-easy, hard-normal,\n"
+    "                      expert-hard, expert-normal (default all)\n"
+    "  --help              this text\n";
+
+struct TableOptions {
+  int LowerMatches = 2000;
+  int ExpertMatches = 400;
+  int Threads = 0;
+  int Seed = 1;
+  std::array<bool, std::size(SetUps)> SetUpChosen{};
+  std::array<bool, std::size(Pairs)> PairChosen{};
+};
+
+std::string SetUpWord(const SetUp& setUp) {
+  return std::string(setUp.Variant) + std::to_string(setUp.Players);
+}
+
+std::string PairWord(const Pair& pair) {
+  return std::string(StrengthWord(pair.Higher)) + "-" + std::string(StrengthWord(pair.Lower));
+}
+
+// Marks the entries of list (words separated by commas) in chosen; false on a word
+// that names none of them.
+template <typename T, std::size_t N, typename Word>
+bool ChooseFrom(const std::string& list, const T (&all)[N], Word word, std::array<bool, N>& chosen) {
+  chosen = {};
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    const std::size_t end = std::min(list.find(',', start), list.size());
+    const std::string item = list.substr(start, end - start);
+    bool found = false;
+    for (std::size_t i = 0; i < N; ++i) {
+      if (word(all[i]) == item) chosen[i] = found = true;
+    }
+    if (!found) return false;
+    start = end + 1;
   }
-  return fallback;
+  return true;
+}
+
+// A whole number from least up.
+bool NumberFrom(const char* text, long least, int& value) {
+  char* end = nullptr;
+  const long n = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || n < least || n > 1000000000) return false;
+  value = static_cast<int>(n);
+  return true;
+}
+
+// The options of the command line; nothing, after saying why on standard error,
+// when one is wrong. help is set for --help.
+std::optional<TableOptions> ParseTableOptions(int argc, char** argv, bool& help) {
+  TableOptions options;
+  options.Threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  options.SetUpChosen.fill(true);
+  options.PairChosen.fill(true);
+  help = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--help") {
+      help = true;
+      return options;
+    }
+    if (i + 1 >= argc) {
+      std::fprintf(stderr, "vuzla-strength-table: unknown option or missing value: %s\n", option.c_str());
+      return std::nullopt;
+    }
+    const char* value = argv[++i];
+    bool good = false;
+    if (option == "--matches") good = NumberFrom(value, 1, options.LowerMatches);
+    else if (option == "--expert-matches") good = NumberFrom(value, 1, options.ExpertMatches);
+    else if (option == "--threads") good = NumberFrom(value, 1, options.Threads);
+    else if (option == "--seed") good = NumberFrom(value, 0, options.Seed);
+    else if (option == "--setups") good = ChooseFrom(value, SetUps, SetUpWord, options.SetUpChosen);
+    else if (option == "--pairs") good = ChooseFrom(value, Pairs, PairWord, options.PairChosen);
+    else {
+      std::fprintf(stderr, "vuzla-strength-table: unknown option: %s\n", option.c_str());
+      return std::nullopt;
+    }
+    if (!good) {
+      std::fprintf(stderr, "vuzla-strength-table: bad value for %s: %s\n", option.c_str(), value);
+      return std::nullopt;
+    }
+  }
+  return options;
 }
 
 double Percentile(std::vector<float>& values, double fraction) {
@@ -70,15 +162,26 @@ double Percentile(std::vector<float>& values, double fraction) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int lowerMatches = ArgumentValue(argc, argv, "--matches", 2000);
-  const int expertMatches = ArgumentValue(argc, argv, "--expert-matches", 400);
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  const int threads = ArgumentValue(argc, argv, "--threads", static_cast<int>(cores));
-  const int seed = ArgumentValue(argc, argv, "--seed", 1);
+  bool help = false;
+  const std::optional<TableOptions> table = ParseTableOptions(argc, argv, help);
+  if (!table) {
+    std::fputs(UsageText, stderr);
+    return 2;
+  }
+  if (help) {
+    std::fputs(UsageText, stdout);
+    return 0;
+  }
+  const int lowerMatches = table->LowerMatches;
+  const int expertMatches = table->ExpertMatches;
+  const int threads = table->Threads;
+  const int seed = table->Seed;
 
   std::vector<Job> jobs;
   for (int s = 0; s < static_cast<int>(std::size(SetUps)); ++s) {
+    if (!table->SetUpChosen[static_cast<std::size_t>(s)]) continue;
     for (int p = 0; p < static_cast<int>(std::size(Pairs)); ++p) {
+      if (!table->PairChosen[static_cast<std::size_t>(p)]) continue;
       const int matches = Pairs[p].Higher == Strength::Expert ? expertMatches : lowerMatches;
       for (int k = 0; k < matches; ++k) jobs.push_back({s, p, k});
     }
@@ -136,6 +239,7 @@ int main(int argc, char** argv) {
   for (std::size_t s = 0; s < std::size(SetUps); ++s) {
     for (std::size_t p = 0; p < std::size(Pairs); ++p) {
       const Cell& cell = cells[s * std::size(Pairs) + p];
+      if (cell.Matches == 0) continue;  // left out by --setups or --pairs
       const WinShare share = WinShareOf(cell.HigherWins, cell.Matches);
       const std::string pair = std::string(StrengthName(Pairs[p].Higher)) + " v " +
                                std::string(StrengthName(Pairs[p].Lower));
