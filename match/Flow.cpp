@@ -142,7 +142,7 @@ void Game::PlayNextSeat() {
     t.AwaitingHuman = true;
     return;
   }
-  const Strength strength = settings_.Opponents;
+  const Strength strength = seatStrengths_[static_cast<std::size_t>(t.CurrentSeat)];
   if (strength == Strength::Expert) {
     // The search starts now and runs a slice a frame; the card flies when it is done.
     search_.Begin(match_, t.CurrentSeat, strengthRandom_);

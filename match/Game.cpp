@@ -7,6 +7,7 @@ Game::Game(const Settings& settings, Services& services, std::uint64_t strengthS
       services_(services),
       match_(MatchRulesOf(settings)),
       strengthRandom_(strengthSeed) {
+  seatStrengths_.fill(settings.Opponents);
   SetTableLayout(layout_, settings_);
   LoadCardNames(cards_);
 }

@@ -17,6 +17,7 @@
 // Launching after the drawing means that a chosen card's first step shows in the
 // next frame. StartMatch() runs once before the first frame.
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -65,6 +66,10 @@ class Game {
   bool Thinking() const { return thinking_; }
   // What the last played card did, as its flights show it.
   const PlayOutcome& shownPlay() const { return shown_; }
+  // The strength a computer seat plays at: the settings' Opponents for all of them,
+  // unless the simulator gives a seat (the partner of its own team) another.
+  Strength SeatStrength(int seat) const { return seatStrengths_[static_cast<std::size_t>(seat)]; }
+  void SetSeatStrength(int seat, Strength strength) { seatStrengths_[static_cast<std::size_t>(seat)] = strength; }
   // The loader sets the card size from the card pictures before the first deal.
   void SetCardHeight(int height) { layout_.CardHeight = height; }
   void SetCardWidth(int width) { layout_.CardWidth = width; }
@@ -186,6 +191,7 @@ class Game {
   PlayOutcome shown_;
   int watchedMoving_ = 0;  // watched cards whose Moving is true
   Random strengthRandom_;   // the draws of the strengths other than Normal
+  std::array<Strength, MaxSeats> seatStrengths_{};
   ExpertSearch search_;     // an Expert seat's search, spread over frames
   bool thinking_ = false;
 };

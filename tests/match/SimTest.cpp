@@ -82,6 +82,30 @@ TEST(SimTest, RulesOnlyPrintsTheSameLinesWithNoFrames) {
   }
 }
 
+// --we and --they play deals too: in the game's frames and on the rules alone the
+// same deals come out; --we normal is the human's seat played as --human ai plays it.
+TEST(SimTest, TeamsAtAStrengthPlayTheSameDealsInFramesAndOnTheRules) {
+  const std::regex frames(R"re("frames":\d+)re");
+  const SimRun plain = RunSim("--seed 9 --deals 2");
+  ASSERT_EQ(plain.status, 0);
+  EXPECT_EQ(RunSim("--seed 9 --deals 2 --we normal").out, plain.out);
+  EXPECT_EQ(RunSim("--seed 9 --deals 2 --they normal").out, plain.out);
+  for (const char* arguments : {"--seed 9 --deals 2 --we hard --they easy",
+                                "--seed 9 --deals 2 --they hard",
+                                "--seed 6 --deals 1 --variant zing --players 2 --we expert --they hard",
+                                "--seed 6 --deals 1 --variant zing --we easy --they expert"}) {
+    const SimRun framed = RunSim(arguments);
+    const SimRun rules = RunSim(std::string(arguments) + " --rules-only");
+    EXPECT_EQ(framed.status, 0) << arguments;
+    EXPECT_EQ(rules.status, 0) << arguments;
+    EXPECT_EQ(Lines(framed.out).size(), std::string(arguments).find("--deals 2") != std::string::npos ? 2u : 1u)
+        << arguments;
+    EXPECT_EQ(rules.out, std::regex_replace(framed.out, frames, "\"frames\":0")) << arguments;
+  }
+  EXPECT_NE(RunSim("--seed 9 --deals 2 --we hard --they easy").out, plain.out);
+  EXPECT_EQ(RunSim("--seed 9 --deals 2 --we normal --human random").status, 2);
+}
+
 TEST(SimTest, SameSeedSameBytesOtherSeedOtherDeals) {
   const SimRun a = RunSim("--seed 42 --deals 4 --variant zing --players 2 --target 200");
   const SimRun b = RunSim("--seed 42 --deals 4 --variant zing --players 2 --target 200");

@@ -2,6 +2,7 @@
 // Expert spreads its search over frames without changing its choice.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "rules/Computer.h"
@@ -64,6 +65,31 @@ TEST(StrengthPlayTest, TheComputerSeatsPlayAtTheStrengthOfTheSettings) {
       EXPECT_EQ(watched.ThinkingFrames, 0);
     }
   }
+}
+
+TEST(StrengthPlayTest, TheSimulatorsOwnTeamPlaysTheHumansSeatAndThePartnerAtItsStrength) {
+  // Seats 0 and 2 at Hard, which draws nothing, the computer seats 1 and 3 at Easy.
+  sim::SimOptions options;
+  options.Seed = 23;
+  options.We = Strength::Hard;
+  options.They = options.Computers = Strength::Easy;
+  sim::Simulator simulator(options);
+  std::array<int, 4> checked{};
+  PlayOutcome last = simulator.game().shownPlay();
+  for (int frame = 0; frame < 200000 && checked[0] + checked[2] < 40; ++frame) {
+    const Match before = simulator.game().match();
+    simulator.RunFrame();
+    const PlayOutcome now = simulator.game().shownPlay();
+    if (now.Seat == last.Seat && now.CardId == last.CardId) continue;
+    last = now;
+    ++checked[static_cast<std::size_t>(now.Seat)];
+    if (now.Seat % 2 == 1) continue;
+    const int ordinal = ChooseHard(SeatViewOf(before, now.Seat));
+    EXPECT_EQ(now.CardId, before.HandOf(now.Seat)[static_cast<std::size_t>(ordinal)]) << "seat " << int{now.Seat};
+  }
+  EXPECT_GE(checked[0], 15);
+  EXPECT_GE(checked[2], 15);
+  EXPECT_GE(checked[1], 15);
 }
 
 TEST(StrengthPlayTest, NormalPlaysAsTheGameAlwaysHas) {

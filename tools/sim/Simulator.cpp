@@ -47,9 +47,13 @@ std::string Usage() {
          "  --deals N                   deals to play, matches following one another (default 1)\n"
          "  --human ai|random           how the human's seat chooses its card (default ai)\n"
          "  --rules-only                play straight on the rules, with no frames\n"
-         "  --we LEVEL                  seats 0 and 2 play at strength LEVEL instead of the\n"
-         "                              human's policy: easy, normal, hard or expert\n"
-         "  --they LEVEL                strength of seats 1 and 3 (default normal)\n"
+         "  --we LEVEL                  seats 0 and 2 play at strength LEVEL: easy, normal,\n"
+         "                              hard or expert; the human's seat then plays at it\n"
+         "                              instead of --human's policy\n"
+         "  --they LEVEL                strength of seats 1 and 3 (default normal); in the\n"
+         "                              game's frames, the strength of its computer seats\n"
+         "                              as the dialog chooses it (the partner's too,\n"
+         "                              unless --we is given)\n"
          "  --matches N                 plays N whole matches on the rules alone and prints\n"
          "                              one JSON line per match; the last line on standard\n"
          "                              error is We's share of wins with its 95 % interval\n"
@@ -98,7 +102,6 @@ std::optional<SimOptions> ParseOptions(int argc, const char* const* argv, std::s
   SimOptions options;
   helpRequested = false;
   bool humanGiven = false;
-  bool strengthGiven = false;
   for (int i = 0; i < argc; ++i) {
     const std::string option = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -151,20 +154,16 @@ std::optional<SimOptions> ParseOptions(int argc, const char* const* argv, std::s
     } else if (option == "--we" || option == "--they") {
       const auto strength = StrengthOfWord(text);
       if (!strength) return bad("bad strength: " + text);
-      strengthGiven = true;
       if (option == "--we") {
         options.We = strength;
       } else {
         options.They = *strength;
+        options.Computers = *strength;
       }
     } else if (option == "--matches") {
       if (!ParseNumber(value, 100000000, number) || number == 0) return bad("bad matches: " + text);
       options.Matches = static_cast<int>(number);
     }
-  }
-  if (strengthGiven && options.Matches == 0) {
-    error = "--we and --they go with --matches";
-    return std::nullopt;
   }
   if (humanGiven && options.We) {
     error = "--we plays the human's seat: leave out --human";
@@ -271,11 +270,13 @@ Simulator::Simulator(const SimOptions& options)
       services_(options.Seed),
       policyRandom_(options.Seed ^ PolicySeedMask),
       game_(settings_, services_, StrengthSeed(options.Seed)) {
+  if (options.We && options.Players == 4) game_.SetSeatStrength(2, *options.We);
   game_.StartMatch();
 }
 
 int Simulator::ChooseHumanOrdinal() {
   auto draw = [this] { return policyRandom_.Unit(); };
+  if (options_.We) return ChooseAtStrength(*options_.We, game_.match(), 0, draw, policyRandom_);
   if (options_.Human == HumanPolicy::Random) {
     return static_cast<int>(draw() * game_.table().SeatHandCount[0]);
   }
@@ -352,6 +353,7 @@ RulesSimulator::RulesSimulator(const SimOptions& options)
     : options_(options),
       random_(options.Seed),
       policyRandom_(options.Seed ^ PolicySeedMask),
+      strengthRandom_(StrengthSeed(options.Seed)),
       match_(MatchRulesOf(SettingsFor(options))) {}
 
 void RulesSimulator::Skip(int draws) {
@@ -360,10 +362,14 @@ void RulesSimulator::Skip(int draws) {
 
 int RulesSimulator::ChooseFor(int seat) {
   if (seat != 0) {
+    // As the framed game's computer seats: Normal draws from the engine, the other
+    // strengths from their own generator.
     auto draw = [this] { return random_.Unit(); };
-    return ChooseCard(match_, seat, draw);
+    const Strength strength = seat == 2 && options_.We ? *options_.We : options_.Computers;
+    return ChooseAtStrength(strength, match_, seat, draw, strengthRandom_);
   }
   auto draw = [this] { return policyRandom_.Unit(); };
+  if (options_.We) return ChooseAtStrength(*options_.We, match_, 0, draw, policyRandom_);
   if (options_.Human == HumanPolicy::Random) {
     return static_cast<int>(draw() * match_.HandCount(0));
   }

@@ -32,12 +32,15 @@ struct SimOptions {
   int Deals = 1;
   HumanPolicy Human = HumanPolicy::Ai;
   bool RulesOnly = false;  // straight on the match value, no frames
-  // Strengths of the teams: with We set, seats 0 and 2 play at that strength
-  // instead of the human's policy.
+  // Strengths of the teams: with We set, seats 0 and 2 play at that strength, the
+  // human's seat instead of the human's policy. They is the strength of seats 1 and
+  // 3 in whole matches (Matches); deals follow Computers, which --they sets too.
   std::optional<Strength> We;
   Strength They = Strength::Normal;
   int Matches = 0;  // whole matches to play instead of deals; 0 for deals
-  // The strength of the computer seats of the framed game, as the dialog sets it.
+  // The strength of the computer seats of the framed game, as the dialog sets it,
+  // and of the same seats in deals on the rules alone; the partner plays at We
+  // when that is set.
   Strength Computers = Strength::Normal;
 };
 
@@ -173,6 +176,7 @@ class RulesSimulator {
   SimOptions options_;
   Random random_;
   Random policyRandom_;
+  Random strengthRandom_;  // as the game's own: the computer seats' strengths other than Normal
   Match match_;
   int matchNumber_ = 1;
   int dealInMatch_ = 0;
