@@ -8,15 +8,23 @@
 // each card is added to the average, which steadies the choice between cards the
 // play-outs cannot tell apart.
 //
+// The guesses are weighed by what the other seats have played since the hands were
+// dealt: a guess that gives an opponent a card Hard would rather have played than
+// the one it did play is the less likely the more Hard prefers that card. The
+// guesses are drawn until one is kept with that likelihood, so every play-out
+// counts alike.
+//
 // The search can run at once (ChooseExpert) or a few play-outs at a time
 // (ExpertSearch::Step), so that the game spreads it over frames; the choice is the
 // same either way, since the work is counted in play-outs, not in time.
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "rules/Match.h"
 #include "rules/Random.h"
+#include "rules/SeatView.h"
 
 namespace vuzla {
 
@@ -25,6 +33,13 @@ namespace vuzla {
 inline constexpr int ExpertMinGuesses = 24;
 inline constexpr int ExpertMaxGuesses = 240;
 inline constexpr int ExpertPlayBudget = 24000;
+
+// How sharply a guess is weighed by the plays it explains: a play worth d points
+// less to Hard than its best one, in the hand the guess gives that seat, leaves the
+// guess exp(-ExpertPlaySharpness * d) of its weight.
+inline constexpr double ExpertPlaySharpness = 2.0;
+// Guesses drawn at most for one that is kept; the last is kept whatever its weight.
+inline constexpr int ExpertMaxDraws = 40;
 
 class ExpertSearch {
  public:
@@ -38,8 +53,24 @@ class ExpertSearch {
   int Choice() const;
   // Play-outs of the whole search.
   int PlayOuts() const { return total_; }
+  // How likely the opponents' plays of this round are, by Hard's values, when the
+  // cards the seat cannot see lie as guess puts them (in the order of
+  // Match::GuessUnseen): 1 when Hard would have played each of them.
+  double Likelihood(std::span<const std::uint8_t> guess) const;
 
  private:
+  // A play of this round by an opponent, and what that seat saw when it made it:
+  // its hand holds the cards known to have been in it; the guess adds the rest.
+  struct PastPlay {
+    SeatView View;
+    int Known = 0;      // cards of View.Hand known without a guess
+    int Card = 0;       // the card it played
+    int GuessFrom = 0;  // its hidden cards in a guess: unseen_[GuessFrom ..
+    int GuessCount = 0;  // .. GuessFrom + GuessCount)
+  };
+
+  void ReadRound(const Match& match, const SeatView& view);
+  void DrawGuess();
   double PlayOut(int candidate);
 
   Match match_{};
@@ -50,6 +81,8 @@ class ExpertSearch {
   std::array<double, MaxHandSize> sums_{};
   std::array<std::uint8_t, CardCount> unseen_{};  // the cards of the current guess
   int unseenCount_ = 0;
+  std::array<PastPlay, MaxSeats * MaxHandSize / 2> past_{};
+  int pastCount_ = 0;
   Random* random_ = nullptr;
   int guesses_ = 0;
   int next_ = 0;

@@ -79,6 +79,7 @@ void Match::BeginDeal(UnitSource draw) {
   jackBonusCount_ = {};
   rankSeen_ = {};
   lastCapturer_ = 0;
+  roundFirstCapturer_ = 0;
   dealPoints_ = {};
   scoreTable_ = {};
   handCount_ = {};
@@ -222,6 +223,7 @@ PlayOutcome Match::Play(int seat, int handIndex) {
       TakeTable(team);
     }
   }
+  roundPlays_[playedThisRound_ - 1] = {static_cast<std::uint8_t>(id), static_cast<std::uint8_t>(outcome.Taken)};
   EndOfRound(outcome);
   return outcome;
 }
@@ -231,6 +233,7 @@ void Match::EndOfRound(PlayOutcome& outcome) {
   if (playedThisRound_ != cardsPerRound) return;  // the hands are not empty yet
   if (!lastRound_) {
     playedThisRound_ = 0;
+    roundFirstCapturer_ = lastCapturer_;
     if (deckPos_ >= 51 - cardsPerRound) lastRound_ = true;  // one more set of hands left
     DealHands();
     outcome.NewHands = true;

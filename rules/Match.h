@@ -76,6 +76,12 @@ struct PlayOutcome {
   bool MatchOver = false;          // ... and a side won the match
 };
 
+// One play of the current round, as every seat saw it.
+struct RoundPlay {
+  std::uint8_t CardId = 0;
+  std::uint8_t Taken = 0;  // cards the capture took, the played card among them; 0 when none
+};
+
 // The whole match between two deals (and before the first): a deal started from it
 // and from the generator's state is dealt and played as it would have been.
 struct MatchStanding {
@@ -139,6 +145,13 @@ class Match {
   bool LastRound() const { return lastRound_; }
   int StockLeft() const { return 52 - deckPos_; }
   int PlayedThisRound() const { return playedThisRound_; }
+  // The plays since the hands were last dealt, first first. Play i was made by
+  // seat Turn() - PlayedThisRound() + i (modulo the players).
+  std::span<const RoundPlay> RoundPlays() const {
+    return std::span(roundPlays_).first(playedThisRound_);
+  }
+  // The seat that had captured last when the hands were dealt.
+  int RoundFirstCapturer() const { return roundFirstCapturer_; }
   int JacksReturned() const { return jacksReturned_; }
   int LastCapturer() const { return lastCapturer_; }
   bool DealOver() const { return dealOver_; }
@@ -217,6 +230,8 @@ class Match {
   std::array<std::int16_t, 2> dealPoints_{};
   std::array<std::int32_t, 2> total_{};
   std::array<std::array<std::int32_t, 2>, HistoryLines> history_{};
+  std::array<RoundPlay, MaxSeats * MaxHandSize> roundPlays_{};
+  std::int8_t roundFirstCapturer_ = 0;
 };
 
 }  // namespace vuzla

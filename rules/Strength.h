@@ -9,7 +9,8 @@
 //           opponent may take from the table.
 //   Expert  plays every card of its hand forward to the end of the deal on many
 //           guesses of the unseen cards, with Hard at every seat, and keeps the card
-//           with the best average result for its team.
+//           with the best average result for its team; the guesses follow what the
+//           opponents have played since the hands were dealt.
 
 #include <array>
 #include <cstdint>

@@ -188,6 +188,89 @@ TEST(StrengthDrawsTest, OnlyNormalDrawsFromTheEngine) {
   }
 }
 
+// The cards seat cannot see where they really lie, in the order GuessUnseen
+// takes them: the other hands, seat by seat, without the cards dealt face up,
+// then the face-down stock.
+std::vector<std::uint8_t> RealUnseen(const Match& match, int seat) {
+  std::vector<bool> faceUp(CardCount, false);
+  for (int p = 51 - match.JacksReturned(); p <= 51; ++p) faceUp[match.Stock()[p]] = true;
+  std::vector<std::uint8_t> cards;
+  for (int s = 0; s < match.Rules().PlayerCount; ++s) {
+    if (s == seat) continue;
+    for (const std::uint8_t id : match.HandOf(s)) {
+      if (!faceUp[id]) cards.push_back(id);
+    }
+  }
+  for (int p = match.StockPosition(); p < 51 - match.JacksReturned(); ++p) cards.push_back(match.Stock()[p]);
+  return cards;
+}
+
+TEST(ExpertTest, WithHardAtEverySeatTheRealHandsExplainEveryPlayOfTheRound) {
+  // The search reads the plays of the round back from the pile and the cards
+  // taken; read right, the hands Hard really held make each of its plays its best.
+  // Other guesses explain fewer plays.
+  int weighed = 0, doubted = 0;
+  Random shuffle(17);
+  for (const MatchRules& rules : {RulesFor(2), RulesFor(4), RulesFor(2, true), RulesFor(2, false, true),
+                                  RulesFor(4, false, true)}) {
+    for (const Match& position : PositionsOfRealDeals(rules, 40)) {
+      const int seat = position.Turn();
+      Random own(3);
+      ExpertSearch search;
+      search.Begin(position, seat, own);
+      std::vector<std::uint8_t> guess = RealUnseen(position, seat);
+      EXPECT_NEAR(search.Likelihood(guess), 1.0, 1e-9);
+      for (std::size_t i = guess.size(); i > 1; --i) {
+        std::swap(guess[i - 1], guess[static_cast<std::size_t>(shuffle.Unit() * static_cast<double>(i))]);
+      }
+      const double other = search.Likelihood(guess);
+      EXPECT_LE(other, 1.0 + 1e-9);
+      ++weighed;
+      if (other < 0.5) ++doubted;
+    }
+  }
+  EXPECT_GT(doubted, weighed / 20);
+}
+
+TEST(ExpertTest, AnOpponentThatLeftAPileItCouldTakeIsThoughtNotToHoldItsRank) {
+  // Two players, Zing: seat 1 played its four on the seven that tops a pile worth
+  // two points, where a seven of its own would have taken it.
+  const int seven = CardId(7, Spades);
+  std::vector<int> rest;
+  const std::vector<int> used = {CardId(4, Clubs), CardId(9, Diamonds), CardId(3, Spades), CardId(5, Hearts),
+                                 CardId(1, Clubs), CardId(8, Spades), CardId(Queen, Hearts), CardId(6, Diamonds),
+                                 CardId(10, Diamonds), CardId(7, Hearts), seven, CardId(2, Hearts),
+                                 CardId(6, Spades), CardId(9, Clubs), CardId(King, Hearts)};
+  for (int id = 0; id < CardCount; ++id) {
+    if (std::ranges::find(used, id) == used.end()) rest.push_back(id);
+  }
+  const Match before = MatchBuilder(RulesFor(2, false, true))
+                           .Takes(Team::We, rest)
+                           .Hand(1, {CardId(4, Clubs), CardId(9, Diamonds), CardId(3, Spades), CardId(5, Hearts)})
+                           .Hand(0, {CardId(1, Clubs), CardId(8, Spades), CardId(Queen, Hearts), CardId(6, Diamonds)})
+                           .Table({CardId(10, Diamonds), CardId(7, Hearts)})
+                           .Stock({seven, CardId(2, Hearts), CardId(6, Spades), CardId(9, Clubs)}, CardId(King, Hearts))
+                           .Turn(1, 1)
+                           .Round(0, false)
+                           .Build();
+  Match match = before;
+  match.Play(1, 0);
+  ExpertSearch search;
+  Random own(5);
+  search.Begin(match, 0, own);
+  std::vector<std::uint8_t> real = RealUnseen(match, 0);
+  ASSERT_EQ(real.size(), 7u);  // three cards of seat 1, four face down in the stock
+  EXPECT_NEAR(search.Likelihood(real), 1.0, 1e-9);
+  std::vector<std::uint8_t> withSeven = real;
+  std::swap(withSeven[0], withSeven[3]);  // the nine of diamonds for the seven of spades
+  ASSERT_EQ(withSeven[0], seven);
+  EXPECT_LT(search.Likelihood(withSeven), 0.05);
+  // Read on the position before the play, there is nothing to weigh.
+  ExpertSearch first;
+  first.Begin(before, 1, own);
+  EXPECT_NEAR(first.Likelihood(RealUnseen(before, 1)), 1.0, 1e-9);
+}
+
 TEST(ExpertTest, ASearchInSlicesChoosesAsASearchAtOnce) {
   for (const Match& position : PositionsOfRealDeals(RulesFor(4), 6)) {
     const int seat = position.Turn();
