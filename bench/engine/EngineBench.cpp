@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "match/Game.h"
+#include "rules/Expert.h"
 #include "rules/Match.h"
 #include "rules/Players.h"
 #include "rules/Random.h"
@@ -83,6 +85,32 @@ void BM_CopyAndPlayOneCard(benchmark::State& state) {
   state.counters["bytes"] = sizeof(Match);
 }
 BENCHMARK(BM_CopyAndPlayOneCard);
+
+// The first frame's slice of an Expert search (its start and ExpertPlayOutsPerFrame
+// play-outs) on the first move of a deal, when the play-outs are longest: the work
+// an Expert turn adds to a frame at most. Positions of several deals in turn.
+void BM_ExpertFrameSlice(benchmark::State& state, const char* variant, int players) {
+  std::vector<Match> positions;
+  Match match(MatchRulesOf(sim::SettingsFor(Options(variant, players))));
+  Random random(5);
+  auto draw = [&random] { return random.Unit(); };
+  for (int deal = 0; deal < 16; ++deal) {
+    match.StartDeal(draw);
+    positions.push_back(match);
+    while (!match.DealOver()) match.Play(match.Turn(), 0);
+  }
+  Random own(6);
+  ExpertSearch search;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    search.Begin(positions[i], positions[i].Turn(), own);
+    benchmark::DoNotOptimize(search.Step(ExpertPlayOutsPerFrame));
+    if (++i == positions.size()) i = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK_CAPTURE(BM_ExpertFrameSlice, vuzla4, "vuzla", 4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExpertFrameSlice, zing2, "zing", 2)->Unit(benchmark::kMillisecond);
 
 // A six-card hand with no match on the pile and no jack: every scoring step runs.
 void BM_ChooseCard(benchmark::State& state, bool wholeScores) {
