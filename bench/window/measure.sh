@@ -29,12 +29,17 @@ human_turn_after=${VUZLA_HUMAN_TURN_AFTER:-9}
 span=3
 
 scratch=$(mktemp -d)
+# The first frame is told by its screenshot appearing. The game writes a file to the disk
+# before it replaces the old one (fsync), which on a busy disk takes tens of
+# milliseconds that are not the game's start-up; in memory it takes none.
+if [[ -d /dev/shm && -w /dev/shm ]]; then shots=$(mktemp -d -p /dev/shm); else shots=$scratch; fi
+first_shot="$shots/first.bmp"
 xvfb_pid=
 game_pid=
 cleanup() {
   [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$scratch"
+  rm -rf "$scratch" "$shots"
 }
 trap cleanup EXIT
 
@@ -83,9 +88,9 @@ wait_for_file() {
 finish() { kill "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; game_pid=; }
 
 first_frame_ms() {  # GAME CACHE_FOLDER
-  rm -f "$scratch/first.bmp"
-  XDG_CACHE_HOME=$2 launch "$1" --frames 2 --screenshot-at 1 "$scratch/first.bmp"
-  wait_for_file "$scratch/first.bmp"
+  rm -f "$first_shot"
+  XDG_CACHE_HOME=$2 launch "$1" --frames 2 --screenshot-at 1 "$first_shot"
+  wait_for_file "$first_shot"
   wait "$game_pid" 2>/dev/null || true
   game_pid=
 }
@@ -105,18 +110,18 @@ measure() {  # NAME GAME
   filled=$(first_frame_ms "$game" "$cache")
 
   # Frames per second while the first deal flies: 121 frames, timed from the first.
-  rm -f "$scratch/first.bmp"
-  XDG_CACHE_HOME=$cache launch "$game" --frames 121 --screenshot-at 1 "$scratch/first.bmp"
+  rm -f "$first_shot"
+  XDG_CACHE_HOME=$cache launch "$game" --frames 121 --screenshot-at 1 "$first_shot"
   local first fps
-  first=$(wait_for_file "$scratch/first.bmp")
+  first=$(wait_for_file "$first_shot")
   wait "$game_pid" 2>/dev/null || true
   game_pid=
   fps=$(awk -v f="$first" -v e=$(($(now_ms) - GAME_START)) \
     'BEGIN { if (f == "-" || e <= f) print "-"; else printf "%.0f", 120000 / (e - f) }')
 
-  rm -f "$scratch/first.bmp"
-  XDG_CACHE_HOME=$cache launch "$game" --screenshot-at 1 "$scratch/first.bmp"
-  first=$(wait_for_file "$scratch/first.bmp")
+  rm -f "$first_shot"
+  XDG_CACHE_HOME=$cache launch "$game" --screenshot-at 1 "$first_shot"
+  first=$(wait_for_file "$first_shot")
   sleep 0.3
   local flying waiting paused peak
   flying=$(cpu_share "$game_pid")
