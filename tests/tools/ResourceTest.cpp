@@ -12,8 +12,11 @@
 #include "archive/Unpack.h"
 #endif
 
+#include <librsvg/rsvg.h>
+
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <cctype>
 #include <cmath>
 #include <fstream>
@@ -265,6 +268,80 @@ TEST_P(ResourceTest, PointerIsCentredOnItsHotSpot)
     EXPECT_FALSE(IsKey(*pointer, 16, 16)) << "nothing marks the hot spot";
     for (auto [x, y] : {std::pair{0, 0}, {31, 0}, {0, 31}, {31, 31}})
         EXPECT_TRUE(IsKey(*pointer, x, y));
+}
+
+// Each table picture's vector art, drawn at the picture's own size, covers what its bitmap
+// covers (the key colour's place left transparent) in about the same colours; the baize's
+// light is the baize's, felt aside.
+TEST_P(ResourceTest, TablePicturesHaveVectorArtOfTheSameShapes)
+{
+    struct Pair {
+        const char* bitmap;
+        const char* art;
+        bool keyed;
+    };
+    for (const Pair pair : {Pair{"Back_800x600.jpg", "Back_800x600.svg", false},
+                            Pair{"Scorepage_800x600.bmp", "Scorepage_800x600.svg", true},
+                            Pair{"line_horz.bmp", "line_horz.svg", true}, Pair{"line_vert.bmp", "line_vert.svg", true},
+                            Pair{"mouse.bmp", "mouse.svg", true}}) {
+        SCOPED_TRACE(pair.art);
+        const Surface bitmap = Load565(File("bitmaps", pair.bitmap));
+        ASSERT_TRUE(bitmap);
+        GError* error = nullptr;
+        std::unique_ptr<RsvgHandle, void (*)(gpointer)> handle(
+            rsvg_handle_new_from_file(File("bitmaps", pair.art).c_str(), &error), g_object_unref);
+        ASSERT_TRUE(handle) << (error ? error->message : "no art");
+        gdouble width = 0, height = 0;
+        ASSERT_TRUE(rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height));
+        EXPECT_EQ(width, bitmap->w);
+        EXPECT_EQ(height, bitmap->h);
+        std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> drawn(
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bitmap->w, bitmap->h), cairo_surface_destroy);
+        {
+            std::unique_ptr<cairo_t, void (*)(cairo_t*)> cairo(cairo_create(drawn.get()), cairo_destroy);
+            const RsvgRectangle viewport{0, 0, static_cast<double>(bitmap->w), static_cast<double>(bitmap->h)};
+            ASSERT_TRUE(rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, &error));
+        }
+        cairo_surface_flush(drawn.get());
+        const auto art = [&](int x, int y) {
+            const auto* row = cairo_image_surface_get_data(drawn.get()) + y * cairo_image_surface_get_stride(drawn.get());
+            return reinterpret_cast<const std::uint32_t*>(row)[x];
+        };
+        // A pixel may fall either way only on the edge of the bitmap's shapes.
+        const auto onEdge = [&](int x, int y) {
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx >= 0 && ny >= 0 && nx < bitmap->w && ny < bitmap->h && IsKey(*bitmap, nx, ny) != IsKey(*bitmap, x, y))
+                    return true;
+            }
+            return false;
+        };
+        int agreeing = 0, opaque = 0, offEdge = 0;
+        double lumaDifference = 0;
+        for (int y = 0; y < bitmap->h; ++y)
+            for (int x = 0; x < bitmap->w; ++x) {
+                const std::uint32_t p = art(x, y);
+                const bool covered = (p >> 24) >= 128;
+                agreeing += covered == !IsKey(*bitmap, x, y);
+                offEdge += covered == IsKey(*bitmap, x, y) && !onEdge(x, y);
+                if (!covered || IsKey(*bitmap, x, y))
+                    continue;
+                const unsigned alpha = p >> 24;
+                const Rgb colour{static_cast<int>(((p >> 16) & 0xFF) * 255 / alpha),
+                                 static_cast<int>(((p >> 8) & 0xFF) * 255 / alpha),
+                                 static_cast<int>((p & 0xFF) * 255 / alpha)};
+                lumaDifference += std::abs(colour.Luma() - Colour(*bitmap, x, y).Luma());
+                ++opaque;
+            }
+        const int pixels = bitmap->w * bitmap->h;
+        EXPECT_EQ(offEdge, 0) << "the art covers what the bitmap covers";
+        if (pair.keyed)
+            EXPECT_GT(agreeing, pixels * 97 / 100);
+        else
+            EXPECT_EQ(agreeing, pixels) << "the baize's light covers the whole table";
+        ASSERT_GT(opaque, 0);
+        EXPECT_LT(lumaDifference / opaque, pair.keyed ? 12.0 : 3.0) << "in the bitmap's colours";
+    }
 }
 
 constexpr int CellWidth = 19, CellHeight = 27, Columns = 20, Advance = 17;

@@ -9,7 +9,9 @@
 
 #include "archive/ResourceTree.h"
 
+#include <fstream>
 #include <future>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,13 +22,28 @@ namespace {
 
 constexpr int BackgroundJpegQuality = 92;
 
+void WriteText(const std::string& text, const std::filesystem::path& file)
+{
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+// Each picture beside its vector art, which the game draws at the screen's own size.
 void WriteTablePictures(const Sources& sources, const std::filesystem::path& bitmaps)
 {
     WritePicture(Baize(QSize(800, 600)), bitmaps / ResourceTree::BackgroundJpeg, BackgroundJpegQuality);
+    WriteText(BaizeArt(QSize(800, 600)), bitmaps / "Back_800x600.svg");
     WriteBmp(ScorePage(sources), bitmaps / "Scorepage_800x600.bmp");
+    WriteText(ScorePageArt(sources), bitmaps / "Scorepage_800x600.svg");
     WriteBmp(HorizontalRule(), bitmaps / "line_horz.bmp");
+    WriteText(HorizontalRuleArt(), bitmaps / "line_horz.svg");
     WriteBmp(VerticalRule(), bitmaps / "line_vert.bmp");
+    WriteText(VerticalRuleArt(), bitmaps / "line_vert.svg");
     WriteBmp(Pointer(), bitmaps / "mouse.bmp");
+    WriteText(PointerArt(), bitmaps / "mouse.svg");
 }
 
 void WriteFontSheets(const Sources& sources, const std::filesystem::path& fonts)

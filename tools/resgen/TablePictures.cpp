@@ -2,6 +2,7 @@
 
 #include "tools/resgen/Noise.h"
 #include "tools/resgen/Raster.h"
+#include "tools/resgen/Sketch.h"
 #include "tools/resgen/Type.h"
 
 #include <QPainter>
@@ -11,6 +12,7 @@
 
 #include "match/Layout.h"
 #include "match/TableDrawing.h"
+#include "media/Baize.h"
 
 namespace vuzla::resgen {
 
@@ -96,129 +98,198 @@ const ScorePageGeometry& GameScorePage()
 
 QImage Baize(QSize size)
 {
-    constexpr double Base[3] = {30, 106, 54};
-    constexpr std::uint32_t Seed = 0x6ba1;
-    Random random(Seed);
+    Random random(baize::Seed);
     QImage baize(size, QImage::Format_RGB32);
-    const double cx = size.width() / 2.0, cy = size.height() * 0.45;
+    const double cx = size.width() * baize::LampX, cy = size.height() * baize::LampY;
     const double reach = std::hypot(size.width() / 2.0, size.height() / 2.0);
     for (int y = 0; y < size.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(baize.scanLine(y));
         for (int x = 0; x < size.width(); ++x) {
-            // A broad pool of light, falling off smoothly to the corners.
-            const double d = std::hypot(x - cx, y - cy) / reach;
-            const double light = 1.16 - 0.42 * d * d;
-            // Felt: soft blotches and a finer weave, then per-pixel fibres.
-            const double felt = 0.05 * (ValueNoise(x, y, 23, Seed) - 0.5) +
-                                0.06 * (ValueNoise(x, y, 3.1, Seed + 1) - 0.5) +
-                                0.05 * random.Signed();
-            const double shade = light * (1 + felt);
+            const double light = baize::Light(std::hypot(x - cx, y - cy) / reach);
+            const double shade = light * (1 + baize::Felt(x, y, random.Signed()));
             const double dither = random.Triangular();
-            row[x] = qRgb(ToByte(Base[0] * shade + dither), ToByte(Base[1] * shade + dither),
-                          ToByte(Base[2] * shade + dither));
+            row[x] = qRgb(ToByte(baize::Base[0] * shade + dither), ToByte(baize::Base[1] * shade + dither),
+                          ToByte(baize::Base[2] * shade + dither));
         }
     }
     return baize;
 }
 
-QImage ScorePage(const Sources& sources)
+std::string BaizeArt(QSize size)
+{
+    // The light as a radial gradient: its stops follow the light's curve closely enough
+    // that the straight steps between them stay under a tenth of a colour step.
+    const double cx = size.width() * baize::LampX, cy = size.height() * baize::LampY;
+    const double reach = std::hypot(size.width() / 2.0, size.height() / 2.0);
+    const double farthest = std::hypot(std::max(cx, size.width() - cx), std::max(cy, size.height() - cy)) / reach;
+    constexpr int Stops = 12;
+    std::string gradient = "<defs><radialGradient id='light' gradientUnits='userSpaceOnUse' cx='" + SvgNumber(cx) +
+                           "' cy='" + SvgNumber(cy) + "' r='" + SvgNumber(farthest * reach) + "'>";
+    for (int i = 0; i <= Stops; ++i) {
+        const double at = static_cast<double>(i) / Stops;
+        const double light = baize::Light(at * farthest);
+        const QColor colour(ToByte(baize::Base[0] * light), ToByte(baize::Base[1] * light),
+                            ToByte(baize::Base[2] * light));
+        gradient += "<stop offset='" + SvgNumber(at) + "' stop-color='" + SvgColour(colour) + "'/>";
+    }
+    gradient += "</radialGradient></defs>";
+    SvgSketch art(size);
+    art.Element(gradient);
+    art.Element("<rect width='" + std::to_string(size.width()) + "' height='" + std::to_string(size.height()) +
+                "' fill='url(#light)'/>");
+    return art.Document();
+}
+
+namespace {
+
+// The paper card with its pad lines, margin, trim, heading and suit marks.
+void SketchScorePage(Sketch& sketch, const Sources& sources)
 {
     const ScorePageGeometry& game = GameScorePage();
-    const QSize pageSize(800 - game.page.x(), 600 - game.page.y());
-    QImage page = TransparentPicture(pageSize.width(), pageSize.height());
     const QRectF card = QRectF(CardOnTable).translated(-game.page);
+    sketch.RoundedRect(card.adjusted(0.75, 0.75, -0.75, -0.75), 14, QPen(PaperEdge, 1.5), Paper);
+
+    // Ruled like a score pad: a pale line under every text line, a red margin.
+    for (int top : game.textTops) {
+        const double y = top + 23.5 - game.page.y();
+        sketch.Line(QPointF(card.left() + 22, y), QPointF(card.right() - 22, y), QPen(PadLine, 1));
+    }
+    const double margin = game.textLeft - 6.5 - game.page.x();
+    sketch.Line(QPointF(margin, card.top() + 62), QPointF(margin, card.bottom() - 18), QPen(MarginLine, 1));
+
+    // A printed trim: double rule, heading, suit marks at the foot.
+    sketch.RoundedRect(card.adjusted(7, 7, -7, -7), 9, QPen(Trim, 2), Qt::NoBrush);
+    sketch.RoundedRect(card.adjusted(11.5, 11.5, -11.5, -11.5), 6, QPen(Trim, 1), Qt::NoBrush);
+
+    const QRawFont headingFace = LoadFace(sources["font-deluxe"], 40);
+    sketch.Fill(CentredTextPath(headingFace, "Score", card.center().x(), card.top() + 47), Trim);
+
+    const QRawFont suitFace = LoadFace(sources["font-sans"], 15);
+    const QString suits[] = {QStringLiteral("\u2663"), QStringLiteral("\u2666"), QStringLiteral("\u2665"),
+                             QStringLiteral("\u2660")};
+    for (int i = 0; i < 4; ++i) {
+        const double x = card.center().x() + (i - 1.5) * 24;
+        const QColor colour = (i == 1 || i == 2) ? Trim : QColor(30, 30, 30);
+        sketch.Fill(CentredTextPath(suitFace, suits[i], x, card.bottom() - 22), colour);
+    }
+}
+
+QSize ScorePageSize()
+{
+    const ScorePageGeometry& game = GameScorePage();
+    return {800 - game.page.x(), 600 - game.page.y()};
+}
+
+}  // namespace
+
+QImage ScorePage(const Sources& sources)
+{
+    const QSize pageSize = ScorePageSize();
+    QImage page = TransparentPicture(pageSize.width(), pageSize.height());
     {
         QPainter painter(&page);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(PaperEdge, 1.5));
-        painter.setBrush(Paper);
-        painter.drawRoundedRect(card.adjusted(0.75, 0.75, -0.75, -0.75), 14, 14);
-
-        // Ruled like a score pad: a pale line under every text line, a red margin.
-        painter.setPen(QPen(PadLine, 1));
-        for (int top : game.textTops) {
-            const double y = top + 23.5 - game.page.y();
-            painter.drawLine(QPointF(card.left() + 22, y), QPointF(card.right() - 22, y));
-        }
-        painter.setPen(QPen(MarginLine, 1));
-        const double margin = game.textLeft - 6.5 - game.page.x();
-        painter.drawLine(QPointF(margin, card.top() + 62), QPointF(margin, card.bottom() - 18));
-
-        // A printed trim: double rule, heading, suit marks at the foot.
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Trim, 2));
-        painter.drawRoundedRect(card.adjusted(7, 7, -7, -7), 9, 9);
-        painter.setPen(QPen(Trim, 1));
-        painter.drawRoundedRect(card.adjusted(11.5, 11.5, -11.5, -11.5), 6, 6);
-
-        const QRawFont headingFace = LoadFace(sources["font-deluxe"], 40);
-        painter.fillPath(CentredTextPath(headingFace, "Score", card.center().x(), card.top() + 47), Trim);
-
-        const QRawFont suitFace = LoadFace(sources["font-sans"], 15);
-        const QString suits[] = {QStringLiteral("\u2663"), QStringLiteral("\u2666"),
-                                 QStringLiteral("\u2665"), QStringLiteral("\u2660")};
-        for (int i = 0; i < 4; ++i) {
-            const double x = card.center().x() + (i - 1.5) * 24;
-            const QColor colour = (i == 1 || i == 2) ? Trim : QColor(30, 30, 30);
-            painter.fillPath(CentredTextPath(suitFace, suits[i], x, card.bottom() - 22), colour);
-        }
+        PainterSketch sketch(painter);
+        SketchScorePage(sketch, sources);
     }
     AddGrain(page, 2.0, 0x5c0e);
     return FlattenOntoKey(page, PaperEdge);
 }
 
+std::string ScorePageArt(const Sources& sources)
+{
+    SvgSketch art(ScorePageSize());
+    SketchScorePage(art, sources);
+    return art.Document();
+}
+
 namespace {
 
 // A pen rule two pixels wide, with rounded ends.
+void SketchRule(Sketch& sketch, QSize size)
+{
+    const bool horizontal = size.width() > size.height();
+    const QPointF middle(size.width() / 2.0, size.height() / 2.0);
+    const QPointF halfLength = horizontal ? QPointF(middle.x() - 1, 0) : QPointF(0, middle.y() - 1);
+    sketch.Line(middle - halfLength, middle + halfLength, QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap));
+}
+
 QImage Rule(QSize size)
 {
     QImage rule = TransparentPicture(size.width(), size.height());
     QPainter painter(&rule);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap));
-    const bool horizontal = size.width() > size.height();
-    const QPointF middle(size.width() / 2.0, size.height() / 2.0);
-    const QPointF halfLength = horizontal ? QPointF(middle.x() - 1, 0) : QPointF(0, middle.y() - 1);
-    painter.drawLine(middle - halfLength, middle + halfLength);
+    PainterSketch sketch(painter);
+    SketchRule(sketch, size);
     painter.end();
     return FlattenOntoKey(rule, Ink);
+}
+
+std::string RuleArt(QSize size)
+{
+    SvgSketch art(size);
+    SketchRule(art, size);
+    return art.Document();
+}
+
+const QSize HorizontalRuleSize(300, 2);
+const QSize VerticalRuleSize(2, 420);
+const QSize PointerSize(32, 32);
+
+// A sight: a ring and four strokes, a dark rim that keeps it visible on white cards under
+// a white line, and a dot at the hot spot.
+void SketchPointer(Sketch& sketch)
+{
+    const QPointF centre(16.5, 16.5);  // the middle of pixel (16, 16)
+    const auto drawSight = [&](const QColor& colour, double width) {
+        const QPen pen(colour, width, Qt::SolidLine, Qt::FlatCap);
+        sketch.Circle(centre, 9, pen, Qt::NoBrush);
+        for (const QPointF direction : {QPointF(1, 0), QPointF(0, 1), QPointF(-1, 0), QPointF(0, -1)})
+            sketch.Line(centre + 4 * direction, centre + 14.5 * direction, pen);
+    };
+    drawSight(Qt::black, 3.6);
+    drawSight(Qt::white, 1.6);
+    sketch.Circle(centre, 1.6, Qt::NoPen, Qt::black);
 }
 
 }  // namespace
 
 QImage HorizontalRule()
 {
-    return Rule(QSize(300, 2));
+    return Rule(HorizontalRuleSize);
 }
 
 QImage VerticalRule()
 {
-    return Rule(QSize(2, 420));
+    return Rule(VerticalRuleSize);
+}
+
+std::string HorizontalRuleArt()
+{
+    return RuleArt(HorizontalRuleSize);
+}
+
+std::string VerticalRuleArt()
+{
+    return RuleArt(VerticalRuleSize);
 }
 
 QImage Pointer()
 {
-    QImage pointer = TransparentPicture(32, 32);
+    QImage pointer = TransparentPicture(PointerSize.width(), PointerSize.height());
     QPainter painter(&pointer);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre(16.5, 16.5);  // the middle of pixel (16, 16)
-    painter.translate(centre);
-    auto drawSight = [&](const QColor& colour, double width) {
-        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(QPointF(0, 0), 9, 9);
-        for (int quarter = 0; quarter < 4; ++quarter) {
-            painter.drawLine(QPointF(4, 0), QPointF(14.5, 0));
-            painter.rotate(90);
-        }
-    };
-    drawSight(Qt::black, 3.6);  // a dark rim keeps the sight visible on white cards
-    drawSight(Qt::white, 1.6);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawEllipse(QPointF(0, 0), 1.6, 1.6);
+    PainterSketch sketch(painter);
+    SketchPointer(sketch);
     painter.end();
     return FlattenOntoKey(pointer, Qt::black);
+}
+
+std::string PointerArt()
+{
+    SvgSketch art(PointerSize);
+    SketchPointer(art);
+    return art.Document();
 }
 
 }  // namespace vuzla::resgen

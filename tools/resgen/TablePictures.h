@@ -8,6 +8,7 @@
 #include <QPoint>
 
 #include <array>
+#include <string>
 
 namespace vuzla::resgen {
 
@@ -22,13 +23,22 @@ struct ScorePageGeometry {
 };
 const ScorePageGeometry& GameScorePage();
 
-// Green baize with a lamp's light on it; fine grain keeps gradients from banding even
-// once the game holds it in 16 bits per pixel.
+// Green baize with a lamp's light on it (media/Baize.h); fine grain keeps gradients from
+// banding even once the game holds it in 16 bits per pixel.
 QImage Baize(QSize size);
 
 QImage ScorePage(const Sources& sources);  // keyed, at most 644 x 596
 QImage HorizontalRule();                   // keyed
 QImage VerticalRule();                     // keyed
 QImage Pointer();                          // keyed, 32 x 32, hot spot at the centre (16, 16)
+
+// The same pictures as vector art (SVG documents of the same size in pixels, stretched to
+// the size they are drawn at), transparent where the bitmaps hold the key colour. The
+// baize's art is its light alone: the game lays the felt over it at the screen's pixels.
+std::string BaizeArt(QSize size);
+std::string ScorePageArt(const Sources& sources);
+std::string HorizontalRuleArt();
+std::string VerticalRuleArt();
+std::string PointerArt();
 
 }  // namespace vuzla::resgen
