@@ -118,6 +118,7 @@ Application::LoadedResources Application::LoadResources() {
   LoadImages(media_, resourceRoot_, settings_, *game_);
   loaded.DeckArt = ReadDeckArt(resourceRoot_, settings_.DeckFolder);
   loaded.Faces = ReadSheetFaces(resourceRoot_);
+  loaded.PictureArt = ReadTableArt(resourceRoot_);
   NoteStartupStep("images loaded");
   cleanup_.Remove();
   resourceRoot_.clear();
@@ -158,7 +159,8 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
   // At the window's own size where the picture goes straight to the window's pixels.
   if (display_.OnWindowFramebuffer() && !loaded.DeckArt.empty()) {
     sharp_ = std::make_unique<SharpPainter>(media_, DeckArtSource{settings_.DeckFolder, std::move(loaded.DeckArt)},
-                                            CardCache(CardCache::DefaultFolder()), std::move(loaded.Faces));
+                                            CardCache(CardCache::DefaultFolder()), std::move(loaded.Faces),
+                                            std::move(loaded.PictureArt));
     sharp_->Prepare(display_.FramebufferScale());
   }
   NoteStartupStep("sharp prepared");

@@ -54,6 +54,7 @@ class Application {
     std::vector<Sound::WaveBytes> Waves;
     std::vector<unsigned char> DeckArt;
     SheetFaceFiles Faces;  // the fonts' files, for the sharp painter's texts
+    TableArt PictureArt;   // the table pictures' vector art, for the sharp painter
   };
   LoadedResources LoadResources();
   void StartGame(const std::optional<SavedMatch>& continued);

@@ -107,6 +107,13 @@ std::vector<unsigned char> ReadDeckArt(const fs::path& root, std::string_view de
   return ReadWhole(root / *folder / DeckArtFileName);
 }
 
+TableArt ReadTableArt(const fs::path& root) {
+  const fs::path folder = root / ResourceTree::BitmapFolder;
+  return {ReadWhole(folder / BackgroundArtFile), ReadWhole(folder / ScorePageArtFile),
+          ReadWhole(folder / HorizontalRuleArtFile), ReadWhole(folder / VerticalRuleArtFile),
+          ReadWhole(folder / PointerArtFile)};
+}
+
 SheetFaceFiles ReadSheetFaces(const fs::path& root) {
   SheetFaceFiles faces;
   const fs::path folder = root / ResourceTree::FontFolder;

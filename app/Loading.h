@@ -65,6 +65,23 @@ std::vector<unsigned char> ReadDeckArt(const std::filesystem::path& root, std::s
 // the sheet's cells, scaled.
 SheetFaceFiles ReadSheetFaces(const std::filesystem::path& root);
 
+// The vector art of the table's pictures, beside their bitmaps in the bitmap folder, for
+// the sharp painter; a piece the tree lacks (an older archive) stays empty, and that
+// picture is drawn from its bitmap, scaled.
+struct TableArt {
+  std::vector<unsigned char> Background;
+  std::vector<unsigned char> ScorePage;
+  std::vector<unsigned char> HorizontalRule;  // the three horizontal rules'
+  std::vector<unsigned char> VerticalRule;
+  std::vector<unsigned char> Pointer;
+};
+inline constexpr std::string_view BackgroundArtFile = "Back_800x600.svg";
+inline constexpr std::string_view ScorePageArtFile = "Scorepage_800x600.svg";
+inline constexpr std::string_view HorizontalRuleArtFile = "line_horz.svg";
+inline constexpr std::string_view VerticalRuleArtFile = "line_vert.svg";
+inline constexpr std::string_view PointerArtFile = "mouse.svg";
+TableArt ReadTableArt(const std::filesystem::path& root);
+
 // Loads every row of SoundFiles from root/res/sounds. Without sound nothing is loaded.
 void LoadSounds(Sound& sounds, const std::filesystem::path& root);
 // The same files' bytes, read now; a missing one is fatal.

@@ -1,5 +1,6 @@
 #include "app/SharpPainter.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -8,11 +9,37 @@
 #include "app/BackBufferPainter.h"
 #include "app/Frame.h"
 #include "media/Glyphs.h"
+#include "media/PictureArt.h"
 
 namespace vuzla {
 namespace {
 
 int PixelsAt(double length, double scale) { return std::max(1, static_cast<int>(std::lround(length * scale))); }
+
+bool Drawn(const ArgbImage& picture, bool opaque) {
+  const auto covered = [](std::uint32_t p) { return (p >> 24) == 0xFF; };
+  const auto blank = [](std::uint32_t p) { return (p >> 24) == 0; };
+  return opaque ? std::ranges::all_of(picture.Pixels, covered) : !std::ranges::all_of(picture.Pixels, blank);
+}
+
+// A loaded picture at the scale: drawn from its vector art, or, where there is none or it
+// cannot be drawn (or draws nothing, or leaves holes in the baize), scaled smoothly.
+ArgbImage AtScale(const Surface& picture, const std::vector<unsigned char>& art, bool baize, double scale) {
+  const int width = PixelsAt(picture.Width(), scale);
+  const int height = PixelsAt(picture.Height(), scale);
+  if (!art.empty()) {
+    try {
+      ArgbImage drawn = RenderPictureArt(art, picture.Width(), picture.Height(), width, height);
+      if (Drawn(drawn, baize)) {
+        if (baize) AddFelt(drawn, scale);
+        return drawn;
+      }
+    } catch (const MediaFailure&) {
+    }
+  }
+  // The baize is opaque; everything else keeps its key colour out.
+  return ScalePicture(picture, {0, 0, picture.Width(), picture.Height()}, width, height, !baize);
+}
 
 }  // namespace
 
@@ -21,20 +48,21 @@ void SharpPainter::Prepare(double scale) {
   if (pending_.valid()) pending_.wait();  // it reads the loaded pictures
   scale_ = scale;
   glyphs_.clear();
-  const std::array<const Surface*, 7> keyed{&media_.ScorePageSurface, &media_.HorzLineSurface1,
-                                            &media_.VertLineSurface, &media_.HorzLineSurface2,
-                                            &media_.HorzLineSurface3, &media_.CursorSurface,
-                                            &media_.BackgroundSurface};
+  const std::array<std::pair<const Surface*, const std::vector<unsigned char>*>, 7> pictures{{
+      {&media_.ScorePageSurface, &tableArt_.ScorePage},
+      {&media_.HorzLineSurface1, &tableArt_.HorizontalRule},
+      {&media_.VertLineSurface, &tableArt_.VerticalRule},
+      {&media_.HorzLineSurface2, &tableArt_.HorizontalRule},
+      {&media_.HorzLineSurface3, &tableArt_.HorizontalRule},
+      {&media_.CursorSurface, &tableArt_.Pointer},
+      {&media_.BackgroundSurface, &tableArt_.Background},
+  }};
   const int cardHeight = PixelsAt(media_.CardBackSurface.Height(), scale);
-  pending_ = std::async(std::launch::async, [this, scale, keyed, cardHeight] {
+  pending_ = std::async(std::launch::async, [this, scale, pictures, cardHeight] {
     Pictures made;
     made.Cards = DeckCards(cache_, art_.Deck, art_.Svg, cardHeight);
-    for (const Surface* picture : keyed) {
-      const Rect whole{0, 0, picture->Width(), picture->Height()};
-      // The baize is opaque; everything else keeps its key colour out.
-      const bool withKey = picture != &media_.BackgroundSurface;
-      made.Scaled.emplace(picture, ScalePicture(*picture, whole, PixelsAt(picture->Width(), scale),
-                                                PixelsAt(picture->Height(), scale), withKey));
+    for (const auto& [picture, art] : pictures) {
+      made.Scaled.emplace(picture, AtScale(*picture, *art, picture == &media_.BackgroundSurface, scale));
     }
     return made;
   });

@@ -1,9 +1,12 @@
 #pragma once
 // The painter at the window's own pixel size: the same drawing list as the back buffer's,
 // every place of the 800 x 600 layout scaled by the canvas's s. Cards are drawn from the
-// deck's vector art at 153 x s pixels high (kept in the card cache); the baize, the score
-// page, its rules, the pointer and the texts are the loaded pictures scaled smoothly to
-// that size, their key colour transparent.
+// deck's vector art at 153 x s pixels high (kept in the card cache). The score page, its
+// rules and the pointer are drawn from their vector art at their size times s, where the
+// 800 x 600 painter puts them, transparent where the bitmaps hold the key colour; the
+// baize is its light's vector art with the felt laid over it at the window's pixels
+// (media/Baize.h). A picture whose art the archive lacks, or holds damaged, is its bitmap
+// scaled smoothly, its key colour transparent; so are the texts' glyphs.
 
 #include <array>
 #include <future>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "app/GameMedia.h"
+#include "app/Loading.h"
 #include "app/TablePainter.h"
 #include "media/DeckArt.h"
 #include "media/FaceGlyphs.h"
@@ -31,9 +35,15 @@ struct DeckArtSource {
 class SharpPainter : public TablePainter {
  public:
   // faces: the font files of the sheets; without them (or with one that does not open)
-  // that font's texts are its sheet's cells scaled.
-  SharpPainter(const GameMedia& media, DeckArtSource art, CardCache cache, SheetFaceFiles faces = {})
-      : media_(media), art_(std::move(art)), cache_(std::move(cache)), faces_(std::move(faces)) {}
+  // that font's texts are its sheet's cells scaled. tableArt: the table pictures' vector
+  // art; a picture without usable art is its bitmap scaled.
+  SharpPainter(const GameMedia& media, DeckArtSource art, CardCache cache, SheetFaceFiles faces = {},
+               TableArt tableArt = {})
+      : media_(media),
+        art_(std::move(art)),
+        cache_(std::move(cache)),
+        faces_(std::move(faces)),
+        tableArt_(std::move(tableArt)) {}
 
   // Starts making the pictures for a scale, on a thread of its own: the cards (from the
   // cache, or drawn from the art), the baize, the score page, its rules and the pointer.
@@ -55,7 +65,7 @@ class SharpPainter : public TablePainter {
  private:
   struct Pictures {
     std::vector<ArgbImage> Cards;                  // faces, then the back
-    std::map<const Surface*, ArgbImage> Scaled;    // each loaded picture, scaled
+    std::map<const Surface*, ArgbImage> Scaled;    // each loaded picture, at the scale
   };
   const ArgbImage& Scaled(const Surface& picture);
   // A cell of the glyph table at the canvas's size: drawn from the sheet's face, or the
@@ -73,6 +83,7 @@ class SharpPainter : public TablePainter {
   Pictures pictures_;
   std::map<std::pair<int, int>, ArgbImage> glyphs_;  // by font and cell
   SheetFaceFiles faces_;
+  TableArt tableArt_;
   std::array<std::unique_ptr<FaceGlyphs>, FontSheetStyles.size()> drawnFaces_;  // at facesScale_
   double facesScale_ = 0;
 };

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "app/SharpPainter.h"
 #include "app/TableDraw.h"
 #include "match/TableDrawing.h"
+#include "media/PictureArt.h"
 #include "tests/app/AppTestSupport.h"
 
 extern char** environ;
@@ -91,7 +93,8 @@ void BM_SharpFrame(benchmark::State& state) {
     return;
   }
   SharpPainter painter(t.media, DeckArtSource{"Royal", ReadDeckArt(test::TestResourceRoot(), "Royal")},
-                       CardCache(cache), ReadSheetFaces(test::TestResourceRoot()));
+                       CardCache(cache), ReadSheetFaces(test::TestResourceRoot()),
+                       ReadTableArt(test::TestResourceRoot()));
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
   ScaledCanvas canvas;
   canvas.Attach(pixels.data(), width * 4, width, height);
@@ -108,6 +111,45 @@ void BM_SharpFrame(benchmark::State& state) {
   std::filesystem::remove_all(cache);
 }
 BENCHMARK(BM_SharpFrame)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
+// Each table picture made for the sharp painter, at the scale of a full screen of the
+// height given (1080: s = 1.8, 2160: s = 3.6): drawn from its vector art (the baize with
+// its felt laid over the light), or (last argument 1) its bitmap scaled smoothly, as the
+// painter does where the art is missing.
+void BM_TablePicture(benchmark::State& state) {
+  static const test::TestTable table(1);
+  static const TableArt art = ReadTableArt(test::TestResourceRoot());
+  const struct {
+    const char* name;
+    const Surface& picture;
+    const std::vector<unsigned char>& art;
+  } pictures[] = {{"baize", table.media.BackgroundSurface, art.Background},
+                  {"score page", table.media.ScorePageSurface, art.ScorePage},
+                  {"horizontal rule", table.media.HorzLineSurface1, art.HorizontalRule},
+                  {"vertical rule", table.media.VertLineSurface, art.VerticalRule},
+                  {"pointer", table.media.CursorSurface, art.Pointer}};
+  const auto& chosen = pictures[state.range(0)];
+  const double scale = static_cast<double>(state.range(1)) / 600.0;
+  const bool scaled = state.range(2) == 1;
+  const bool baize = state.range(0) == 0;
+  const int width = static_cast<int>(std::lround(chosen.picture.Width() * scale));
+  const int height = static_cast<int>(std::lround(chosen.picture.Height() * scale));
+  for (auto _ : state) {
+    ArgbImage made = scaled ? ScalePicture(chosen.picture, {0, 0, chosen.picture.Width(), chosen.picture.Height()},
+                                           width, height, !baize)
+                            : RenderPictureArt(chosen.art, chosen.picture.Width(), chosen.picture.Height(), width,
+                                               height);
+    if (baize && !scaled) AddFelt(made, scale);
+    benchmark::DoNotOptimize(made.Pixels.data());
+  }
+  state.SetLabel(std::string(chosen.name) + (scaled ? ", bitmap scaled" : ", vector art") + " " +
+                 std::to_string(width) + " x " + std::to_string(height));
+}
+BENCHMARK(BM_TablePicture)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {1080, 2160}, {0, 1}})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 struct RunMeasure {
   double Seconds = 0;  // from the start to the end of the process

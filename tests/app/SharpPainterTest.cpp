@@ -1,10 +1,13 @@
-// The sharp painter at two scales, beside the 800 x 600 painter of the same drawing list:
-// the same things in the same places, s times larger, the key colour nowhere.
+// The sharp painter at three scales, beside the 800 x 600 painter of the same drawing list:
+// the same things in the same places, s times larger, the key colour nowhere; the table's
+// pictures drawn from their vector art, or from their bitmaps where the art is unusable.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string_view>
 #include <chrono>
 #include <thread>
 #include <tuple>
@@ -42,12 +45,24 @@ std::optional<Rect> Differences(int width, int height, At&& differs) {
   return box;
 }
 
+// The cards of every scale drawn once for all the tests.
+const testing::ScratchFolder& SharedCardCache() {
+  static const testing::ScratchFolder cache{"vuzla-card-cache"};
+  return cache;
+}
+
 class SharpPainterTest : public ::testing::TestWithParam<std::pair<int, int>> {
  protected:
   SharpPainterTest() {
     const std::vector<unsigned char> art = ReadDeckArt(test::TestResourceRoot(), "Royal");
     EXPECT_FALSE(art.empty()) << "the archive ships the deck's vector art";
-    painter.emplace(table.media, DeckArtSource{"Royal", art}, CardCache(cache.Path));
+    const TableArt tableArt = ReadTableArt(test::TestResourceRoot());
+    for (const auto* piece : {&tableArt.Background, &tableArt.ScorePage, &tableArt.HorizontalRule,
+                              &tableArt.VerticalRule, &tableArt.Pointer})
+      EXPECT_FALSE(piece->empty()) << "the archive ships the table pictures' vector art";
+    // The texts from the sheets' cells, as the 800 x 600 painter draws them.
+    painter.emplace(table.media, DeckArtSource{"Royal", art}, CardCache(SharedCardCache().Path), SheetFaceFiles{},
+                    tableArt);
   }
 
   // The rectangle each painter changes when `what` is added to an empty table, the
@@ -95,8 +110,16 @@ class SharpPainterTest : public ::testing::TestWithParam<std::pair<int, int>> {
     painter->Paint(picture, pointer, window.canvas);
   }
 
+  // A frame of the score page's pictures alone, as the layout places them.
+  FramePicture ScorePageAlone() const {
+    FramePicture picture;
+    picture.Table.ScorePageShown = true;
+    picture.ScorePictures = ScorePagePictures(table.game.layout());
+    picture.ScoreTexts.Count = 0;
+    return picture;
+  }
+
   test::TestTable table{3};
-  testing::ScratchFolder cache{"vuzla-card-cache"};
   std::optional<SharpPainter> painter;
 };
 
@@ -256,8 +279,245 @@ TEST_P(SharpPainterTest, TheKeyColourNeverShows) {
   EXPECT_EQ(checked, 2);
 }
 
+enum class Look { Other, Baize, Paper, Trim, Ink };
+Look LookOf(std::uint32_t p) {
+  const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+  if (r > 200 && g > 200 && b > 170) return Look::Paper;
+  if (r > g + 60 && r > b + 50 && r < 200) return Look::Trim;         // the trim and the heading
+  if (b > r + 50 && b > g + 40 && r < 80) return Look::Ink;           // the rules
+  return Look::Other;
+}
+const char* NameOf(Look look) {
+  switch (look) {
+    case Look::Baize: return "the baize";
+    case Look::Paper: return "paper";
+    case Look::Trim: return "the trim's red";
+    case Look::Ink: return "ink";
+    default: return "something else";
+  }
+}
+
+// The score page, its heading, trim and rules: where the 800 x 600 painter shows paper,
+// red or ink, or leaves the baize (its key colour), with all eight neighbours alike, the
+// sharp painter shows the same at the middle of that pixel's scaled place.
+TEST_P(SharpPainterTest, TheScorePageShowsWhatItsBitmapShowsInTheSamePlaces) {
+  const auto [width, height] = GetParam();
+  const FramePicture page = ScorePageAlone();
+  Window bare(width, height);
+  Window drawn(width, height);
+  PaintOn(bare, FramePicture{}, {-100, -100});
+  PaintOn(drawn, page, {-100, -100});
+  Surface smallBare(800, 600);
+  Surface smallDrawn(800, 600);
+  for (auto [surface, list] : {std::pair{&smallBare, FramePicture{}}, std::pair{&smallDrawn, page}}) {
+    surface->SetClipRect({0, 0, 800, 600});
+    BackBufferPainter small(table.media, *surface);
+    small.Background();
+    PaintFrame(list, small);
+  }
+  const auto smallLook = [&](int x, int y) {
+    const std::uint32_t p = smallDrawn.At(x, y);
+    if (p == smallBare.At(x, y)) return Look::Baize;
+    const std::uint32_t r = (p >> 11) & 0x1F, g = (p >> 5) & 0x3F, b = p & 0x1F;
+    return LookOf(0xFF000000u | (r << 3 | r >> 2) << 16 | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2));
+  };
+  const ScaledCanvas& c = drawn.canvas;
+  std::map<Look, int> checked;
+  int wrong = 0;
+  for (int y = 1; y < 599; ++y) {
+    for (int x = 1; x < 799; ++x) {
+      const Look look = smallLook(x, y);
+      if (look == Look::Other) continue;
+      bool alike = true;
+      for (int dy = -1; dy <= 1 && alike; ++dy)
+        for (int dx = -1; dx <= 1 && alike; ++dx) alike = smallLook(x + dx, y + dy) == look;
+      if (!alike) continue;
+      const int sx = c.Place().left + static_cast<int>((x + 0.5) * c.Scale());
+      const int sy = c.Place().top + static_cast<int>((y + 0.5) * c.Scale());
+      const Look sharp = drawn.At(sx, sy) == bare.At(sx, sy) ? Look::Baize : LookOf(drawn.At(sx, sy));
+      ++checked[look];
+      if (sharp != look && ++wrong <= 5)
+        ADD_FAILURE() << "at (" << x << ", " << y << ") the 800 x 600 painter shows " << NameOf(look)
+                      << ", the sharp one " << NameOf(sharp);
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(checked[Look::Baize], 10000) << "the baize around the card";
+  EXPECT_GT(checked[Look::Paper], 100000);
+  EXPECT_GT(checked[Look::Trim], 50) << "the heading's letters";
+}
+
+// The rules, two pixels wide, ink from end to end at their scaled places, and paper just
+// beside them wherever the 800 x 600 painter shows paper there.
+TEST_P(SharpPainterTest, TheRulesLieOnTheirScaledPlaces) {
+  const auto [width, height] = GetParam();
+  Window window(width, height);
+  PaintOn(window, ScorePageAlone(), {-100, -100});
+  Surface small(800, 600);
+  small.SetClipRect({0, 0, 800, 600});
+  BackBufferPainter smallPainter(table.media, small);
+  smallPainter.Background();
+  PaintFrame(ScorePageAlone(), smallPainter);
+  const ScaledCanvas& c = window.canvas;
+  int rules = 0;
+  for (const PicturePlacement& placed : ScorePagePictures(table.game.layout())) {
+    if (placed.Picture == ScorePagePicture::Background || placed.Picture == ScorePagePicture::ScorePage) continue;
+    ++rules;
+    const bool across = placed.Picture != ScorePagePicture::VertLine;
+    const int length = across ? 300 : 420;
+    // Along the rule's middle, from a little inside one end to a little inside the other.
+    const auto layoutPoint = [&](double along, double off) {
+      return across ? std::pair{placed.X + along, placed.Y + 1 + off} : std::pair{placed.X + 1 + off, placed.Y + along};
+    };
+    const auto sharp = [&](double along, double off) {
+      const auto [x, y] = layoutPoint(along, off);
+      return LookOf(window.At(c.Place().left + static_cast<int>(x * c.Scale()), c.Place().top + static_cast<int>(y * c.Scale())));
+    };
+    const auto smallLook = [&](double along, double off) {
+      const auto [x, y] = layoutPoint(along, off);
+      const std::uint32_t p = small.At(static_cast<int>(x), static_cast<int>(y));
+      const std::uint32_t r = (p >> 11) & 0x1F, g = (p >> 5) & 0x3F, b = p & 0x1F;
+      return LookOf((r << 3 | r >> 2) << 16 | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2));
+    };
+    const int which = static_cast<int>(placed.Picture);
+    int besides = 0;
+    for (double along = 2; along < length - 2; along += 0.25) {
+      for (const double off : {0.0, -0.4, 0.4}) ASSERT_EQ(sharp(along, off), Look::Ink) << which << " at " << along;
+      for (const double off : {-2.0, 2.0}) {
+        // Beside the rule, where the 800 x 600 painter shows plain paper (no crossing rule,
+        // no pad line near): paper.
+        if (smallLook(along - 1, off) != Look::Paper || smallLook(along, off) != Look::Paper ||
+            smallLook(along + 1, off) != Look::Paper)
+          continue;
+        ++besides;
+        ASSERT_EQ(sharp(along, off), Look::Paper) << which << " at " << along << " beside it";
+      }
+    }
+    EXPECT_GT(besides, length * 2) << which;
+    EXPECT_EQ(sharp(-1.5, 0), Look::Paper) << "nothing before the rule's start";
+    EXPECT_EQ(sharp(length + 1.5, 0), Look::Paper) << "nothing past the rule's end";
+  }
+  EXPECT_EQ(rules, 4);
+}
+
+// The sight is centred on the middle of the pointer's pixel: its dark rim's extent, the
+// dot at the hot spot, the white line around it.
+TEST_P(SharpPainterTest, ThePointersHotSpotIsTheMiddleOfTheSight) {
+  const auto [width, height] = GetParam();
+  for (const Point hotSpot : {Point{400, 300}, Point{123, 457}}) {
+    Window bare(width, height);
+    Window drawn(width, height);
+    PaintOn(bare, FramePicture{}, {-100, -100});
+    PaintOn(drawn, FramePicture{}, hotSpot);
+    const auto sight = Differences(width, height, [&](int x, int y) { return bare.At(x, y) != drawn.At(x, y); });
+    ASSERT_TRUE(sight);
+    const ScaledCanvas& c = drawn.canvas;
+    const double middleX = c.Place().left + (hotSpot.x + 0.5) * c.Scale();
+    const double middleY = c.Place().top + (hotSpot.y + 0.5) * c.Scale();
+    EXPECT_NEAR((sight->left + sight->right) / 2.0, middleX, 1.0);
+    EXPECT_NEAR((sight->top + sight->bottom) / 2.0, middleY, 1.0);
+    EXPECT_NEAR(sight->right - sight->left, 29 * c.Scale(), 2.0) << "the strokes reach 14.5 from the middle";
+    const auto brightness = [&](double x, double y) {
+      const std::uint32_t p = drawn.At(static_cast<int>(x), static_cast<int>(y));
+      return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
+    };
+    EXPECT_LT(brightness(middleX, middleY), 60u) << "the dot at the hot spot";
+    for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{-1, 0}, std::pair{0, -1}}) {
+      EXPECT_GT(brightness(middleX + dx * 9 * c.Scale(), middleY + dy * 9 * c.Scale()), 700u) << "the ring's white line";
+      EXPECT_LT(brightness(middleX + dx * 2.5 * c.Scale(), middleY + dy * 2.5 * c.Scale()),
+                brightness(middleX + dx * 12 * c.Scale(), middleY + dy * 12 * c.Scale()))
+          << "the cloth between the dot and the strokes, white on the strokes";
+    }
+  }
+}
+
+// The baize covers the table's whole place and nothing beside it; under the lamp and in the
+// corners it is as light as the 800 x 600 picture scaled, and its felt is grained pixel by
+// pixel at the window's size, where the scaled picture is a blur.
+TEST_P(SharpPainterTest, TheBaizeFillsTheTableWithFineFelt) {
+  const auto [width, height] = GetParam();
+  Window window(width, height);
+  PaintOn(window, FramePicture{}, {-100, -100});
+  const ScaledCanvas& c = window.canvas;
+  const Rect& place = c.Place();
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t p = window.At(x, y);
+      const bool inside = x >= place.left && x < place.right && y >= place.top && y < place.bottom;
+      const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      if (inside) {
+        ASSERT_TRUE(g > r + 30 && g > b + 15) << "not the cloth at " << x << ", " << y;
+      } else {
+        ASSERT_EQ(p & 0xFFFFFF, 0u) << "not a black bar at " << x << ", " << y;
+      }
+    }
+  }
+  const ArgbImage scaled = ScalePicture(table.media.BackgroundSurface, {0, 0, 800, 600}, place.right - place.left,
+                                        place.bottom - place.top, false);
+  const auto green = [](std::uint32_t p) { return static_cast<double>((p >> 8) & 0xFF); };
+  // Block by block, the mean light; over all, the mean step from a pixel to the next.
+  for (int by = 0; by < 4; ++by) {
+    for (int bx = 0; bx < 4; ++bx) {
+      double sharp = 0, small = 0;
+      int count = 0;
+      for (int y = scaled.Height * by / 4; y < scaled.Height * (by + 1) / 4; y += 3)
+        for (int x = scaled.Width * bx / 4; x < scaled.Width * (bx + 1) / 4; x += 3, ++count) {
+          sharp += green(window.At(place.left + x, place.top + y));
+          small += green(scaled.At(x, y));
+        }
+      EXPECT_NEAR(sharp / count, small / count, 2.5) << "block " << bx << ", " << by;
+    }
+  }
+  double sharpSteps = 0, smallSteps = 0;
+  for (int y = 0; y < scaled.Height; y += 7)
+    for (int x = 1; x < scaled.Width; ++x) {
+      sharpSteps += std::abs(green(window.At(place.left + x, place.top + y)) - green(window.At(place.left + x - 1, place.top + y)));
+      smallSteps += std::abs(green(scaled.At(x, y)) - green(scaled.At(x - 1, y)));
+    }
+  EXPECT_GT(sharpSteps, 1.5 * smallSteps) << "the felt is as fine as the window's pixels";
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, SharpPainterTest,
-                         ::testing::Values(std::pair{1600, 1200}, std::pair{1920, 1080}));
+                         ::testing::Values(std::pair{1600, 1200}, std::pair{1920, 1080}, std::pair{3840, 2160}));
+
+// A table picture whose vector art is missing, damaged, of another size or empty is its
+// bitmap scaled, as when the archive holds no art at all; never a crash, never a hole.
+TEST(SharpPainterArt, UnusableArtFallsBackToTheScaledBitmap) {
+  test::TestTable table{3};
+  const testing::ScratchFolder cache{"vuzla-card-cache"};
+  const std::vector<unsigned char> deck = ReadDeckArt(test::TestResourceRoot(), "Royal");
+  const TableArt good = ReadTableArt(test::TestResourceRoot());
+  const auto bytes = [](std::string_view text) { return std::vector<unsigned char>(text.begin(), text.end()); };
+  TableArt unusable;
+  unusable.Background = std::vector<unsigned char>(good.Background.begin(),
+                                                   good.Background.begin() + good.Background.size() / 2);
+  unusable.ScorePage = good.Pointer;  // art of another size
+  unusable.HorizontalRule = bytes("not an SVG at all");
+  unusable.VerticalRule = bytes("<svg xmlns='http://www.w3.org/2000/svg' width='2' height='420'/>");  // draws nothing
+  // and no pointer art
+
+  FramePicture page;
+  page.Table.ScorePageShown = true;
+  page.ScorePictures = ScorePagePictures(table.game.layout());
+  page.ScoreTexts.Count = 0;
+  const auto paint = [&](const TableArt& art) {
+    SharpPainter painter(table.media, DeckArtSource{"Royal", deck}, CardCache(cache.Path), SheetFaceFiles{}, art);
+    Window window(1920, 1080);
+    painter.Prepare(window.canvas.Scale());
+    while (!painter.Ready()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    painter.Paint(page, {400, 300}, window.canvas);
+    return window.pixels;
+  };
+  const std::vector<std::uint32_t> withoutArt = paint(TableArt{});
+  EXPECT_TRUE(paint(unusable) == withoutArt);
+  EXPECT_FALSE(paint(good) == withoutArt) << "usable art is drawn, not the bitmaps";
+  // One damaged piece leaves the others drawn from their art.
+  TableArt oneDamaged = good;
+  oneDamaged.ScorePage = bytes("<svg");
+  const std::vector<std::uint32_t> mixed = paint(oneDamaged);
+  EXPECT_FALSE(mixed == withoutArt);
+  EXPECT_FALSE(mixed == paint(good));
+}
 
 }  // namespace
 }  // namespace vuzla

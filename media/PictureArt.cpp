@@ -1,0 +1,167 @@
+#include "media/PictureArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <thread>
+
+#include "media/Baize.h"
+#include "media/Surface.h"
+#include "media/SvgArt.h"
+
+namespace vuzla {
+namespace {
+
+[[noreturn]] void Fail(GError* error) {
+  std::string message = "the picture's vector art cannot be drawn";
+  if (error != nullptr) {
+    message += std::string(": ") + error->message;
+    g_error_free(error);
+  }
+  throw MediaFailure(-1, message);
+}
+
+HandlePtr Read(const std::vector<unsigned char>& svg) {
+  GError* error = nullptr;
+  HandlePtr handle(rsvg_handle_new_from_data(svg.data(), svg.size(), &error));
+  if (!handle) Fail(error);
+  return handle;
+}
+
+// Rows [top, bottom) of the picture, drawn straight into its pixels.
+void RenderBand(RsvgHandle* handle, ArgbImage& picture, int top, int bottom) {
+  SurfacePtr surface(cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(picture.Pixels.data() + static_cast<std::size_t>(top) * picture.Width),
+      CAIRO_FORMAT_ARGB32, picture.Width, bottom - top, picture.Width * 4));
+  CairoPtr cairo(cairo_create(surface.get()));
+  cairo_translate(cairo.get(), 0, -top);
+  const RsvgRectangle viewport{0, 0, static_cast<double>(picture.Width), static_cast<double>(picture.Height)};
+  GError* error = nullptr;
+  if (!rsvg_handle_render_document(handle, cairo.get(), &viewport, &error)) Fail(error);
+  cairo_surface_flush(surface.get());
+}
+
+// Rows [0, height) in about equal bands, each on a thread of its own; the first on the
+// calling thread. Every band does the same whatever the number of threads.
+template <typename Band>
+void InBands(int height, std::size_t pixels, Band&& band) {
+  constexpr std::size_t PixelsForAThread = 512 * 1024;
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const int bands = static_cast<int>(std::clamp<std::size_t>(pixels / PixelsForAThread, 1, std::min(4u, cores)));
+  std::vector<std::thread> threads;
+  std::vector<std::exception_ptr> failures(static_cast<std::size_t>(bands));
+  const auto run = [&](int b) {
+    try {
+      band(height * b / bands, height * (b + 1) / bands);
+    } catch (...) {
+      failures[static_cast<std::size_t>(b)] = std::current_exception();
+    }
+  };
+  for (int b = 1; b < bands; ++b) threads.emplace_back(run, b);
+  run(0);
+  for (std::thread& thread : threads) thread.join();
+  for (const std::exception_ptr& failure : failures)
+    if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace
+
+ArgbImage RenderPictureArt(const std::vector<unsigned char>& svg, int artWidth, int artHeight, int width,
+                           int height) {
+  if (width <= 0 || height <= 0) throw MediaFailure(-1, "a picture of no pixels cannot be drawn");
+  {
+    const HandlePtr handle = Read(svg);
+    gdouble ownWidth = 0;
+    gdouble ownHeight = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &ownWidth, &ownHeight) ||
+        std::lround(ownWidth) != artWidth || std::lround(ownHeight) != artHeight) {
+      throw MediaFailure(-1, "the picture's vector art is not of the picture's size");
+    }
+  }
+  ArgbImage picture{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0)};
+  // A document is read once per band: librsvg's handle is not to be shared by threads.
+  InBands(height, picture.Pixels.size(), [&](int top, int bottom) {
+    const HandlePtr handle = Read(svg);
+    RenderBand(handle.get(), picture, top, bottom);
+  });
+  return picture;
+}
+
+namespace {
+
+// One of the felt's value noises (baize::Felt) along the rows of the window's picture: for
+// each column where its lattice cell begins and how far into it the column lies, smoothed.
+struct NoiseColumns {
+  NoiseColumns(int width, double scale, double size) : Size(size) {
+    First = static_cast<int>(std::floor((0.5 / scale - 0.5) / size));
+    for (int x = 0; x < width; ++x) {
+      const double t = ((x + 0.5) / scale - 0.5) / size;
+      const int cell = static_cast<int>(std::floor(t));
+      const double f = t - cell;
+      Cell.push_back(cell - First);
+      Fade.push_back(f * f * (3 - 2 * f));
+    }
+    Cells = Cell.empty() ? 0 : Cell.back() + 2;
+  }
+  // The noise down the lattice's columns at picture row v, ready to be mixed across.
+  void Row(double v, std::uint32_t seed, std::vector<double>& values) const {
+    const double t = v / Size;
+    const int cell = static_cast<int>(std::floor(t));
+    const double f = t - cell;
+    const double fade = f * f * (3 - 2 * f);
+    values.resize(static_cast<std::size_t>(Cells));
+    for (int i = 0; i < Cells; ++i) {
+      const double above = noise::LatticeValue(First + i, cell, seed);
+      const double below = noise::LatticeValue(First + i, cell + 1, seed);
+      values[static_cast<std::size_t>(i)] = above + (below - above) * fade;
+    }
+  }
+  double At(const std::vector<double>& values, int x) const {
+    const std::size_t i = static_cast<std::size_t>(Cell[static_cast<std::size_t>(x)]);
+    return values[i] + (values[i + 1] - values[i]) * Fade[static_cast<std::size_t>(x)];
+  }
+
+  double Size;
+  int First = 0;
+  int Cells = 0;
+  std::vector<int> Cell;
+  std::vector<double> Fade;
+};
+
+}  // namespace
+
+// The felt of baize::Felt, its noises mixed across lattice columns worked out once a row,
+// the fibre and the dither drawn from one number per pixel.
+void AddFelt(ArgbImage& baize, double scale) {
+  const NoiseColumns blotches(baize.Width, scale, baize::BlotchSize);
+  const NoiseColumns weave(baize.Width, scale, baize::WeaveSize);
+  InBands(baize.Height, baize.Pixels.size(), [&](int top, int bottom) {
+    std::vector<double> blotchRow;
+    std::vector<double> weaveRow;
+    for (int y = top; y < bottom; ++y) {
+      // Each row's fibres from a generator of its own, the same however the rows are shared.
+      noise::Random fibres(baize::Seed ^ (static_cast<std::uint64_t>(y) << 32 | 0x5eedu));
+      const double v = (y + 0.5) / scale - 0.5;  // the picture pixel this one's middle lies on
+      blotches.Row(v, baize::Seed, blotchRow);
+      weave.Row(v, baize::Seed + 1, weaveRow);
+      std::uint32_t* row = baize.Pixels.data() + static_cast<std::size_t>(y) * baize.Width;
+      for (int x = 0; x < baize.Width; ++x) {
+        const std::uint64_t draw = fibres.Next();
+        constexpr double Unit = 1.0 / (1 << 21);
+        const double fibre = 2.0 * static_cast<double>(draw & 0x1FFFFF) * Unit - 1.0;
+        const double dither = static_cast<double>((draw >> 21) & 0x1FFFFF) * Unit -
+                              static_cast<double>((draw >> 42) & 0x1FFFFF) * Unit + 0.5;
+        const double shade = 1 + baize::BlotchDepth * (blotches.At(blotchRow, x) - 0.5) +
+                             baize::WeaveDepth * (weave.At(weaveRow, x) - 0.5) + baize::FibreDepth * fibre;
+        const std::uint32_t p = row[x];
+        const auto channel = [&](int shift) {
+          const double value = static_cast<double>((p >> shift) & 0xFF) * shade + dither;
+          return static_cast<std::uint32_t>(std::clamp(static_cast<int>(value), 0, 255)) << shift;
+        };
+        row[x] = 0xFF000000u | channel(16) | channel(8) | channel(0);
+      }
+    }
+  });
+}
+
+}  // namespace vuzla
