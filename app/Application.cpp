@@ -265,9 +265,11 @@ bool Application::RunFrame() {
   if (framesShown_ == 1) NoteStartupStep("first frame composed");
   if (framesShown_ == options_.ScreenshotFrame) SaveScreenshot();
   if (SharpPainterReady()) {
-    display_.ShowFrame([this](ScaledCanvas& canvas) {
-      sharp_->Paint(frame_->Picture(), frame_->PointerAt(), canvas);
-    });
+    // Painted again only where its calls differ from the last frame's.
+    std::vector<PaintCall> calls = RecordFrame(media_, frame_->Picture(), frame_->PointerAt());
+    display_.ShowFrame([this](ScaledCanvas& canvas) { sharp_->Paint(frame_->Picture(), frame_->PointerAt(), canvas); },
+                       ChangedPlaces(paintedCalls_, calls));
+    paintedCalls_ = std::move(calls);
   } else {
     display_.ShowFrame();
   }

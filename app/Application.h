@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/Frame.h"
 #include "app/Pacing.h"
+#include "app/PaintRecord.h"
 #include "app/SharpPainter.h"
 #include "app/GameMedia.h"
 #include "app/GameServices.h"
@@ -88,6 +89,7 @@ class Application {
   std::unique_ptr<Frame> frame_;
   std::unique_ptr<SharpPainter> sharp_;  // with the window framebuffer only
   bool sharpShown_ = false;              // the window shows its pictures
+  std::vector<PaintCall> paintedCalls_;  // what the sharp painter's last frame painted
   KeptFiles kept_;
   // The statistics of the match being played; only in a game started from the dialog,
   // never in the runs of tests and measurements.

@@ -440,7 +440,7 @@ void Display::ShowFrame() {
 
 void Display::PresentBackBuffer() {
   if (onFramebuffer_) {
-    PresentOnFramebuffer(nullptr);
+    PresentOnFramebuffer(nullptr, nullptr);
     return;
   }
   if (renderer_ == nullptr) return;
@@ -468,13 +468,17 @@ void Display::UploadBackBuffer() {
   SDL_UnlockTexture(texture_);
 }
 
-void Display::ShowFrame(const WindowPaint& paint) {
+void Display::ShowFrame(const WindowPaint& paint, const std::vector<Rect>& changed) {
+  PresentFrame(paint, changed);
+  pacer_.Wait();
+}
+
+void Display::PresentFrame(const WindowPaint& paint, const std::vector<Rect>& changed) {
   if (onFramebuffer_) {
-    PresentOnFramebuffer(&paint);
+    PresentOnFramebuffer(&paint, &changed);
   } else {
     PresentBackBuffer();
   }
-  pacer_.Wait();
 }
 
 double Display::FramebufferScale() const {
@@ -486,39 +490,80 @@ double Display::FramebufferScale() const {
   return (place.right - place.left) / static_cast<double>(BackBufferWidth);
 }
 
-void Display::PresentOnFramebuffer(const WindowPaint* paint) {
+namespace {
+
+// What painting and presenting one more rectangle costs beside its pixels (a pass over
+// the drawing list, a request to the window system), in window pixels: rectangles are
+// joined where that is cheaper.
+constexpr long RectangleOverhead = 64 * 64;
+
+}  // namespace
+
+void Display::PresentOnFramebuffer(const WindowPaint* paint, const std::vector<Rect>* changedPlaces) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!FramebufferFormatKnown(surface)) return;
+  presented_.clear();
   const bool whole = framebufferStale_;
-  const std::optional<Rect> changed =
-      whole ? std::optional<Rect>(ScreenRect()) : ChangedRect(backBuffer_, shown_);
-  if (!changed) return;  // not one pixel differs from what the window shows
+  // What changed: on the back buffer, or as the painter's caller says.
+  const std::vector<Rect> changed = whole            ? std::vector<Rect>{ScreenRect()}
+                                    : paint != nullptr ? *changedPlaces
+                                                       : ChangedParts(backBuffer_, shown_);
+  if (changed.empty()) return;  // not one pixel differs from what the window shows
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-  Rect written;
+  const Rect window{0, 0, surface->w, surface->h};
+  std::vector<Rect> written;
   if (paint != nullptr) {
     ScaledCanvas canvas;
     canvas.Attach(static_cast<std::uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h);
-    // The changed part in window pixels, a little wider: a scaled edge may reach one
-    // pixel further than the 800 x 600 one.
-    const int margin = static_cast<int>(canvas.Scale()) + 2;
-    written = whole ? Rect{0, 0, surface->w, surface->h}
-                    : Rect{canvas.WindowX(changed->left) - margin, canvas.WindowY(changed->top) - margin,
-                           canvas.WindowX(changed->right) + margin, canvas.WindowY(changed->bottom) + margin};
-    written = {std::max(written.left, 0), std::max(written.top, 0), std::min(written.right, surface->w),
-               std::min(written.bottom, surface->h)};
-    canvas.SetClip(written);
-    (*paint)(canvas);
+    if (whole) {
+      written.push_back(window);
+    } else {
+      // Each changed place in window pixels, a little wider: a scaled edge may reach one
+      // pixel further than the 800 x 600 one.
+      const int margin = static_cast<int>(canvas.Scale()) + 2;
+      std::vector<Rect> parts;
+      parts.reserve(changed.size());
+      for (const Rect& part : changed) {
+        const Rect r{std::max(canvas.WindowX(part.left) - margin, 0), std::max(canvas.WindowY(part.top) - margin, 0),
+                     std::min(canvas.WindowX(part.right) + margin, surface->w),
+                     std::min(canvas.WindowY(part.bottom) + margin, surface->h)};
+        if (r.right > r.left && r.bottom > r.top) parts.push_back(r);
+      }
+      written = JoinWhereCheaper(std::move(parts), RectangleOverhead);
+    }
+    for (const Rect& part : written) {
+      canvas.SetClip(part);
+      (*paint)(canvas);
+    }
   } else {
-    written = scaler_.Write(backBuffer_, *changed, whole, static_cast<std::uint32_t*>(surface->pixels),
-                            surface->pitch, surface->w, surface->h);
+    // Joined in the picture's pixels, each of which covers s x s of the window's.
+    const Rect place = PictureRectInWindow(surface->w, surface->h);
+    const double scale = std::max((place.right - place.left) / static_cast<double>(BackBufferWidth), 1.0);
+    const std::vector<Rect> parts =
+        whole ? changed : JoinWhereCheaper(changed, static_cast<long>(RectangleOverhead / (scale * scale)));
+    for (const Rect& part : parts) {
+      written.push_back(scaler_.Write(backBuffer_, part, whole, static_cast<std::uint32_t*>(surface->pixels),
+                                      surface->pitch, surface->w, surface->h));
+    }
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  const SDL_Rect rect{written.left, written.top, written.right - written.left,
-                      written.bottom - written.top};
-  if (rect.w > 0 && rect.h > 0) SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
-  for (int y = changed->top; y < changed->bottom; ++y) {
-    std::memcpy(shown_.Row(y) + changed->left, backBuffer_.Row(y) + changed->left,
-                static_cast<std::size_t>(changed->right - changed->left) * sizeof(std::uint16_t));
+  std::vector<SDL_Rect> rects;
+  rects.reserve(written.size());
+  for (const Rect& r : written) {
+    if (r.right <= r.left || r.bottom <= r.top) continue;
+    rects.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top});
+    presented_.push_back(r);
+  }
+  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  // What the back buffer's own changes are measured against; the painter's frames do
+  // not use it, and the window is written whole when the back buffer takes over again.
+  if (paint == nullptr || whole) {
+    for (const Rect& part : changed) {
+      for (int y = part.top; y < part.bottom; ++y) {
+        std::memcpy(shown_.Row(y) + part.left, backBuffer_.Row(y) + part.left,
+                    static_cast<std::size_t>(part.right - part.left) * sizeof(std::uint16_t));
+      }
+    }
   }
   framebufferStale_ = false;
 }

@@ -21,6 +21,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "media/Surface.h"
 #include "media/ScaledCanvas.h"
@@ -143,14 +144,23 @@ class Display {
   // Uploads the back buffer, presents it and keeps the pace. Presents nothing while no
   // window is open.
   void ShowFrame();
-  // The presentation alone, without the pace.
+  // The presentation alone, without the pace. On the window's framebuffer only the
+  // window rectangles of what changed on the back buffer are written and presented, one
+  // for each changed part, joined where that is cheaper (ChangedParts, JoinWhereCheaper).
   void PresentBackBuffer();
   // On the window's framebuffer, the frame painted by `paint` at the window's own size
-  // instead of the back buffer scaled: the canvas is clipped to the window pixels of what
-  // changed on the back buffer since the last frame (the whole window after it was
-  // resized or shown again), and only they are presented. Elsewhere, ShowFrame.
+  // instead of the back buffer scaled. `changed`: the places of the 800 x 600 layout in
+  // which the frame differs from the last one painted (PaintRecord.h). `paint` is called
+  // once for each rectangle of the window that shows them, the canvas clipped to it (the
+  // whole window after it was resized or shown again), and only those rectangles are
+  // presented; rectangles near each other are painted as one where that is cheaper
+  // (JoinWhereCheaper). Elsewhere, ShowFrame.
   using WindowPaint = std::function<void(ScaledCanvas&)>;
-  void ShowFrame(const WindowPaint& paint);
+  void ShowFrame(const WindowPaint& paint, const std::vector<Rect>& changed);
+  // The presentation alone, without the pace.
+  void PresentFrame(const WindowPaint& paint, const std::vector<Rect>& changed);
+  // The window rectangles the last presentation on the framebuffer wrote and presented.
+  const std::vector<Rect>& LastPresented() const { return presented_; }
   // The window framebuffer's scale s (1 while it is not used).
   double FramebufferScale() const;
   // The pace alone: a pass of the main loop that presents nothing (paused, minimised)
@@ -205,7 +215,7 @@ class Display {
   void UploadBackBuffer();
   bool OpenRenderer();
   bool UseWindowFramebuffer();
-  void PresentOnFramebuffer(const WindowPaint* paint);
+  void PresentOnFramebuffer(const WindowPaint* paint, const std::vector<Rect>* changedPlaces);
 
   Surface backBuffer_{BackBufferWidth, BackBufferHeight};
   SDL_Window* window_ = nullptr;
@@ -223,6 +233,7 @@ class Display {
   bool framebufferStale_ = true;
   bool eventsSeen_ = false;
   Surface shown_{BackBufferWidth, BackBufferHeight};  // what the framebuffer shows
+  std::vector<Rect> presented_;
   WindowScaler scaler_;
   std::string caption_ = "Vuzla";
   FramePacer pacer_;

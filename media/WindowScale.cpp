@@ -41,6 +41,79 @@ std::optional<Rect> ChangedRect(const Surface& now, const Surface& before) {
   return changed;
 }
 
+std::vector<Rect> ChangedParts(const Surface& now, const Surface& before) {
+  const int width = now.Width();
+  const int tiles = (width + ChangeTile - 1) / ChangeTile;
+  std::vector<Rect> parts;
+  std::vector<Rect> row(static_cast<std::size_t>(tiles));
+  for (int tileTop = 0; tileTop < now.Height(); tileTop += ChangeTile) {
+    std::fill(row.begin(), row.end(), Rect{width, now.Height(), 0, 0});
+    bool any = false;
+    for (int y = tileTop; y < std::min(tileTop + ChangeTile, now.Height()); ++y) {
+      const std::uint16_t* a = now.Row(y);
+      const std::uint16_t* b = before.Row(y);
+      if (std::memcmp(a, b, static_cast<std::size_t>(width) * sizeof *a) == 0) continue;
+      for (int tile = 0; tile < tiles; ++tile) {
+        const int left = tile * ChangeTile;
+        const int right = std::min(left + ChangeTile, width);
+        if (std::memcmp(a + left, b + left, static_cast<std::size_t>(right - left) * sizeof *a) == 0) continue;
+        int first = left;
+        while (a[first] == b[first]) ++first;
+        int last = right - 1;
+        while (a[last] == b[last]) --last;
+        Rect& part = row[static_cast<std::size_t>(tile)];
+        part = {std::min(part.left, first), std::min(part.top, y), std::max(part.right, last + 1), y + 1};
+        any = true;
+      }
+    }
+    if (!any) continue;
+    for (const Rect& part : row)
+      if (part.right > part.left) parts.push_back(part);
+  }
+  return parts;
+}
+
+namespace {
+
+Rect Around(const Rect& a, const Rect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+long Area(const Rect& r) { return static_cast<long>(r.right - r.left) * (r.bottom - r.top); }
+
+}  // namespace
+
+std::vector<Rect> JoinWhereCheaper(std::vector<Rect> rects, long overhead) {
+  const auto cheaperJoined = [overhead](const Rect& a, const Rect& b) {
+    return Area(Around(a, b)) + overhead <= Area(a) + Area(b) + 2 * overhead;
+  };
+  // First each with the one before it (the tiles beside each other along a row), then
+  // every pair, until no two are cheaper joined.
+  std::vector<Rect> joined;
+  for (const Rect& r : rects) {
+    if (!joined.empty() && cheaperJoined(joined.back(), r)) {
+      joined.back() = Around(joined.back(), r);
+    } else {
+      joined.push_back(r);
+    }
+  }
+  for (bool again = true; again;) {
+    again = false;
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+      for (std::size_t j = i + 1; j < joined.size();) {
+        if (cheaperJoined(joined[i], joined[j])) {
+          joined[i] = Around(joined[i], joined[j]);
+          joined.erase(joined.begin() + static_cast<std::ptrdiff_t>(j));
+          again = true;
+        } else {
+          ++j;
+        }
+      }
+    }
+  }
+  return joined;
+}
+
 void WindowScaler::Measure(int width, int height) {
   if (width == width_ && height == height_) return;
   width_ = width;

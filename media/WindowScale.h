@@ -20,6 +20,18 @@ Rect PictureRectInWindow(int width, int height);
 // differ; nothing when they are the same.
 std::optional<Rect> ChangedRect(const Surface& now, const Surface& before);
 
+// The parts in which two pictures (of one size) differ: per changed tile of ChangeTile x
+// ChangeTile pixels, the smallest rectangle around the differences in it, tile after tile
+// along each row of tiles; nothing when they are the same.
+inline constexpr int ChangeTile = 16;
+std::vector<Rect> ChangedParts(const Surface& now, const Surface& before);
+
+// The rectangles joined wherever one rectangle around two costs no more than the two
+// apart, a rectangle costing its area plus `overhead` (painting and presenting one more
+// rectangle, counted in pixels). Every pixel of the rectangles given lies in one of those
+// returned.
+std::vector<Rect> JoinWhereCheaper(std::vector<Rect> rects, long overhead);
+
 // Writes the picture into a 32-bit framebuffer (blue in the lowest byte, then green,
 // red) of width x height pixels, each row `pitch` bytes: the window pixels that show
 // the picture's rectangle `changed` (every pixel whose source lies in it), or with

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -215,6 +216,18 @@ TEST(DisplayOnFramebuffer, WritesOnlyWhatChanged) {
     }
   }
 
+  // Two cards far apart: two rectangles written and presented, nothing between them.
+  scribble();
+  for (const Rect& r : {Rect{20, 20, 93, 117}, Rect{700, 480, 773, 577}})
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) display.BackBuffer().Set(x, y, Rgb565(255, 0, 0));
+  display.PresentBackBuffer();
+  EXPECT_EQ(display.LastPresented().size(), 2u);
+  EXPECT_EQ(pixel(toWindowX(50), toWindowY(50)) & 0xFFFFFFu, 0xFF0000u);
+  EXPECT_EQ(pixel(toWindowX(740), toWindowY(520)) & 0xFFFFFFu, 0xFF0000u);
+  for (const auto& p : {std::pair{400, 300}, std::pair{50, 520}, std::pair{740, 50}})
+    EXPECT_EQ(pixel(toWindowX(p.first), toWindowY(p.second)), Untouched) << p.first << ", " << p.second;
+
   // Shown again after the window was exposed: written whole, bars black.
   scribble();
   SDL_Event exposed{};
@@ -251,6 +264,50 @@ TEST(ChangedPart, IsTheSmallestRectangleAroundEveryDifference) {
   now.Set(799, 300, 1);
   now.Set(100, 599, 1);
   EXPECT_EQ(ChangedRect(now, before), (Rect{5, 7, 800, 600}));
+}
+
+// Per tile, the smallest rectangle around its differences; every difference in one.
+TEST(ChangedPart, AreTheDifferencesOfEachTile) {
+  Surface before(800, 600);
+  Surface now(800, 600);
+  EXPECT_TRUE(ChangedParts(now, before).empty());
+  now.Set(5, 7, 1);
+  now.Set(9, 12, 1);      // the same tile
+  now.Set(799, 599, 1);   // the last one
+  now.Set(16, 16, 1);     // the next tile along and down
+  EXPECT_EQ(ChangedParts(now, before),
+            (std::vector<Rect>{{5, 7, 10, 13}, {16, 16, 17, 17}, {799, 599, 800, 600}}));
+}
+
+// Two rectangles far apart stay two; near, overlapping or inside one another they are
+// one; whatever is joined, every pixel given is covered.
+TEST(ChangedPart, JoinsOnlyWhereOneRectangleIsCheaper) {
+  struct Case {
+    const char* what;
+    std::vector<Rect> given;
+    std::vector<Rect> joined;
+  };
+  const Rect card{100, 100, 300, 400};
+  for (const Case& c : {
+           Case{"far apart", {card, {1500, 800, 1700, 1100}}, {card, {1500, 800, 1700, 1100}}},
+           Case{"side by side", {card, {300, 100, 500, 400}}, {{100, 100, 500, 400}}},
+           Case{"overlapping", {card, {150, 150, 350, 450}}, {{100, 100, 350, 450}}},
+           Case{"overlapping a corner only", {card, {250, 350, 450, 650}}, {card, {250, 350, 450, 650}}},
+           Case{"one inside the other", {card, {120, 120, 130, 130}}, {card}},
+           Case{"a row of tiles", {{0, 0, 40, 40}, {40, 0, 80, 40}, {80, 0, 120, 40}}, {{0, 0, 120, 40}}},
+           Case{"a thin pair far apart", {{0, 0, 2000, 1}, {0, 1000, 2000, 1001}},
+                {{0, 0, 2000, 1}, {0, 1000, 2000, 1001}}},
+           Case{"three that join once two have", {{0, 0, 60, 60}, {1000, 0, 1060, 60}, {60, 0, 1000, 60}},
+                {{0, 0, 1060, 60}}},
+       }) {
+    const std::vector<Rect> joined = JoinWhereCheaper(c.given, 64 * 64);
+    EXPECT_EQ(joined, c.joined) << c.what;
+    for (const Rect& r : c.given) {
+      EXPECT_TRUE(std::any_of(joined.begin(), joined.end(), [&](const Rect& j) {
+        return j.left <= r.left && j.top <= r.top && j.right >= r.right && j.bottom >= r.bottom;
+      })) << c.what;
+    }
+  }
 }
 
 // Each channel spread evenly over 0 to 255, so that full intensity stays full (white
