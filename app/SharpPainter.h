@@ -6,7 +6,12 @@
 // 800 x 600 painter puts them, transparent where the bitmaps hold the key colour; the
 // baize is its light's vector art with the felt laid over it at the window's pixels
 // (media/Baize.h). A picture whose art the archive lacks, or holds damaged, is its bitmap
-// scaled smoothly, its key colour transparent; so are the texts' glyphs.
+// scaled smoothly, its key colour transparent. Texts are drawn from the font files the
+// sheets are made from (media/FaceGlyphs.h), at the sheet's pixel size times s,
+// anti-aliased, each character in its cell scaled, 17 x s pixels right of the last, as
+// the sheet places it; the clock's digits with their rim. A font whose file is missing or
+// does not open draws its sheet's cells scaled smoothly instead, and so does the box of a
+// missing character.
 
 #include <array>
 #include <future>

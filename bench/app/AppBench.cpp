@@ -25,6 +25,8 @@
 #include "app/SharpPainter.h"
 #include "app/TableDraw.h"
 #include "match/TableDrawing.h"
+#include "media/FaceGlyphs.h"
+#include "media/Glyphs.h"
 #include "media/PictureArt.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -150,6 +152,25 @@ BENCHMARK(BM_TablePicture)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+// Drawing every character of the glyph table from the hand's and the clock's font files
+// at a scale (in hundredths), as the sharp painter does once per scale before it keeps
+// them: the faces opened, then each glyph rendered and placed in its cell.
+void BM_SharpTextGlyphs(benchmark::State& state) {
+  const SheetFaceFiles faces = ReadSheetFaces(test::TestResourceRoot());
+  const double scale = static_cast<double>(state.range(0)) / 100;
+  std::vector<char32_t> characters;
+  for (char32_t c = 33; c <= 126; ++c) characters.push_back(c);
+  for (char32_t c : ExtraGlyphs) characters.push_back(c);
+  for (auto _ : state) {
+    for (int sheet : {HandSheet, DigitSheet}) {
+      FaceGlyphs glyphs(FontSheetStyles[static_cast<std::size_t>(sheet)], faces.Sheets[static_cast<std::size_t>(sheet)],
+                        faces.Letters, scale);
+      for (char32_t c : characters) benchmark::DoNotOptimize(glyphs.Glyph(c));
+    }
+  }
+  state.counters["glyphs"] = static_cast<double>(2 * characters.size());
+}
+BENCHMARK(BM_SharpTextGlyphs)->Arg(180)->Arg(360)->Unit(benchmark::kMillisecond);
 
 struct RunMeasure {
   double Seconds = 0;  // from the start to the end of the process
