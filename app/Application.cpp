@@ -8,6 +8,7 @@
 #include <future>
 #include <iostream>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "app/Loading.h"
@@ -75,7 +76,11 @@ Application::Application(std::string appPath, LaunchOptions options, ResourceCle
       cleanup_(cleanup),
       messageBox_(std::move(messageBox)) {}
 
-Application::~Application() = default;
+Application::~Application() { FinishRemoval(); }
+
+void Application::FinishRemoval() {
+  if (removal_.joinable()) removal_.join();
+}
 
 int Application::Run(const Settings& settings, const std::optional<SavedMatch>& continued) {
   settings_ = settings;
@@ -120,9 +125,13 @@ Application::LoadedResources Application::LoadResources() {
   loaded.Faces = ReadSheetFaces(resourceRoot_);
   loaded.PictureArt = ReadTableArt(resourceRoot_);
   NoteStartupStep("images loaded");
-  cleanup_.Remove();
+  // Everything is in memory: the tree is removed on a thread of its own while the first
+  // frames show.
   resourceRoot_.clear();
-  NoteStartupStep("tree removed");
+  removal_ = std::thread([this] {
+    cleanup_.Remove();
+    NoteStartupStep("tree removed");
+  });
   return loaded;
 }
 
@@ -314,6 +323,7 @@ void Application::SaveScreenshot() {
 }
 
 void Application::Shutdown() {
+  FinishRemoval();
   // The sharp painter may still be making its pictures from the loaded ones on a thread
   // of its own; it is done with them before they go.
   sharp_.reset();

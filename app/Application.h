@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -58,6 +59,8 @@ class Application {
     TableArt PictureArt;   // the table pictures' vector art, for the sharp painter
   };
   LoadedResources LoadResources();
+  // Waits until the unpacked tree is removed.
+  void FinishRemoval();
   void StartGame(const std::optional<SavedMatch>& continued);
   void MainLoop();
   // False when the game ends.
@@ -77,7 +80,8 @@ class Application {
   LaunchOptions options_;
   ResourceCleanup& cleanup_;
   MessageSink messageBox_;
-  std::filesystem::path resourceRoot_;  // the unpacked tree, while it exists
+  std::filesystem::path resourceRoot_;  // the unpacked tree, while it is read
+  std::thread removal_;                 // removes the tree once everything is loaded
   Settings settings_;
 
   Display display_;

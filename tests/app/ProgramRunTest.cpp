@@ -369,7 +369,7 @@ TEST_P(ProgramSignalled, EndsTheGameAsEscapeDoes) {
   const fs::path firstFrame = shots.Path / "first.bmp";
   const ProgramProcess game(VUZLA_GAME, {"--no-dialog", "--screenshot-at", "1", firstFrame.string()},
                             scratch);
-  // Once the first frame is out the main loop runs, and the unpacked tree is gone.
+  // Once the first frame is out the main loop runs; when it ends, the unpacked tree is gone.
   for (int i = 0; i < 400 && !fs::exists(firstFrame); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
