@@ -10,13 +10,13 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/DialogLoader.h"
 #include "app/ProgramFolder.h"
 #include "archive/FileBytes.h"
 #include "media/Exit.h"
 #include "media/StartupTimes.h"
-#include "setup/MessageBox.h"
-#include "setup/StartupDialog.h"
-#include "setup/TableTexts.h"
+#include "setup/KeptFiles.h"
+#include "setup/SavedMatch.h"
 
 int main(int argc, char** argv) {
   // Before anything makes a thread: the signals must reach the cleanup's own thread.
@@ -39,8 +39,14 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // The dialog's toolkit lives on while the game runs: the game keeps its events flowing.
-  std::unique_ptr<vuzla::Toolkit> toolkit;
+  // The dialog's module is loaded only when the dialog or a message box is shown; its
+  // toolkit lives on while the game runs: the game keeps its events flowing.
+  const std::string folder = vuzla::ProgramFolder(argv[0]);
+  const vuzla::DialogEntries* dialog = nullptr;
+  const vuzla::MessageSink showMessage = [&folder](const std::string& text) {
+    std::string error;
+    if (const vuzla::DialogEntries* entries = vuzla::LoadDialogModule(folder, error)) entries->ShowMessageBox(text);
+  };
   std::optional<vuzla::Settings> settings;
   // Options, statistics and a match to continue, in the desktop's folders.
   vuzla::KeptFiles kept;
@@ -48,27 +54,38 @@ int main(int argc, char** argv) {
   if (command.Options.SkipDialog) {
     settings = vuzla::DefaultDialogSettings();
   } else {
-    toolkit = std::make_unique<vuzla::Toolkit>();
-    if (!toolkit->ReachedDisplay()) {
+    std::string error;
+    dialog = vuzla::LoadDialogModule(folder, error);
+    if (dialog == nullptr) {
+      std::cerr << "vuzla: " << error << std::endl;
+      return 1;
+    }
+    if (!dialog->StartToolkit()) {
+      dialog->EndToolkit();
       std::cerr << "Vuzla cannot reach the graphical display named by DISPLAY or WAYLAND_DISPLAY" << std::endl;
       return 1;
     }
-    settings = vuzla::RunOptionsDialog(toolkit->App(), kept, &continued);
+    settings = dialog->RunOptionsDialog(kept, &continued);
   }
-  if (!settings) return 0;
+  if (!settings) {
+    if (dialog != nullptr) dialog->EndToolkit();
+    return 0;
+  }
 
+  int status = 0;
   try {
-    vuzla::Application game(vuzla::ProgramFolder(argv[0]), command.Options, cleanup,
-                            vuzla::ShowMessageBox);
-    if (toolkit) game.SetTableTexts(vuzla::TranslatedTableTexts());
-    const int status = game.Run(*settings, continued);
+    vuzla::Application game(folder, command.Options, cleanup, showMessage);
+    if (dialog != nullptr) game.SetTableTexts(dialog->TranslatedTableTexts());
+    status = game.Run(*settings, continued);
     // The player asked to leave: the process goes at once, without waiting for the
     // media layer's shutdown. Anything the game must still do belongs before this.
     cleanup.Remove();
     vuzla::EndProcessNow(status);
   } catch (const vuzla::FatalError& error) {
-    return vuzla::ReportFatalError(error, cleanup, vuzla::ShowMessageBox);
+    status = vuzla::ReportFatalError(error, cleanup, showMessage);
   } catch (const std::exception& error) {
-    return vuzla::ReportFatalError(vuzla::FatalError(error.what()), cleanup, vuzla::ShowMessageBox);
+    status = vuzla::ReportFatalError(vuzla::FatalError(error.what()), cleanup, showMessage);
   }
+  if (dialog != nullptr) dialog->EndToolkit();
+  return status;
 }

@@ -1,6 +1,9 @@
 # The options dialog and the fatal message box (Qt Widgets), and the languages of both.
 find_package(Qt6 REQUIRED COMPONENTS Widgets LinguistTools)
 
+# The dialog's libraries also go into its module (below), a shared object.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
 # The translations of every text of the dialogs and the table, one catalogue a language.
 # The catalogues (translations/*.ts) are sources of the repository; after adding or
 # changing a tr() text, bring them up to date with
@@ -80,3 +83,21 @@ if(TARGET vuzla_pictures)
     FILES ${dialog_pictures})
   add_dependencies(vuzla_setup vuzla_pictures)
 endif()
+
+# The module the game loads when it shows the dialog or a message box
+# (setup/DialogModule.h), beside the program; it holds its own copy of the libraries
+# above and shows none of their names.
+add_library(vuzla-dialog MODULE ${CMAKE_CURRENT_LIST_DIR}/DialogModule.cpp ${CMAKE_CURRENT_LIST_DIR}/DialogModule.h)
+target_link_libraries(vuzla-dialog PRIVATE vuzla_setup)
+target_link_options(vuzla-dialog PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+set_target_properties(vuzla-dialog PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
+                                              CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+vuzla_warnings(vuzla-dialog)
+# What the game needs to call the module: its header, without Qt.
+add_library(vuzla_dialog_entries INTERFACE)
+target_link_libraries(vuzla_dialog_entries INTERFACE vuzla_rules vuzla_match vuzla_kept)
+# The libraries of other folders that go into the module. Calls inside them stay as
+# direct (and as inlined) as in the program alone.
+set_target_properties(vuzla_rules vuzla_match PROPERTIES POSITION_INDEPENDENT_CODE ON)
+target_compile_options(vuzla_rules PRIVATE -fno-semantic-interposition)
+target_compile_options(vuzla_match PRIVATE -fno-semantic-interposition)

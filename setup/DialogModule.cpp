@@ -1,0 +1,39 @@
+// The module around the options dialog, the message box and the translated table texts.
+
+#include "setup/DialogModule.h"
+
+#include <memory>
+
+#include "setup/MessageBox.h"
+#include "setup/StartupDialog.h"
+#include "setup/TableTexts.h"
+
+namespace vuzla {
+namespace {
+
+// Lives while the game runs after the dialog: the game keeps its events flowing.
+std::unique_ptr<Toolkit>& TheToolkit() {
+  static std::unique_ptr<Toolkit> toolkit;
+  return toolkit;
+}
+
+bool StartToolkit() {
+  if (!TheToolkit()) TheToolkit() = std::make_unique<Toolkit>();
+  return TheToolkit()->ReachedDisplay();
+}
+
+std::optional<Settings> RunDialog(KeptFiles& kept, std::optional<SavedMatch>* continued) {
+  if (!StartToolkit()) return std::nullopt;
+  return RunOptionsDialog(TheToolkit()->App(), kept, continued);
+}
+
+void EndToolkit() { TheToolkit().reset(); }
+
+constexpr DialogEntries Entries{StartToolkit, RunDialog, TranslatedTableTexts, ShowMessageBox, EndToolkit};
+
+}  // namespace
+}  // namespace vuzla
+
+extern "C" __attribute__((visibility("default"))) const vuzla::DialogEntries* VuzlaDialogEntries() {
+  return &vuzla::Entries;
+}
