@@ -1,10 +1,11 @@
 #include "media/Exit.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdio>
 #include <cstdlib>
+
+#include "media/Mixer.h"
 
 namespace vuzla {
 
@@ -17,17 +18,19 @@ void ReleaseMedia() {
   int frequency = 0;
   Uint16 format = 0;
   int channels = 0;
-  while (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
-    Mix_CloseAudio();
+  const MixerCalls* mixer = LoadedMixer();
+  while (mixer != nullptr && mixer->QuerySpec(&frequency, &format, &channels) != 0) {
+    mixer->CloseAudio();
   }
   SDL_Quit();
 }
 void EndProcessNow(int status) {
-  if (SDL_WasInit(SDL_INIT_AUDIO) != 0) {
+  const MixerCalls* mixer = LoadedMixer();
+  if (SDL_WasInit(SDL_INIT_AUDIO) != 0 && mixer != nullptr) {
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) != 0) Mix_HaltChannel(-1);
+    if (mixer->QuerySpec(&frequency, &format, &channels) != 0) mixer->HaltChannel(-1);
   }
   std::fflush(nullptr);
   std::_Exit(status);

@@ -3,7 +3,6 @@
 #include "media/Sound.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <fstream>
@@ -12,6 +11,7 @@
 
 #include "media/Exit.h"
 #include "media/FileCheck.h"
+#include "media/Mixer.h"
 
 namespace vuzla {
 
@@ -22,13 +22,23 @@ Sound::~Sound() { Close(); }
 void Sound::InitSound() {
   if (available_) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+  // The mixer is loaded only where a device opens; the mixer then opens it again.
+  SDL_AudioSpec wanted{};
+  wanted.freq = 22050;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 2;
+  wanted.samples = 1024;
+  const SDL_AudioDeviceID probe = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (probe != 0) SDL_CloseAudioDevice(probe);
+  mixer_ = probe != 0 ? LoadMixer() : nullptr;
+  if (mixer_ == nullptr || mixer_->OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+    mixer_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   // Channel n plays slot n only, so a slot never takes over another's channel.
-  Mix_AllocateChannels(SlotCount());
-  Mix_ReserveChannels(SlotCount());
+  mixer_->AllocateChannels(SlotCount());
+  mixer_->ReserveChannels(SlotCount());
   available_ = true;
 }
 
@@ -42,10 +52,10 @@ void Sound::OpenInBackground(std::vector<WaveBytes> waves) {
       if (!ValidSlot(wave.Slot)) continue;
       ReleaseWave(wave.Slot);
       SDL_RWops* bytes = SDL_RWFromConstMem(wave.Bytes.data(), static_cast<int>(wave.Bytes.size()));
-      Mix_Chunk* chunk = bytes == nullptr ? nullptr : Mix_LoadWAV_RW(bytes, 1);
+      Mix_Chunk* chunk = bytes == nullptr ? nullptr : mixer_->LoadWavRw(bytes, 1);
       if (chunk == nullptr) {
         openFailure_ = FatalErrorText("LoadWave", -1, "cannot load sound " + wave.FileName + ": " +
-                                                          Mix_GetError());
+                                                          SDL_GetError());
         break;
       }
       slots_[static_cast<std::size_t>(wave.Slot)] = chunk;
@@ -95,10 +105,11 @@ void Sound::LoadWave(int slot, const std::string& fileName) {
   } catch (const MediaFailure& failure) {
     throw FatalError(FatalErrorText("LoadWave", failure.Number(), failure.what()));
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(fileName.c_str());
+  SDL_RWops* file = SDL_RWFromFile(fileName.c_str(), "rb");
+  Mix_Chunk* chunk = file == nullptr ? nullptr : mixer_->LoadWavRw(file, 1);
   if (chunk == nullptr) {
     throw FatalError(FatalErrorText("LoadWave", -1,
-                               "cannot load sound " + fileName + ": " + Mix_GetError()));
+                               "cannot load sound " + fileName + ": " + SDL_GetError()));
   }
   slots_[static_cast<std::size_t>(slot)] = chunk;
 }
@@ -106,25 +117,25 @@ void Sound::LoadWave(int slot, const std::string& fileName) {
 void Sound::PlayWave(int slot, bool looping) {
   if (!Opened() || !available_ || muted_ || !ValidSlot(slot)) return;
   Mix_Chunk* chunk = slots_[static_cast<std::size_t>(slot)];
-  if (chunk == nullptr || Mix_Playing(slot) != 0) return;
-  Mix_PlayChannel(slot, chunk, looping ? -1 : 0);
+  if (chunk == nullptr || mixer_->Playing(slot) != 0) return;
+  mixer_->PlayChannelTimed(slot, chunk, looping ? -1 : 0, -1);
 }
 
 bool Sound::SlotPlaying(int slot) const {
-  return SoundAvailable() && ValidSlot(slot) && Mix_Playing(slot) != 0;
+  return SoundAvailable() && ValidSlot(slot) && mixer_->Playing(slot) != 0;
 }
 
 void Sound::SetMuted(bool muted) {
   muted_ = muted;
-  if (muted_ && SoundAvailable()) Mix_HaltChannel(-1);
+  if (muted_ && SoundAvailable()) mixer_->HaltChannel(-1);
 }
 
 void Sound::ReleaseWave(int slot) {
   if (!ValidSlot(slot)) return;
   Mix_Chunk*& chunk = slots_[static_cast<std::size_t>(slot)];
   if (chunk == nullptr) return;
-  Mix_HaltChannel(slot);
-  Mix_FreeChunk(chunk);
+  mixer_->HaltChannel(slot);
+  mixer_->FreeChunk(chunk);
   chunk = nullptr;
 }
 
@@ -133,7 +144,7 @@ void Sound::Close() {
   openFailure_.clear();
   if (!available_) return;
   for (int slot = 0; slot < SlotCount(); ++slot) ReleaseWave(slot);
-  Mix_CloseAudio();
+  mixer_->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   available_ = false;
 }

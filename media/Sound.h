@@ -12,6 +12,10 @@
 struct Mix_Chunk;
 
 namespace vuzla {
+struct MixerCalls;
+}
+
+namespace vuzla {
 
 class Sound {
  public:
@@ -67,6 +71,7 @@ class Sound {
 
   std::vector<Mix_Chunk*> slots_;
   bool available_ = false;
+  const MixerCalls* mixer_ = nullptr;  // loaded once a device opened
   bool muted_ = false;
   std::thread opener_;
   std::atomic<bool> openerDone_{false};
