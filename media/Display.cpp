@@ -3,11 +3,14 @@
 #include "media/Display.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -318,6 +321,19 @@ bool Display::UseWindowFramebuffer() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   onFramebuffer_ = FramebufferFormatKnown(surface);
   framebufferStale_ = true;
+#ifdef MADV_POPULATE_WRITE
+  // The framebuffer is memory shared with the window system, whose pages the kernel
+  // makes when they are first written: at 3840 x 2160 that is 33 MB and some 50 ms of
+  // the first frame. They are made on a thread of their own while the game loads (the
+  // pages' contents stay as they are; memory gone by then is only refused).
+  if (onFramebuffer_) {
+    const auto first = reinterpret_cast<std::uintptr_t>(surface->pixels);
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t start = first & ~(page - 1);
+    const std::size_t length = first - start + static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
+    std::thread([start, length] { madvise(reinterpret_cast<void*>(start), length, MADV_POPULATE_WRITE); }).detach();
+  }
+#endif
   return onFramebuffer_;
 }
 
@@ -503,14 +519,30 @@ void Display::PresentOnFramebuffer(const WindowPaint* paint, const std::vector<R
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!FramebufferFormatKnown(surface)) return;
   presented_.clear();
+  // SDL makes a new framebuffer when the window's size changed: nothing of it is painted.
+  if (surface->pixels != framebufferPixels_ || surface->w != framebufferWidth_ || surface->h != framebufferHeight_) {
+    framebufferStale_ = true;
+    framebufferPixels_ = surface->pixels;
+    framebufferWidth_ = surface->w;
+    framebufferHeight_ = surface->h;
+  }
   const bool whole = framebufferStale_;
   // What changed: on the back buffer, or as the painter's caller says.
   const std::vector<Rect> changed = whole            ? std::vector<Rect>{ScreenRect()}
                                     : paint != nullptr ? *changedPlaces
                                                        : ChangedParts(backBuffer_, shown_);
-  if (changed.empty()) return;  // not one pixel differs from what the window shows
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   const Rect window{0, 0, surface->w, surface->h};
+  if (changed.empty()) {
+    // Not one pixel differs from what the framebuffer holds; a window shown again gets it.
+    if (framebufferUnshown_) {
+      const SDL_Rect all{0, 0, surface->w, surface->h};
+      SDL_UpdateWindowSurfaceRects(window_, &all, 1);
+      presented_.push_back(window);
+      framebufferUnshown_ = false;
+    }
+    return;
+  }
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   std::vector<Rect> written;
   if (paint != nullptr) {
     ScaledCanvas canvas;
@@ -547,6 +579,8 @@ void Display::PresentOnFramebuffer(const WindowPaint* paint, const std::vector<R
     }
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  // Shown again, the window gets all of the framebuffer, which still holds the rest.
+  if (framebufferUnshown_) written = {window};
   std::vector<SDL_Rect> rects;
   rects.reserve(written.size());
   for (const Rect& r : written) {
@@ -566,6 +600,7 @@ void Display::PresentOnFramebuffer(const WindowPaint* paint, const std::vector<R
     }
   }
   framebufferStale_ = false;
+  framebufferUnshown_ = false;
 }
 
 bool Display::TakeEventsSeen() {
@@ -631,11 +666,11 @@ bool PumpEvents(Display& display) {
             event.window.event == SDL_WINDOWEVENT_RESTORED) {
           display.NoteWindowPlace();
         }
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-            event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) display.WindowFramebufferStale();
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
             event.window.event == SDL_WINDOWEVENT_SHOWN ||
             event.window.event == SDL_WINDOWEVENT_RESTORED) {
-          display.WindowFramebufferStale();
+          display.WindowFramebufferUnshown();
         }
         display.NoteEventSeen();
         break;

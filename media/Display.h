@@ -152,9 +152,9 @@ class Display {
   // instead of the back buffer scaled. `changed`: the places of the 800 x 600 layout in
   // which the frame differs from the last one painted (PaintRecord.h). `paint` is called
   // once for each rectangle of the window that shows them, the canvas clipped to it (the
-  // whole window after it was resized or shown again), and only those rectangles are
-  // presented; rectangles near each other are painted as one where that is cheaper
-  // (JoinWhereCheaper). Elsewhere, ShowFrame.
+  // whole window after it was resized), and only those rectangles are presented (all of
+  // the framebuffer after the window was shown again); rectangles near each other are
+  // painted as one where that is cheaper (JoinWhereCheaper). Elsewhere, ShowFrame.
   using WindowPaint = std::function<void(ScaledCanvas&)>;
   void ShowFrame(const WindowPaint& paint, const std::vector<Rect>& changed);
   // The presentation alone, without the pace.
@@ -199,8 +199,11 @@ class Display {
   // Recreates the texture after the renderer lost it (PumpEvents calls this).
   void RecreateTexture();
   // The window's framebuffer must be written whole at the next presentation: the
-  // window was resized or shown again (PumpEvents calls this).
+  // window was resized (PumpEvents calls this), or another painter takes over.
   void WindowFramebufferStale() { framebufferStale_ = true; }
+  // The window must get the whole framebuffer at the next presentation, which holds the
+  // picture still: the window was shown again or exposed (PumpEvents calls this).
+  void WindowFramebufferUnshown() { framebufferUnshown_ = true; }
   // Whether PumpEvents took an event since the last call that may change what is
   // shown: a key, the mouse, the window shown again or resized.
   bool TakeEventsSeen();
@@ -231,6 +234,10 @@ class Display {
   bool scaleMouse_ = false;
   bool onFramebuffer_ = false;
   bool framebufferStale_ = true;
+  bool framebufferUnshown_ = false;
+  const void* framebufferPixels_ = nullptr;  // the framebuffer painted last, and its size
+  int framebufferWidth_ = 0;
+  int framebufferHeight_ = 0;
   bool eventsSeen_ = false;
   Surface shown_{BackBufferWidth, BackBufferHeight};  // what the framebuffer shows
   std::vector<Rect> presented_;

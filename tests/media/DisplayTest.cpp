@@ -177,6 +177,7 @@ TEST(DisplayOnFramebuffer, WritesOnlyWhatChanged) {
   Display display;
   display.DirectX(true, false);
   ASSERT_TRUE(display.OnWindowFramebuffer());
+  PumpEvents(display);  // the window's own first events
   display.BackBuffer().Fill(Rgb565(0, 128, 0));
   display.PresentBackBuffer();
   SDL_Surface* surface = SDL_GetWindowSurface(display.Window());
@@ -228,15 +229,30 @@ TEST(DisplayOnFramebuffer, WritesOnlyWhatChanged) {
   for (const auto& p : {std::pair{400, 300}, std::pair{50, 520}, std::pair{740, 50}})
     EXPECT_EQ(pixel(toWindowX(p.first), toWindowY(p.second)), Untouched) << p.first << ", " << p.second;
 
-  // Shown again after the window was exposed: written whole, bars black.
+  // Shown again after the window was exposed: the whole framebuffer presented as it
+  // stands, nothing painted again.
+  const std::uint32_t shownBefore = pixel(toWindowX(10), toWindowY(10));
+  const auto windowEvent = [&](Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    event.window.windowID = SDL_GetWindowID(display.Window());
+    SDL_PushEvent(&event);
+    EXPECT_FALSE(PumpEvents(display));
+    EXPECT_TRUE(display.TakeEventsSeen());
+  };
+  pixel(0, 0) = Untouched;
+  windowEvent(SDL_WINDOWEVENT_EXPOSED);
+  display.PresentBackBuffer();
+  EXPECT_EQ(display.LastPresented(), (std::vector<Rect>{{0, 0, surface->w, surface->h}}));
+  EXPECT_EQ(pixel(0, 0), Untouched);
+  EXPECT_EQ(pixel(toWindowX(10), toWindowY(10)), shownBefore);
+  display.PresentBackBuffer();
+  EXPECT_TRUE(display.LastPresented().empty()) << "once is enough";
+
+  // Resized: written whole, bars black.
   scribble();
-  SDL_Event exposed{};
-  exposed.type = SDL_WINDOWEVENT;
-  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
-  exposed.window.windowID = SDL_GetWindowID(display.Window());
-  SDL_PushEvent(&exposed);
-  EXPECT_FALSE(PumpEvents(display));
-  EXPECT_TRUE(display.TakeEventsSeen());
+  windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
   display.PresentBackBuffer();
   EXPECT_EQ(pixel(toWindowX(10), toWindowY(10)) & 0xFFFFFFu, 0x008200u);
   if (place.left > 0) EXPECT_EQ(pixel(0, surface->h / 2) & 0xFFFFFFu, 0u);
