@@ -41,6 +41,35 @@ ArgbImage AtScale(const Surface& picture, const std::vector<unsigned char>& art,
   return ScalePicture(picture, {0, 0, picture.Width(), picture.Height()}, width, height, !baize);
 }
 
+// What the table's pictures at a scale are made from: their art, their bitmaps (where
+// the art fails) and the way they are made, which TablePictureRecipe counts; a change of
+// any makes them anew.
+constexpr std::uint64_t TablePictureRecipe = 1;
+constexpr std::string_view TablePicturesEntry = "table";
+
+template <std::size_t Count>
+std::uint64_t TablePicturesContent(
+    const std::array<std::pair<const Surface*, const std::vector<unsigned char>*>, Count>& pictures, double scale) {
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  const auto add = [&hash](const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001b3ull;
+  };
+  add(&TablePictureRecipe, sizeof TablePictureRecipe);
+  add(&scale, sizeof scale);  // the felt is laid at the exact scale
+  for (const auto& [picture, art] : pictures) {
+    const std::uint64_t artHash = ContentHash(*art);
+    const std::int32_t size[2] = {picture->Width(), picture->Height()};
+    add(&artHash, sizeof artHash);
+    add(size, sizeof size);
+    for (int y = 0; y < picture->Height(); ++y) add(picture->Row(y), static_cast<std::size_t>(picture->Width()) * 2);
+    const std::optional<std::uint16_t> key = picture->ColorKey();
+    const std::uint32_t keyed = key ? 0x10000u | *key : 0;
+    add(&keyed, sizeof keyed);
+  }
+  return hash;
+}
+
 }  // namespace
 
 void SharpPainter::Prepare(double scale) {
@@ -61,9 +90,19 @@ void SharpPainter::Prepare(double scale) {
   pending_ = std::async(std::launch::async, [this, scale, pictures, cardHeight] {
     Pictures made;
     made.Cards = DeckCards(cache_, art_.Deck, art_.Svg, cardHeight);
-    for (const auto& [picture, art] : pictures) {
-      made.Scaled.emplace(picture, AtScale(*picture, *art, picture == &media_.BackgroundSurface, scale));
+    // The pictures come from the cache too when it holds them for this size.
+    const int baizeHeight = PixelsAt(media_.BackgroundSurface.Height(), scale);
+    const std::uint64_t content = TablePicturesContent(pictures, scale);
+    std::optional<std::vector<ArgbImage>> cached =
+        cache_.LoadPictures(TablePicturesEntry, baizeHeight, content, pictures.size());
+    if (!cached) {
+      cached.emplace();
+      for (const auto& [picture, art] : pictures) {
+        cached->push_back(AtScale(*picture, *art, picture == &media_.BackgroundSurface, scale));
+      }
+      cache_.Store(TablePicturesEntry, baizeHeight, content, *cached);
     }
+    for (std::size_t i = 0; i < pictures.size(); ++i) made.Scaled.emplace(pictures[i].first, std::move((*cached)[i]));
     return made;
   });
 }

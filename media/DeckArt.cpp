@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <system_error>
 
@@ -148,8 +149,23 @@ std::filesystem::path CardCache::EntryPath(std::string_view deck, int cardHeight
 // card its width, height and pixels, and last FNV-1a over everything before it.
 std::optional<std::vector<ArgbImage>> CardCache::Load(std::string_view deck, int cardHeight,
                                                       std::uint64_t content) const {
+  return LoadEntry(deck, cardHeight, content, DeckArtCards, [cardHeight](int width, int height) {
+    return width > 0 && width <= 4 * cardHeight && height == cardHeight;
+  });
+}
+
+std::optional<std::vector<ArgbImage>> CardCache::LoadPictures(std::string_view name, int key, std::uint64_t content,
+                                                              std::size_t count) const {
+  return LoadEntry(name, key, content, count, [](int width, int height) {
+    return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide;
+  });
+}
+
+std::optional<std::vector<ArgbImage>> CardCache::LoadEntry(std::string_view name, int key, std::uint64_t content,
+                                                           std::size_t count,
+                                                           const std::function<bool(int, int)>& fits) const {
   if (folder_.empty()) return std::nullopt;
-  std::ifstream file(EntryPath(deck, cardHeight, content), std::ios::binary);
+  std::ifstream file(EntryPath(name, key, content), std::ios::binary);
   if (!file) return std::nullopt;
   std::uint64_t hash = 0xcbf29ce484222325ull;
   const auto read = [&](void* into, std::size_t size) {
@@ -162,13 +178,14 @@ std::optional<std::vector<ArgbImage>> CardCache::Load(std::string_view deck, int
   std::int32_t header[2] = {0, 0};
   if (!read(magic, sizeof magic) || std::memcmp(magic, Magic, sizeof magic) != 0) return std::nullopt;
   if (!read(&storedContent, sizeof storedContent) || storedContent != content) return std::nullopt;
-  if (!read(header, sizeof header) || header[0] != cardHeight || header[1] != DeckArtCards) return std::nullopt;
-  std::vector<ArgbImage> cards(DeckArtCards);
+  if (!read(header, sizeof header) || header[0] != key || header[1] < 0 ||
+      static_cast<std::size_t>(header[1]) != count) {
+    return std::nullopt;
+  }
+  std::vector<ArgbImage> cards(count);
   for (ArgbImage& card : cards) {
     std::int32_t size[2] = {0, 0};
-    if (!read(size, sizeof size) || size[0] <= 0 || size[0] > 4 * cardHeight || size[1] != cardHeight) {
-      return std::nullopt;
-    }
+    if (!read(size, sizeof size) || !fits(size[0], size[1])) return std::nullopt;
     card.Width = size[0];
     card.Height = size[1];
     card.Pixels.resize(static_cast<std::size_t>(card.Width) * card.Height);

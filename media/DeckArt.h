@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,7 +46,15 @@ class CardCache {
              const std::vector<ArgbImage>& cards) const;
   static constexpr std::size_t KeptSizes = 3;
 
+  // Any other set of pictures made for a size: stored with Store under a name of their
+  // own (not a deck's), found only as `count` pictures of at most MaxPictureSide pixels a side.
+  std::optional<std::vector<ArgbImage>> LoadPictures(std::string_view name, int key, std::uint64_t content,
+                                                     std::size_t count) const;
+  static constexpr int MaxPictureSide = 16384;
+
  private:
+  std::optional<std::vector<ArgbImage>> LoadEntry(std::string_view name, int key, std::uint64_t content,
+                                                  std::size_t count, const std::function<bool(int, int)>& fits) const;
   void Prune(std::string_view deck, const std::filesystem::path& kept) const;
   std::filesystem::path folder_;
 };

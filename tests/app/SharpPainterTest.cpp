@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <string_view>
 #include <chrono>
@@ -517,6 +518,55 @@ TEST(SharpPainterArt, UnusableArtFallsBackToTheScaledBitmap) {
   const std::vector<std::uint32_t> mixed = paint(oneDamaged);
   EXPECT_FALSE(mixed == withoutArt);
   EXPECT_FALSE(mixed == paint(good));
+}
+
+}  // namespace
+}  // namespace vuzla
+
+namespace vuzla {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The table's pictures at a scale are kept in the card cache beside the cards: a later
+// painter at that scale reads them back and paints the same frame; an entry that is
+// damaged is made again.
+TEST(SharpPainterArt, TablePicturesAreKeptInTheCache) {
+  test::TestTable table{3};
+  const testing::ScratchFolder cache{"vuzla-picture-cache"};
+  const std::vector<unsigned char> deck = ReadDeckArt(test::TestResourceRoot(), "Royal");
+  const TableArt art = ReadTableArt(test::TestResourceRoot());
+  FramePicture page;
+  page.Table.ScorePageShown = true;
+  page.ScorePictures = ScorePagePictures(table.game.layout());
+  page.ScoreTexts.Count = 0;
+  const auto paint = [&] {
+    SharpPainter painter(table.media, DeckArtSource{"Royal", deck}, CardCache(cache.Path), SheetFaceFiles{}, art);
+    Window window(1920, 1080);
+    painter.Prepare(window.canvas.Scale());
+    while (!painter.Ready()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    painter.Paint(page, {400, 300}, window.canvas);
+    return window.pixels;
+  };
+  const auto entries = [&] {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(cache.Path)) {
+      if (entry.path().filename().string().starts_with("table-")) found.push_back(entry.path());
+    }
+    return found;
+  };
+  const std::vector<std::uint32_t> made = paint();
+  const std::vector<fs::path> kept = entries();
+  ASSERT_EQ(kept.size(), 1u) << "one entry for the table's pictures at 1920 x 1080";
+  const auto written = fs::last_write_time(kept[0]);
+  EXPECT_TRUE(paint() == made) << "read back from the cache";
+  EXPECT_EQ(fs::last_write_time(kept[0]), written) << "found, not made again";
+
+  const auto whole = fs::file_size(kept[0]);
+  fs::resize_file(kept[0], whole / 2);
+  EXPECT_TRUE(paint() == made) << "a damaged entry is made again";
+  ASSERT_EQ(entries().size(), 1u);
+  EXPECT_EQ(fs::file_size(entries()[0]), whole);
 }
 
 }  // namespace

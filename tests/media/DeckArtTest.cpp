@@ -92,6 +92,24 @@ TEST_F(CardCacheTest, AMissIsRenderedAndStoredAndThenFound) {
   EXPECT_FALSE(cache.Load("Royal", 48, content + 1));
 }
 
+TEST_F(CardCacheTest, OtherPicturesAreKeptUnderANameOfTheirOwn) {
+  // Pictures of different sizes, one of them a line two pixels high.
+  const std::vector<ArgbImage> pictures{{3, 2, std::vector<std::uint32_t>(6, 0xFF102030u)},
+                                        {540, 2, std::vector<std::uint32_t>(1080, 0x80000000u)},
+                                        {1, 7, std::vector<std::uint32_t>(7, 0u)}};
+  EXPECT_FALSE(cache.LoadPictures("table", 1080, content, pictures.size()));
+  ASSERT_TRUE(cache.Store("table", 1080, content, pictures));
+  const auto found = cache.LoadPictures("table", 1080, content, pictures.size());
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(SameCards(*found, pictures));
+  EXPECT_FALSE(cache.LoadPictures("table", 1080, content, pictures.size() + 1)) << "another count";
+  EXPECT_FALSE(cache.LoadPictures("table", 1081, content, pictures.size()));
+  EXPECT_FALSE(cache.Load("table", 1080, content)) << "not a deck's 53 cards of one height";
+  // A deck's entries and the pictures' do not prune each other.
+  ASSERT_TRUE(cache.Store("Royal", 48, content, RenderDeckArt(svg, 48)));
+  EXPECT_TRUE(cache.LoadPictures("table", 1080, content, pictures.size()));
+}
+
 TEST_F(CardCacheTest, KeepsTheLastFewSizesOfADeck) {
   const std::vector<ArgbImage> cards = RenderDeckArt(svg, 48);
   ASSERT_TRUE(cache.Store("Roya2", 48, content, cards));  // another deck stays
