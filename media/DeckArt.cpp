@@ -1,6 +1,7 @@
 #include "media/DeckArt.h"
 
 #include "media/SvgArt.h"
+#include "media/SvgCalls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +22,7 @@ namespace {
   std::string message = "the card art cannot be drawn";
   if (error != nullptr) {
     message += std::string(": ") + error->message;
-    g_error_free(error);
+    svglib::g_error_free(error);
   }
   throw MediaFailure(-1, message);
 }
@@ -42,15 +43,15 @@ Sheet Render(RsvgHandle* handle, double width, double height, double scale) {
   Sheet sheet;
   sheet.Width = static_cast<int>(std::lround(width * scale));
   sheet.Height = static_cast<int>(std::lround(height * scale));
-  sheet.Stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, sheet.Width);
+  sheet.Stride = svglib::cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, sheet.Width);
   sheet.Bytes.assign(static_cast<std::size_t>(sheet.Stride) * sheet.Height, 0);
-  SurfacePtr surface(cairo_image_surface_create_for_data(sheet.Bytes.data(), CAIRO_FORMAT_ARGB32,
+  svglib::SurfacePtr surface(svglib::cairo_image_surface_create_for_data(sheet.Bytes.data(), CAIRO_FORMAT_ARGB32,
                                                          sheet.Width, sheet.Height, sheet.Stride));
-  CairoPtr cairo(cairo_create(surface.get()));
+  svglib::CairoPtr cairo(svglib::cairo_create(surface.get()));
   const RsvgRectangle viewport{0, 0, static_cast<double>(sheet.Width), static_cast<double>(sheet.Height)};
   GError* error = nullptr;
-  if (!rsvg_handle_render_document(handle, cairo.get(), &viewport, &error)) Fail(error);
-  cairo_surface_flush(surface.get());
+  if (!svglib::rsvg_handle_render_document(handle, cairo.get(), &viewport, &error)) Fail(error);
+  svglib::cairo_surface_flush(surface.get());
   return sheet;
 }
 
@@ -74,11 +75,11 @@ Rect CardBox(const Sheet& sheet) {
 
 std::vector<ArgbImage> RenderDeckArt(const std::vector<unsigned char>& svg, int cardHeight) {
   GError* error = nullptr;
-  HandlePtr handle(rsvg_handle_new_from_data(svg.data(), svg.size(), &error));
+  svglib::HandlePtr handle(svglib::rsvg_handle_new_from_data(svg.data(), svg.size(), &error));
   if (!handle) Fail(error);
   gdouble width = 0;
   gdouble height = 0;
-  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height) || width <= 0 || height <= 0) {
+  if (!svglib::rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height) || width <= 0 || height <= 0) {
     Fail(nullptr);
   }
   // The card's own height in the art, found on a small drawing, gives the scale at which

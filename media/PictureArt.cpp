@@ -8,6 +8,7 @@
 #include "media/Baize.h"
 #include "media/Surface.h"
 #include "media/SvgArt.h"
+#include "media/SvgCalls.h"
 
 namespace vuzla {
 namespace {
@@ -16,29 +17,29 @@ namespace {
   std::string message = "the picture's vector art cannot be drawn";
   if (error != nullptr) {
     message += std::string(": ") + error->message;
-    g_error_free(error);
+    svglib::g_error_free(error);
   }
   throw MediaFailure(-1, message);
 }
 
-HandlePtr Read(const std::vector<unsigned char>& svg) {
+svglib::HandlePtr Read(const std::vector<unsigned char>& svg) {
   GError* error = nullptr;
-  HandlePtr handle(rsvg_handle_new_from_data(svg.data(), svg.size(), &error));
+  svglib::HandlePtr handle(svglib::rsvg_handle_new_from_data(svg.data(), svg.size(), &error));
   if (!handle) Fail(error);
   return handle;
 }
 
 // Rows [top, bottom) of the picture, drawn straight into its pixels.
 void RenderBand(RsvgHandle* handle, ArgbImage& picture, int top, int bottom) {
-  SurfacePtr surface(cairo_image_surface_create_for_data(
+  svglib::SurfacePtr surface(svglib::cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(picture.Pixels.data() + static_cast<std::size_t>(top) * picture.Width),
       CAIRO_FORMAT_ARGB32, picture.Width, bottom - top, picture.Width * 4));
-  CairoPtr cairo(cairo_create(surface.get()));
-  cairo_translate(cairo.get(), 0, -top);
+  svglib::CairoPtr cairo(svglib::cairo_create(surface.get()));
+  svglib::cairo_translate(cairo.get(), 0, -top);
   const RsvgRectangle viewport{0, 0, static_cast<double>(picture.Width), static_cast<double>(picture.Height)};
   GError* error = nullptr;
-  if (!rsvg_handle_render_document(handle, cairo.get(), &viewport, &error)) Fail(error);
-  cairo_surface_flush(surface.get());
+  if (!svglib::rsvg_handle_render_document(handle, cairo.get(), &viewport, &error)) Fail(error);
+  svglib::cairo_surface_flush(surface.get());
 }
 
 // Rows [0, height) in about equal bands, each on a thread of its own; the first on the
@@ -70,10 +71,10 @@ ArgbImage RenderPictureArt(const std::vector<unsigned char>& svg, int artWidth, 
                            int height) {
   if (width <= 0 || height <= 0) throw MediaFailure(-1, "a picture of no pixels cannot be drawn");
   {
-    const HandlePtr handle = Read(svg);
+    const svglib::HandlePtr handle = Read(svg);
     gdouble ownWidth = 0;
     gdouble ownHeight = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &ownWidth, &ownHeight) ||
+    if (!svglib::rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &ownWidth, &ownHeight) ||
         std::lround(ownWidth) != artWidth || std::lround(ownHeight) != artHeight) {
       throw MediaFailure(-1, "the picture's vector art is not of the picture's size");
     }
@@ -81,7 +82,7 @@ ArgbImage RenderPictureArt(const std::vector<unsigned char>& svg, int artWidth, 
   ArgbImage picture{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0)};
   // A document is read once per band: librsvg's handle is not to be shared by threads.
   InBands(height, picture.Pixels.size(), [&](int top, int bottom) {
-    const HandlePtr handle = Read(svg);
+    const svglib::HandlePtr handle = Read(svg);
     RenderBand(handle.get(), picture, top, bottom);
   });
   return picture;

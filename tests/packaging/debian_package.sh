@@ -18,7 +18,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # dpkg-shlibdeps must have found every library the programs link.
 depends=$(field Depends)
 depended_packages=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
-for library in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 fonts-urw-base35; do
+for library in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 librsvg2-2 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 fonts-urw-base35; do
   grep -qxF "$library" <<<"$depended_packages" || fail "Depends does not name $library: $depends"
 done
 
