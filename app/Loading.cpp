@@ -1,8 +1,12 @@
 #include "app/Loading.h"
 
+#include <algorithm>
+#include <exception>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "archive/ResourceTree.h"
@@ -143,29 +147,58 @@ void LoadSounds(Sound& sounds, const fs::path& root) {
   }
 }
 
+namespace {
+
+// Runs the jobs on a few threads at once. A failure leaves once all are done, and it is
+// the first failing job's in the list's order, as when they run one after another.
+void RunInOrderOfFailure(const std::vector<std::function<void()>>& jobs) {
+  const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+  std::vector<std::exception_ptr> failures(jobs.size());
+  const auto share = [&](std::size_t first) {
+    for (std::size_t job = first; job < jobs.size(); job += threads) {
+      try {
+        jobs[job]();
+      } catch (...) {
+        failures[job] = std::current_exception();
+      }
+    }
+  };
+  std::vector<std::thread> helpers;
+  for (std::size_t first = 1; first < threads; ++first) helpers.emplace_back(share, first);
+  share(0);
+  for (std::thread& helper : helpers) helper.join();
+  for (const std::exception_ptr& failure : failures)
+    if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace
+
 void LoadImages(GameMedia& media, const fs::path& root, const Settings& settings, Game& game) {
   const PictureLoader load(root, settings.UseVidMem);
-  load.Opaque(media.BackgroundSurface, ResourceTree::BitmapFolder, BackgroundFile);
-
   // A deck name the dialog never stores leaves the folder empty: the cards are looked
   // for beside the tree, where there are none, and the loading stops with its message.
   const std::optional<std::string_view> deck = DeckFolderPath(settings.DeckFolder);
   if (deck) game.SetCardHeight(DeckCardHeight);
   const std::string_view deckFolder = deck.value_or(std::string_view{});
-  load.Keyed(media.CardBackSurface, deckFolder, CardBackFileName);
-  if (deck) game.SetCardWidth(media.CardBackSurface.Width());
   const CardTables& cards = game.cards();
+
+  // In the order of loading: the background, the deck's back and faces, the table
+  // pictures, the fonts; each fills a slot of its own.
+  std::vector<std::function<void()>> jobs;
+  jobs.emplace_back([&] { load.Opaque(media.BackgroundSurface, ResourceTree::BitmapFolder, BackgroundFile); });
+  jobs.emplace_back([&] { load.Keyed(media.CardBackSurface, deckFolder, CardBackFileName); });
   for (int id = 0; id < CardCount; ++id) {
-    load.Keyed(media.CardFaceSurfaces[id], deckFolder, cards.CardFileName[id]);
+    jobs.emplace_back([&, id] { load.Keyed(media.CardFaceSurfaces[id], deckFolder, cards.CardFileName[id]); });
   }
-
   for (const TablePicture& picture : TablePictures) {
-    load.Keyed(media.*picture.Slot, ResourceTree::BitmapFolder, picture.File);
+    jobs.emplace_back([&] { load.Keyed(media.*picture.Slot, ResourceTree::BitmapFolder, picture.File); });
   }
+  jobs.emplace_back([&] { load.Font(media.HandFont, HandFontFile); });
+  jobs.emplace_back([&] { load.Font(media.DigitFont, DigitFontFile); });
+  jobs.emplace_back([&] { load.Font(media.DeluxeFont, DeluxeFontFile); });
+  RunInOrderOfFailure(jobs);
 
-  load.Font(media.HandFont, HandFontFile);
-  load.Font(media.DigitFont, DigitFontFile);
-  load.Font(media.DeluxeFont, DeluxeFontFile);
+  if (deck) game.SetCardWidth(media.CardBackSurface.Width());
   // The score page's fonts draw the hand font's glyphs from its sheet, held once.
   for (int entry = 0; entry < LoadedScoreFonts; ++entry) {
     if (!media.ScoreFonts[entry]) media.ScoreFonts[entry].emplace();

@@ -81,6 +81,17 @@ void BM_ComposeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMillisecond);
 
+// Loading every picture and font of the table from an unpacked tree, as the start does
+// before the first frame (wall-clock time: the pictures are decoded on a few threads).
+void BM_LoadImages(benchmark::State& state) {
+  test::TestTable table{1};
+  for (auto _ : state) {
+    LoadImages(table.media, test::TestResourceRoot(), table.settings, table.game);
+    benchmark::DoNotOptimize(table.media.CardFaceSurfaces[0].Row(0));
+  }
+}
+BENCHMARK(BM_LoadImages)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // One whole frame of the busy table painted at the window's own size by the sharp
 // painter (bars, baize, cards, clock, pointer), the window written whole as after it was
 // shown; the cards come from a card cache filled before the timing.
