@@ -5,7 +5,8 @@
 // rules and the pointer are drawn from their vector art at their size times s, where the
 // 800 x 600 painter puts them, transparent where the bitmaps hold the key colour; the
 // baize is its light's vector art with the felt laid over it at the window's pixels
-// (media/Baize.h). A picture whose art the archive lacks, or holds damaged, is its bitmap
+// (media/Baize.h); all of them kept in the card cache too, so a later start at that size
+// reads them back. A picture whose art the archive lacks, or holds damaged, is its bitmap
 // scaled smoothly, its key colour transparent. Texts are drawn from the font files the
 // sheets are made from (media/FaceGlyphs.h), at the sheet's pixel size times s,
 // anti-aliased, each character in its cell scaled, 17 x s pixels right of the last, as
