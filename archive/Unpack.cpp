@@ -8,9 +8,14 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
+#include <exception>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "archive/FileBytes.h"
 #include "archive/ResourceTree.h"
@@ -118,14 +123,25 @@ void CheckTotalSize(const zorPAK& reader) {
                        " times the archive's " + std::to_string(reader.FileSize()) + " bytes; the archive is damaged");
 }
 
-// Writes entry `id` into its folder under `root`, or skips it when it is a
-// known marker. Anything that could write outside its folder is refused.
-void UnpackEntry(const zorPAK& reader, std::int32_t id, const fs::path& root, const JpegToBmp& convert) {
+bool IsBackgroundJpeg(const fs::path& target) {
+  return TrimSpaces(target.filename().string()) == ResourceTree::BackgroundJpeg;
+}
+
+std::string EntryText(const zorPAK& reader, std::int32_t id) {
+  return PrintableName(reader.FileLoaded()) + ": entry " + std::to_string(id) + " \"" +
+         PrintableName(CleanEntryName(reader.EntryName(id))) + "\"";
+}
+
+// Where entry `id` goes under `root`: nothing for a known marker. Anything that could
+// write outside its folder, or over an earlier entry (`taken`: the files of the entries
+// before it), is refused.
+std::optional<fs::path> EntryTarget(const zorPAK& reader, std::int32_t id, const fs::path& root,
+                                    std::set<fs::path>& taken) {
   const std::string name = CleanEntryName(reader.EntryName(id));
-  const std::string which =
-      PrintableName(reader.FileLoaded()) + ": entry " + std::to_string(id) + " \"" + PrintableName(name) + "\"";
+  const std::string which = EntryText(reader, id);
   if (name.starts_with(ResourceTree::MarkerStart)) {
-    if (name.starts_with(ResourceTree::VersionMarker) || name.starts_with(ResourceTree::SecondMarker)) return;
+    if (name.starts_with(ResourceTree::VersionMarker) || name.starts_with(ResourceTree::SecondMarker))
+      return std::nullopt;
     throw ArchiveError(which + " is an unknown marker: the archive is not one this version of the game reads");
   }
   const ResourceTree::EntryFolder* folder = FolderOf(name);
@@ -136,14 +152,22 @@ void UnpackEntry(const zorPAK& reader, std::int32_t id, const fs::path& root, co
 
   const fs::path target = root / folder->Folder / fileName;
   std::error_code ec;
-  if (fs::exists(fs::symlink_status(target, ec)))
+  if (!taken.insert(target).second || fs::exists(fs::symlink_status(target, ec)))
     throw ArchiveError(which + " is refused: an earlier entry has the same file name");
+  // The bitmap converted from the background is there once that entry is.
+  if (IsBackgroundJpeg(target)) taken.insert(target.parent_path() / ResourceTree::BackgroundBitmap);
+  return target;
+}
+
+// Writes entry `id` to its target; the background JPEG is also converted beside it.
+void WriteEntry(const zorPAK& reader, std::int32_t id, const fs::path& target, const JpegToBmp& convert) {
+  const std::string which = EntryText(reader, id);
   try {
     WriteNewFile(target, reader.EntryData(id));
   } catch (const ArchiveError& e) {
     throw ArchiveError(which + " cannot be unpacked: " + ReplaceAll(e.what(), target.string(), "its file"));
   }
-  if (TrimSpaces(fileName) == ResourceTree::BackgroundJpeg) ConvertBackground(target, convert, which);
+  if (IsBackgroundJpeg(target)) ConvertBackground(target, convert, which);
 }
 
 }  // namespace
@@ -198,8 +222,45 @@ UnpackedResources UnpackedResources::Unpack(const fs::path& pakFile, const JpegT
   if (reader.FileLoaded().empty()) throw ArchiveError("cannot read the resource archive: " + reader.LastError());
   CheckTotalSize(reader);
   guarded([&] { MakeTree(resources.Root()); });
-  for (std::int32_t id = 0; id <= reader.NumEntrys(); ++id)
-    guarded([&] { UnpackEntry(reader, id, resources.Root(), convert); });
+  // Every entry is checked in order first; then the files are written on a few threads
+  // at once, the background's (which makes its bitmap too) last, in order. A failure is
+  // the first entry's in order, as when they are unpacked one after another, and leaves
+  // once every thread is done. The writing holds Writing() throughout.
+  const std::size_t entries = static_cast<std::size_t>(reader.NumEntrys() + 1);
+  std::vector<std::optional<fs::path>> targets(entries);
+  std::vector<std::exception_ptr> failures(entries);
+  std::set<fs::path> taken;
+  std::size_t checked = 0;
+  for (; checked < entries; ++checked) {
+    try {
+      targets[checked] = EntryTarget(reader, static_cast<std::int32_t>(checked), resources.Root(), taken);
+    } catch (const ArchiveError&) {
+      failures[checked] = std::current_exception();
+      break;
+    }
+  }
+  const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+  const auto write = [&](std::size_t id) {
+    try {
+      WriteEntry(reader, static_cast<std::int32_t>(id), *targets[id], convert);
+    } catch (...) {
+      failures[id] = std::current_exception();
+    }
+  };
+  const auto share = [&](std::size_t first) {
+    for (std::size_t id = first; id < checked; id += threads)
+      if (targets[id] && !IsBackgroundJpeg(*targets[id])) write(id);
+  };
+  guarded([&] {
+    std::vector<std::thread> helpers;
+    for (std::size_t first = 1; first < threads; ++first) helpers.emplace_back(share, first);
+    share(0);
+    for (std::thread& helper : helpers) helper.join();
+    for (std::size_t id = 0; id < checked; ++id)
+      if (targets[id] && IsBackgroundJpeg(*targets[id])) write(id);
+  });
+  for (const std::exception_ptr& failure : failures)
+    if (failure) std::rethrow_exception(failure);
   return resources;
 }
 
