@@ -103,6 +103,9 @@ void SharpPainter::Prepare(double scale) {
       cache_.Store(TablePicturesEntry, baizeHeight, content, *cached);
     }
     for (std::size_t i = 0; i < pictures.size(); ++i) made.Scaled.emplace(pictures[i].first, std::move((*cached)[i]));
+    // Where each row is opaque or transparent, found here rather than by the first frame.
+    for (const ArgbImage& card : made.Cards) MakeSpans(card);
+    for (const auto& [picture, image] : made.Scaled) MakeSpans(image);
     return made;
   });
 }

@@ -152,6 +152,12 @@ ArgbSpans SpansOf(const ArgbImage& image) {
   return made;
 }
 
+void MakeSpans(const ArgbImage& image) {
+  const bool made = image.Spans.MadeFrom == image.Pixels.data() &&
+                    image.Spans.RowStart.size() == static_cast<std::size_t>(image.Height) + 1;
+  if (!made) image.Spans = SpansOf(image);
+}
+
 namespace {
 
 using EightPixels = std::uint32_t __attribute__((vector_size(32)));
@@ -197,9 +203,7 @@ void ScaledCanvas::Draw(const ArgbImage& image, double x, double y) {
   const int y0 = std::max({top, clip_.top, place_.top});
   const int y1 = std::min({top + image.Height, clip_.bottom, place_.bottom});
   if (x1 <= x0 || y1 <= y0) return;
-  const bool spansMade = image.Spans.MadeFrom == image.Pixels.data() &&
-                         image.Spans.RowStart.size() == static_cast<std::size_t>(image.Height) + 1;
-  if (!spansMade) image.Spans = SpansOf(image);
+  MakeSpans(image);
   const ArgbSpans& spans = image.Spans;
   for (int wy = y0; wy < y1; ++wy) {
     auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(pixels_) +

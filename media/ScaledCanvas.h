@@ -36,6 +36,9 @@ struct ArgbImage {
 // The spans of an image's rows. Opaque runs shorter than a few pixels are blended with
 // the partly transparent pixels around them, which gives the same pixels.
 ArgbSpans SpansOf(const ArgbImage& image);
+// The image's spans made now, unless they are: where the image is made on a thread of
+// its own, so that its first drawing need not.
+void MakeSpans(const ArgbImage& image);
 
 // The premultiplied "over" of `count` pixels: to = from + to * (1 - alpha of from),
 // every result opaque. The pixels of `from` must not be transparent (alpha 0): those are

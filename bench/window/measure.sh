@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The game on a real window of a virtual X display (no GPU: software drawing), measured
 # from outside: per cent of one core while cards fly, while the game waits for the
-# human's card and while paused; frames per second while cards fly; the time from the
-# start to the first table frame, with an empty and with a filled picture cache; the
-# peak memory while playing. Several builds can be measured in one run, side by side.
+# human's card and while paused; frames per second while cards fly (from the first frame
+# and from the 61st); the time from the start to the first table frame, with an empty
+# and with a filled picture cache; the peak memory while playing. Several builds can be measured in one run, side by side.
 #
 #   bench/window/measure.sh NAME=FOLDER [NAME=FOLDER...]
 #
@@ -95,12 +95,25 @@ first_frame_ms() {  # GAME CACHE_FOLDER
   game_pid=
 }
 
-row() { printf '%-10s %-16s %9s %9s %9s %9s %11s %12s %9s\n' "$@"; }
+row() { printf '%-10s %-16s %9s %9s %9s %9s %9s %11s %12s %9s\n' "$@"; }
+
+# Frames per second over the 120 frames after frame FIRST: from its screenshot to the
+# end of the game after frame FIRST + 120 (the game's ending is counted too).
+fps_after() {  # GAME CACHE FIRST
+  rm -f "$first_shot"
+  XDG_CACHE_HOME=$2 launch "$1" --frames $(($3 + 120)) --screenshot-at "$3" "$first_shot"
+  local first
+  first=$(wait_for_file "$first_shot")
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=
+  awk -v f="$first" -v e=$(($(now_ms) - GAME_START)) \
+    'BEGIN { if (f == "-" || e <= f) print "-"; else printf "%.0f", 120000 / (e - f) }'
+}
 
 measure() {  # NAME GAME
   local name=$1 game=$2 cache="$scratch/cache-$1"
   if [[ $mode_args == *--window-size* ]] && ! "$game" --help | grep -q -- --window-size; then
-    row "$name" "$label" - - - - - - -
+    row "$name" "$label" - - - - - - - -
     return
   fi
   rm -rf "$cache"
@@ -109,15 +122,12 @@ measure() {  # NAME GAME
   empty=$(first_frame_ms "$game" "$cache")
   filled=$(first_frame_ms "$game" "$cache")
 
-  # Frames per second while the first deal flies: 121 frames, timed from the first.
-  rm -f "$first_shot"
-  XDG_CACHE_HOME=$cache launch "$game" --frames 121 --screenshot-at 1 "$first_shot"
-  local first fps
-  first=$(wait_for_file "$first_shot")
-  wait "$game_pid" 2>/dev/null || true
-  game_pid=
-  fps=$(awk -v f="$first" -v e=$(($(now_ms) - GAME_START)) \
-    'BEGIN { if (f == "-" || e <= f) print "-"; else printf "%.0f", 120000 / (e - f) }')
+  # Frames per second while the first deal flies: from the first frame, which includes
+  # the window's first presentation and the sharp pictures taking over; and from the
+  # 61st, once they have.
+  local first fps fps_later
+  fps=$(fps_after "$game" "$cache" 1)
+  fps_later=$(fps_after "$game" "$cache" 61)
 
   rm -f "$first_shot"
   XDG_CACHE_HOME=$cache launch "$game" --screenshot-at 1 "$first_shot"
@@ -136,10 +146,10 @@ measure() {  # NAME GAME
   sleep 0.5
   paused=$(cpu_share "$game_pid")
   finish
-  row "$name" "$label" "$flying" "$fps" "$waiting" "$paused" "$empty" "$filled" "$peak"
+  row "$name" "$label" "$flying" "$fps" "$fps_later" "$waiting" "$paused" "$empty" "$filled" "$peak"
 }
 
-row build screen "fly_%" fly_fps "wait_%" "pause_%" first_empty first_filled peak_MiB
+row build screen "fly_%" fly_fps fly_fps61 "wait_%" "pause_%" first_empty first_filled peak_MiB
 for entry in $screens; do
   size=${entry%%:*}
   kind=${entry##*:}
@@ -160,5 +170,6 @@ for entry in $screens; do
   done
   stop_display
 done
-echo "(%: per cent of one core; first_*: ms from start to the first table frame;"
+echo "(%: per cent of one core; fly_fps: frames 1 to 121 of the first deal, fly_fps61: frames 61 to 181;"
+echo " first_*: ms from start to the first table frame;"
 echo " cache: \$XDG_CACHE_HOME, empty then filled; peak: highest resident memory while playing)"
