@@ -57,8 +57,9 @@ void ExpertSearch::Begin(const Match& match, int seat, Random& random) {
     if (view.Where[id] == WhereUnknown) unseen_[unseenCount_++] = static_cast<std::uint8_t>(id);
   }
   const int plays = std::max(1, view.CardsToPlay());
-  guesses_ = std::clamp(ExpertPlayBudget / (candidateCount_ * plays), ExpertMinGuesses,
-                        ExpertMaxGuesses);
+  const int scale = match.Rules().ZingRules ? ExpertZingScale : 1;
+  guesses_ = std::clamp(scale * ExpertPlayBudget / (candidateCount_ * plays), ExpertMinGuesses,
+                        scale * ExpertMaxGuesses);
   total_ = guesses_ * candidateCount_;
   ReadRound(match, view);
 }
