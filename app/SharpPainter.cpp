@@ -22,29 +22,59 @@ bool Drawn(const ArgbImage& picture, bool opaque) {
   return opaque ? std::ranges::all_of(picture.Pixels, covered) : !std::ranges::all_of(picture.Pixels, blank);
 }
 
-// A loaded picture at the scale: drawn from its vector art, or, where there is none or it
-// cannot be drawn (or draws nothing, or leaves holes in the baize), scaled smoothly.
-ArgbImage AtScale(const Surface& picture, const std::vector<unsigned char>& art, bool baize, double scale) {
+// The part of a loaded picture that shows at a scale, in window pixels of the whole
+// picture at that scale: around every pixel but the key colour's, one picture pixel more
+// on each side for the art's soft edges. Only that part is made and kept.
+Rect ShownPart(const Surface& picture, double scale) {
+  Rect box{0, 0, picture.Width(), picture.Height()};
+  if (const std::optional<std::uint16_t>& key = picture.ColorKey()) {
+    Rect found{picture.Width(), picture.Height(), 0, 0};
+    for (int y = 0; y < picture.Height(); ++y) {
+      const std::uint16_t* row = picture.Row(y);
+      for (int x = 0; x < picture.Width(); ++x) {
+        if (row[x] == *key) continue;
+        found = {std::min(found.left, x), std::min(found.top, y), std::max(found.right, x + 1),
+                 std::max(found.bottom, y + 1)};
+      }
+    }
+    if (found.right > found.left) {
+      box = {std::max(0, found.left - 1), std::max(0, found.top - 1), std::min(picture.Width(), found.right + 1),
+             std::min(picture.Height(), found.bottom + 1)};
+    }
+  }
+  const auto at = [scale](int length) { return static_cast<int>(std::lround(length * scale)); };
+  return {at(box.left), at(box.top), std::min(PixelsAt(picture.Width(), scale), at(box.right)),
+          std::min(PixelsAt(picture.Height(), scale), at(box.bottom))};
+}
+
+// The part of a loaded picture at the scale: drawn from its vector art, or, where there is
+// none or it cannot be drawn (or draws nothing, or leaves holes in the baize), scaled
+// smoothly.
+ArgbImage AtScale(const Surface& picture, const std::vector<unsigned char>& art, bool baize, double scale,
+                  const Rect& part) {
   const int width = PixelsAt(picture.Width(), scale);
   const int height = PixelsAt(picture.Height(), scale);
   if (!art.empty()) {
     try {
-      ArgbImage drawn = RenderPictureArt(art, picture.Width(), picture.Height(), width, height);
+      ArgbImage drawn = RenderPictureArt(art, picture.Width(), picture.Height(), width, height, part);
       if (Drawn(drawn, baize)) {
-        if (baize) AddFelt(drawn, scale);
+        if (baize) AddFelt(drawn, scale);  // the baize is whole: no key colour
         return drawn;
       }
     } catch (const MediaFailure&) {
     }
   }
   // The baize is opaque; everything else keeps its key colour out.
-  return ScalePicture(picture, {0, 0, picture.Width(), picture.Height()}, width, height, !baize);
+  const auto back = [scale](int pixels) { return static_cast<int>(std::lround(pixels / scale)); };
+  const Rect source{back(part.left), back(part.top), std::min(picture.Width(), back(part.right)),
+                    std::min(picture.Height(), back(part.bottom))};
+  return ScalePicture(picture, source, part.right - part.left, part.bottom - part.top, !baize);
 }
 
 // What the table's pictures at a scale are made from: their art, their bitmaps (where
 // the art fails) and the way they are made, which TablePictureRecipe counts; a change of
 // any makes them anew.
-constexpr std::uint64_t TablePictureRecipe = 1;
+constexpr std::uint64_t TablePictureRecipe = 2;
 constexpr std::string_view TablePicturesEntry = "table";
 
 template <std::size_t Count>
@@ -95,17 +125,22 @@ void SharpPainter::Prepare(double scale) {
     const std::uint64_t content = TablePicturesContent(pictures, scale);
     std::optional<std::vector<ArgbImage>> cached =
         cache_.LoadPictures(TablePicturesEntry, baizeHeight, content, pictures.size());
+    std::vector<Rect> parts;
+    for (const auto& [picture, art] : pictures) parts.push_back(ShownPart(*picture, scale));
     if (!cached) {
       cached.emplace();
-      for (const auto& [picture, art] : pictures) {
-        cached->push_back(AtScale(*picture, *art, picture == &media_.BackgroundSurface, scale));
+      for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const auto& [picture, art] = pictures[i];
+        cached->push_back(AtScale(*picture, *art, picture == &media_.BackgroundSurface, scale, parts[i]));
       }
       cache_.Store(TablePicturesEntry, baizeHeight, content, *cached);
     }
-    for (std::size_t i = 0; i < pictures.size(); ++i) made.Scaled.emplace(pictures[i].first, std::move((*cached)[i]));
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+      made.Scaled.emplace(pictures[i].first, Placed{std::move((*cached)[i]), parts[i].left, parts[i].top});
+    }
     // Where each row is opaque or transparent, found here rather than by the first frame.
     for (const ArgbImage& card : made.Cards) MakeSpans(card);
-    for (const auto& [picture, image] : made.Scaled) MakeSpans(image);
+    for (const auto& [picture, placed] : made.Scaled) MakeSpans(placed.Image);
     return made;
   });
 }
@@ -127,7 +162,15 @@ void SharpPainter::Paint(const FramePicture& picture, Point pointer, ScaledCanva
   canvas_ = nullptr;
 }
 
-const ArgbImage& SharpPainter::Scaled(const Surface& picture) { return pictures_.Scaled.at(&picture); }
+// The shown part of the picture at its offset from the window pixel of (x, y); a quarter
+// pixel in, so that the canvas's rounding finds that very pixel.
+void SharpPainter::DrawPicture(const Surface& picture, int x, int y) {
+  const Placed& placed = pictures_.Scaled.at(&picture);
+  const double scale = canvas_->Scale();
+  const Rect& place = canvas_->Place();
+  canvas_->Draw(placed.Image, (canvas_->WindowX(x) - place.left + placed.Left + 0.25) / scale,
+                (canvas_->WindowY(y) - place.top + placed.Top + 0.25) / scale);
+}
 
 namespace {
 
@@ -183,7 +226,7 @@ ArgbImage SharpPainter::SheetCell(int font, int cell) const {
   return ScalePicture(sheet.Sheet(), part, PixelsAt(sheet.CellWidth, scale_), PixelsAt(sheet.CellHeight, scale_), true);
 }
 
-void SharpPainter::Background() { canvas_->Draw(Scaled(media_.BackgroundSurface), 0, 0); }
+void SharpPainter::Background() { DrawPicture(media_.BackgroundSurface, 0, 0); }
 
 void SharpPainter::Card(int cardId, int x, int y) {
   const int index = cardId == CardBack ? DeckArtBack : cardId;
@@ -193,7 +236,7 @@ void SharpPainter::Card(int cardId, int x, int y) {
 void SharpPainter::Picture(ScorePagePicture picture, int x, int y, bool keyed) {
   // The score page's pictures are all drawn keyed but its background, the baize.
   (void)keyed;
-  canvas_->Draw(Scaled(ScorePagePictureOf(media_, picture)), x, y);
+  DrawPicture(ScorePagePictureOf(media_, picture), x, y);
 }
 
 void SharpPainter::Text(int font, int x, int y, std::string_view text) {
@@ -225,7 +268,7 @@ void SharpPainter::Shade(int left, int top, int right, int bottom, std::uint32_t
 }
 
 void SharpPainter::Pointer(int x, int y) {
-  canvas_->Draw(Scaled(media_.CursorSurface), x - PointerHotSpot, y - PointerHotSpot);
+  DrawPicture(media_.CursorSurface, x - PointerHotSpot, y - PointerHotSpot);
 }
 
 }  // namespace vuzla

@@ -69,11 +69,18 @@ class SharpPainter : public TablePainter {
   void Pointer(int x, int y) override;
 
  private:
+  // The part of a picture that shows, and where it lies in the whole picture at the
+  // scale, in window pixels.
+  struct Placed {
+    ArgbImage Image;
+    int Left = 0;
+    int Top = 0;
+  };
   struct Pictures {
     std::vector<ArgbImage> Cards;                  // faces, then the back
-    std::map<const Surface*, ArgbImage> Scaled;    // each loaded picture, at the scale
+    std::map<const Surface*, Placed> Scaled;       // each loaded picture, at the scale
   };
-  const ArgbImage& Scaled(const Surface& picture);
+  void DrawPicture(const Surface& picture, int x, int y);
   // A cell of the glyph table at the canvas's size: drawn from the sheet's face, or the
   // sheet's own cell scaled.
   const ArgbImage& Glyph(int font, int cell);

@@ -29,14 +29,16 @@ svglib::HandlePtr Read(const std::vector<unsigned char>& svg) {
   return handle;
 }
 
-// Rows [top, bottom) of the picture, drawn straight into its pixels.
-void RenderBand(RsvgHandle* handle, ArgbImage& picture, int top, int bottom) {
+// Rows [top, bottom) of the picture, the part of the whole drawing at width x height
+// pixels, drawn straight into its pixels.
+void RenderBand(RsvgHandle* handle, ArgbImage& picture, const Rect& part, int width, int height, int top,
+                int bottom) {
   svglib::SurfacePtr surface(svglib::cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(picture.Pixels.data() + static_cast<std::size_t>(top) * picture.Width),
       CAIRO_FORMAT_ARGB32, picture.Width, bottom - top, picture.Width * 4));
   svglib::CairoPtr cairo(svglib::cairo_create(surface.get()));
-  svglib::cairo_translate(cairo.get(), 0, -top);
-  const RsvgRectangle viewport{0, 0, static_cast<double>(picture.Width), static_cast<double>(picture.Height)};
+  svglib::cairo_translate(cairo.get(), -part.left, -(part.top + top));
+  const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
   GError* error = nullptr;
   if (!svglib::rsvg_handle_render_document(handle, cairo.get(), &viewport, &error)) Fail(error);
   svglib::cairo_surface_flush(surface.get());
@@ -69,7 +71,14 @@ void InBands(int height, std::size_t pixels, Band&& band) {
 
 ArgbImage RenderPictureArt(const std::vector<unsigned char>& svg, int artWidth, int artHeight, int width,
                            int height) {
-  if (width <= 0 || height <= 0) throw MediaFailure(-1, "a picture of no pixels cannot be drawn");
+  return RenderPictureArt(svg, artWidth, artHeight, width, height, {0, 0, width, height});
+}
+
+ArgbImage RenderPictureArt(const std::vector<unsigned char>& svg, int artWidth, int artHeight, int width,
+                           int height, const Rect& part) {
+  if (width <= 0 || height <= 0 || part.right <= part.left || part.bottom <= part.top) {
+    throw MediaFailure(-1, "a picture of no pixels cannot be drawn");
+  }
   {
     const svglib::HandlePtr handle = Read(svg);
     gdouble ownWidth = 0;
@@ -79,11 +88,14 @@ ArgbImage RenderPictureArt(const std::vector<unsigned char>& svg, int artWidth, 
       throw MediaFailure(-1, "the picture's vector art is not of the picture's size");
     }
   }
-  ArgbImage picture{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0)};
+  const int partWidth = part.right - part.left;
+  const int partHeight = part.bottom - part.top;
+  ArgbImage picture{partWidth, partHeight,
+                    std::vector<std::uint32_t>(static_cast<std::size_t>(partWidth) * partHeight, 0)};
   // A document is read once per band: librsvg's handle is not to be shared by threads.
-  InBands(height, picture.Pixels.size(), [&](int top, int bottom) {
+  InBands(partHeight, picture.Pixels.size(), [&](int top, int bottom) {
     const svglib::HandlePtr handle = Read(svg);
-    RenderBand(handle.get(), picture, top, bottom);
+    RenderBand(handle.get(), picture, part, width, height, top, bottom);
   });
   return picture;
 }

@@ -15,6 +15,10 @@ namespace vuzla {
 // drawn in bands, on a few threads at once.
 ArgbImage RenderPictureArt(const std::vector<unsigned char>& svg, int artWidth, int artHeight, int width,
                            int height);
+// Only the part (window pixels of that drawing, right and bottom excluded) is drawn and
+// kept: a picture of the part's size.
+ArgbImage RenderPictureArt(const std::vector<unsigned char>& svg, int artWidth, int artHeight, int width,
+                           int height, const Rect& part);
 
 // The baize's felt (media/Baize.h) over its light, the picture of the whole 800 x 600
 // table at `scale` window pixels per picture pixel; the light stays opaque.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "media/PictureArt.h"
@@ -38,6 +39,26 @@ TEST(PictureArt, IsStretchedToThePixelsAskedForInEveryRow) {
       ASSERT_EQ(picture.At(0, y), inBand ? 0xFFFF0000u : 0u) << "row " << y;
       ASSERT_EQ(picture.At(width - 1, y), inBand ? 0xFF0000FFu : 0u) << "row " << y;
     }
+  }
+}
+
+// A part of the drawing is the same pixels as that part of the whole, in one piece and in
+// bands.
+TEST(PictureArt, APartIsThatPartOfTheWhole) {
+  const std::string diagonal =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='4' viewBox='0 0 10 4' preserveAspectRatio='none'>"
+      "<path d='M0 0 L10 4 L0 4 Z' fill='#336699'/><circle cx='7' cy='1.5' r='1.2' fill='#ff8800'/></svg>";
+  for (const auto& [width, height, part] :
+       {std::tuple{300, 120, Rect{37, 11, 250, 100}}, std::tuple{3000, 2000, Rect{100, 300, 2900, 1901}}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    const ArgbImage whole = RenderPictureArt(Bytes(diagonal), 10, 4, width, height);
+    const ArgbImage shown = RenderPictureArt(Bytes(diagonal), 10, 4, width, height, part);
+    ASSERT_EQ(shown.Width, part.right - part.left);
+    ASSERT_EQ(shown.Height, part.bottom - part.top);
+    int wrong = 0;
+    for (int y = 0; y < shown.Height; ++y)
+      for (int x = 0; x < shown.Width; ++x) wrong += shown.At(x, y) != whole.At(part.left + x, part.top + y);
+    EXPECT_EQ(wrong, 0);
   }
 }
 
