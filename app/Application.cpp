@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -125,6 +127,9 @@ Application::LoadedResources Application::LoadResources() {
   loaded.Faces = ReadSheetFaces(resourceRoot_);
   loaded.PictureArt = ReadTableArt(resourceRoot_);
   NoteStartupStep("images loaded");
+  // The decoding's buffers, freed on the loading threads, go back to the system rather
+  // than staying in those threads' heaps for the whole game.
+  malloc_trim(0);
   // Everything is in memory: the tree is removed on a thread of its own while the first
   // frames show.
   resourceRoot_.clear();
