@@ -2,9 +2,12 @@
 // through the frame loop and straight on the rules, and a search's copy-and-play.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <vector>
 
 #include "match/Game.h"
+#include "rules/Computer.h"
 #include "rules/Expert.h"
 #include "rules/Match.h"
 #include "rules/Players.h"
@@ -86,31 +89,46 @@ void BM_CopyAndPlayOneCard(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyAndPlayOneCard);
 
-// The first frame's slice of an Expert search (its start and ExpertPlayOutsPerFrame
-// play-outs) on the first move of a deal, when the play-outs are longest: the work
-// an Expert turn adds to a frame at most. Positions of several deals in turn.
+// The first frame's slice of an Expert search (its start, with the reading of the
+// round's plays, and ExpertPlayOutsPerFrame play-outs): the most an Expert turn adds
+// to a frame, since later slices do only the play-outs. Every position of a few
+// deals played by Hard, in turn; max_ms is the longest slice of the run in the
+// thread's processor time, which other programs running beside it do not stretch.
+double ThreadMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void BM_ExpertFrameSlice(benchmark::State& state, const char* variant, int players) {
   std::vector<Match> positions;
   Match match(MatchRulesOf(sim::SettingsFor(Options(variant, players))));
   Random random(5);
   auto draw = [&random] { return random.Unit(); };
-  for (int deal = 0; deal < 16; ++deal) {
+  for (int deal = 0; deal < 4; ++deal) {
     match.StartDeal(draw);
-    positions.push_back(match);
-    while (!match.DealOver()) match.Play(match.Turn(), 0);
+    while (!match.DealOver()) {
+      positions.push_back(match);
+      match.Play(match.Turn(), ChooseHard(SeatViewOf(match, match.Turn())));
+    }
   }
   Random own(6);
   ExpertSearch search;
   std::size_t i = 0;
+  double longest = 0.0;
   for (auto _ : state) {
+    const double start = ThreadMs();
     search.Begin(positions[i], positions[i].Turn(), own);
     benchmark::DoNotOptimize(search.Step(ExpertPlayOutsPerFrame));
+    longest = std::max(longest, ThreadMs() - start);
     if (++i == positions.size()) i = 0;
   }
   state.SetItemsProcessed(state.iterations());
+  state.counters["max_ms"] = longest;
 }
 BENCHMARK_CAPTURE(BM_ExpertFrameSlice, vuzla4, "vuzla", 4)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ExpertFrameSlice, zing2, "zing", 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExpertFrameSlice, zing4, "zing", 4)->Unit(benchmark::kMillisecond);
 
 // A six-card hand with no match on the pile and no jack: every scoring step runs.
 void BM_ChooseCard(benchmark::State& state, bool wholeScores) {
