@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The game on a real window of a virtual X display (no GPU: software drawing), measured
 # from outside: per cent of one core while cards fly, while the game waits for the
-# human's card and while paused; frames per second while cards fly (from the first frame
-# and from the 61st); the time from the start to the first table frame, with an empty
+# human's card and while paused; frames per second while cards fly (from the first frame,
+# and later in the deal); the time from the start to the first table frame, with an empty
 # and with a filled picture cache; the peak memory while playing. Several builds can be measured in one run, side by side.
 #
 #   bench/window/measure.sh NAME=FOLDER [NAME=FOLDER...]
@@ -97,17 +97,16 @@ first_frame_ms() {  # GAME CACHE_FOLDER
 
 row() { printf '%-10s %-16s %9s %9s %9s %9s %9s %11s %12s %9s\n' "$@"; }
 
-# Frames per second over the 120 frames after frame FIRST: from its screenshot to the
-# end of the game after frame FIRST + 120 (the game's ending is counted too).
-fps_after() {  # GAME CACHE FIRST
+# Milliseconds from the screenshot of frame FIRST to the end of the game after frame
+# LAST, or "-".
+ms_between() {  # GAME CACHE FIRST LAST
   rm -f "$first_shot"
-  XDG_CACHE_HOME=$2 launch "$1" --frames $(($3 + 120)) --screenshot-at "$3" "$first_shot"
+  XDG_CACHE_HOME=$2 launch "$1" --frames "$4" --screenshot-at "$3" "$first_shot"
   local first
   first=$(wait_for_file "$first_shot")
   wait "$game_pid" 2>/dev/null || true
   game_pid=
-  awk -v f="$first" -v e=$(($(now_ms) - GAME_START)) \
-    'BEGIN { if (f == "-" || e <= f) print "-"; else printf "%.0f", 120000 / (e - f) }'
+  if [[ $first == - ]]; then echo -; else echo $(($(now_ms) - GAME_START - first)); fi
 }
 
 measure() {  # NAME GAME
@@ -122,12 +121,17 @@ measure() {  # NAME GAME
   empty=$(first_frame_ms "$game" "$cache")
   filled=$(first_frame_ms "$game" "$cache")
 
-  # Frames per second while the first deal flies: from the first frame, which includes
-  # the window's first presentation and the sharp pictures taking over; and from the
-  # 61st, once they have.
-  local first fps fps_later
-  fps=$(fps_after "$game" "$cache" 1)
-  fps_later=$(fps_after "$game" "$cache" 61)
+  # Frames per second while the first deal flies: 121 frames, timed from the first
+  # (which holds the window's first presentation, the sharp pictures taking over and the
+  # game's ending); and, once they are over, the rate of frames 181 to 301: the time
+  # from frame 61 to the end after frame 301 less that to the end after frame 181.
+  local first fps fps_later short long
+  first=$(ms_between "$game" "$cache" 1 121)
+  fps=$(awk -v t="$first" 'BEGIN { if (t == "-" || t <= 0) print "-"; else printf "%.0f", 120000 / t }')
+  short=$(ms_between "$game" "$cache" 61 181)
+  long=$(ms_between "$game" "$cache" 61 301)
+  fps_later=$(awk -v s="$short" -v l="$long" \
+    'BEGIN { if (s == "-" || l == "-" || l <= s) print "-"; else printf "%.1f", 120000 / (l - s) }')
 
   rm -f "$first_shot"
   XDG_CACHE_HOME=$cache launch "$game" --screenshot-at 1 "$first_shot"
@@ -149,7 +153,7 @@ measure() {  # NAME GAME
   row "$name" "$label" "$flying" "$fps" "$fps_later" "$waiting" "$paused" "$empty" "$filled" "$peak"
 }
 
-row build screen "fly_%" fly_fps fly_fps61 "wait_%" "pause_%" first_empty first_filled peak_MiB
+row build screen "fly_%" fly_fps fps_later "wait_%" "pause_%" first_empty first_filled peak_MiB
 for entry in $screens; do
   size=${entry%%:*}
   kind=${entry##*:}
@@ -170,6 +174,6 @@ for entry in $screens; do
   done
   stop_display
 done
-echo "(%: per cent of one core; fly_fps: frames 1 to 121 of the first deal, fly_fps61: frames 61 to 181;"
+echo "(%: per cent of one core; fly_fps: frames 1 to 121 of the first deal; fps_later: frames 181 to 301;"
 echo " first_*: ms from start to the first table frame;"
 echo " cache: \$XDG_CACHE_HOME, empty then filled; peak: highest resident memory while playing)"
