@@ -31,6 +31,7 @@ for program in "${LAUNCHED_PROGRAMS[@]}"; do
   expect_in_package "./usr/bin/$program -> ../$PROGRAM_DIR/$program"
 done
 expect_in_package "./usr/$PROGRAM_DIR/res106.pak"
+expect_in_package "./usr/$PROGRAM_DIR/libvuzla-dialog.so"  # the game loads the dialog from beside it
 expect_in_package "./usr/share/applications/$APP_ID.desktop"
 expect_in_package "./usr/share/metainfo/$APP_ID.metainfo.xml"
 for size in 256 128 64 48; do

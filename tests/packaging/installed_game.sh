@@ -9,6 +9,9 @@ programs=$prefix/$PROGRAM_DIR
 
 # The archive lies beside the programs, byte for byte the one that was built.
 cmp -s "$BUILD_DIR/bin/res106.pak" "$programs/res106.pak" || fail "res106.pak is not installed beside the programs"
+# So does the options dialog's module, which the game loads from its own folder.
+cmp -s "$BUILD_DIR/bin/libvuzla-dialog.so" "$programs/libvuzla-dialog.so" ||
+  fail "libvuzla-dialog.so is not installed beside the programs"
 
 # Each launcher is a relative link to its program, so the prefix can move.
 for program in "${LAUNCHED_PROGRAMS[@]}"; do
