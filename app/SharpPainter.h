@@ -92,13 +92,15 @@ class SharpPainter : public TablePainter {
   CardCache cache_;
   ScaledCanvas* canvas_ = nullptr;
   double scale_ = 0;
-  std::future<Pictures> pending_;
   Pictures pictures_;
   std::map<std::pair<int, int>, ArgbImage> glyphs_;  // by font and cell
   SheetFaceFiles faces_;
   TableArt tableArt_;
   std::array<std::unique_ptr<FaceGlyphs>, FontSheetStyles.size()> drawnFaces_;  // at facesScale_
   double facesScale_ = 0;
+  // Last of all: the thread making the pictures reads the members above, and the
+  // future's end waits for that thread before any of them goes.
+  std::future<Pictures> pending_;
 };
 
 }  // namespace vuzla
