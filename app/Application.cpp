@@ -19,6 +19,7 @@
 #include "match/TableDrawing.h"
 #include "media/Exit.h"
 #include "media/StartupTimes.h"
+#include "media/ThreadEnd.h"
 #include "rules/Computer.h"
 
 namespace vuzla {
@@ -159,9 +160,13 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
   }
   display_.SetWindowOffset(23, 0);
   NoteStartupStep("game made");
+  display_.StartVideo();  // before the loading's thread starts
   // The resources are unpacked and loaded while the window opens. A failure of either
   // leaves once both are done (the future waits in its destructor); the window's first.
-  std::future<LoadedResources> loading = std::async(std::launch::async, [this] { return LoadResources(); });
+  std::future<LoadedResources> loading = std::async(std::launch::async, [this] {
+    const MediaThreadScope mediaThread;
+    return LoadResources();
+  });
   display_.DirectX(settings_.FullScreen, settings_.UseVidMem);
   input_.Mouse();
   NoteStartupStep("window");

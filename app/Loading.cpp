@@ -12,6 +12,7 @@
 #include "archive/ResourceTree.h"
 #include "archive/zorPAK.h"
 #include "media/Exit.h"
+#include "media/ThreadEnd.h"
 
 namespace vuzla {
 namespace fs = std::filesystem;
@@ -164,7 +165,12 @@ void RunInOrderOfFailure(const std::vector<std::function<void()>>& jobs) {
     }
   };
   std::vector<std::thread> helpers;
-  for (std::size_t first = 1; first < threads; ++first) helpers.emplace_back(share, first);
+  for (std::size_t first = 1; first < threads; ++first) {
+    helpers.emplace_back([&share, first] {
+      const MediaThreadScope mediaThread;
+      share(first);
+    });
+  }
   share(0);
   for (std::thread& helper : helpers) helper.join();
   for (const std::exception_ptr& failure : failures)

@@ -277,10 +277,16 @@ bool FramebufferFormatKnown(const SDL_Surface* surface) {
 
 }  // namespace
 
-void Display::DirectX(bool fullScreen, bool /*useVidMem*/) {
-  Close();
+void Display::StartVideo() {
+  if (videoStarted_) return;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) DisplayFailure();
   RefuseInvisibleDriver();
+  videoStarted_ = true;
+}
+
+void Display::DirectX(bool fullScreen, bool /*useVidMem*/) {
+  Close();
+  StartVideo();
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool asBorderless = fullScreen && driver != nullptr && std::string_view(driver) == "x11" &&
                             !X11WindowManagerRuns();
@@ -434,10 +440,9 @@ void Display::RecreateTexture() {
 void Display::Close() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-  if (window_ != nullptr) {
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  videoStarted_ = false;
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;

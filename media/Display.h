@@ -112,6 +112,10 @@ class Display {
   // A windowed window opens at the place given by SetWindowedPlace, fitted to the
   // screens, or else at 800 x 600 in the middle of the screen.
   void DirectX(bool fullScreen, bool useVidMem);
+  // Starts SDL's video, as DirectX does when it has not been started. Starting it may
+  // start a process of its own (the launcher of the session bus), which is only safe
+  // while no other thread of the game is at work: call it before starting any.
+  void StartVideo();
   // Where the window goes when it is not full screen: at the next opening in a window,
   // and when F11 brings a full-screen window back.
   void SetWindowedPlace(const WindowedPlace& place) { windowedPlace_ = place; }
@@ -226,6 +230,7 @@ class Display {
   SDL_Texture* texture_ = nullptr;
   std::uint32_t textureFormat_ = 0;  // an SDL_PixelFormatEnum value
   bool windowed_ = false;
+  bool videoStarted_ = false;  // by StartVideo, until Close
   // The window's place when not full screen and not maximised, and whether it was
   // maximised when it last was in a window (or as given).
   std::optional<WindowedPlace> windowedPlace_;

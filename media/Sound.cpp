@@ -12,6 +12,7 @@
 #include "media/Exit.h"
 #include "media/FileCheck.h"
 #include "media/Mixer.h"
+#include "media/ThreadEnd.h"
 
 namespace vuzla {
 
@@ -60,9 +61,7 @@ void Sound::OpenInBackground(std::vector<WaveBytes> waves) {
       }
       slots_[static_cast<std::size_t>(wave.Slot)] = chunk;
     }
-    // SDL keeps per-thread data (its error text) for threads it did not make; this one
-    // ends here, and so does that data.
-    SDL_TLSCleanup();
+    EndMediaThread();
     openerDone_.store(true, std::memory_order_release);
   });
 }
