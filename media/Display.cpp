@@ -440,9 +440,11 @@ void Display::RecreateTexture() {
 void Display::Close() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
-  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  videoStarted_ = false;
+  if (window_ != nullptr) {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoStarted_ = false;
+  }
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;

@@ -230,7 +230,7 @@ class Display {
   SDL_Texture* texture_ = nullptr;
   std::uint32_t textureFormat_ = 0;  // an SDL_PixelFormatEnum value
   bool windowed_ = false;
-  bool videoStarted_ = false;  // by StartVideo, until Close
+  bool videoStarted_ = false;  // by StartVideo, until Close ends a window
   // The window's place when not full screen and not maximised, and whether it was
   // maximised when it last was in a window (or as given).
   std::optional<WindowedPlace> windowedPlace_;
