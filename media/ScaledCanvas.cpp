@@ -10,12 +10,13 @@
 namespace vuzla {
 namespace {
 
-// A 5-6-5 pixel as opaque premultiplied channels 0..255, or transparent for the key.
+// A 5-6-5 pixel as opaque premultiplied channels 0..255, or transparent for the key
+// when the picture has one.
 struct Channels {
   float a, r, g, b;
 };
-Channels ChannelsOf(std::uint16_t pixel, std::optional<std::uint16_t> key) {
-  if (key && pixel == *key) return {0, 0, 0, 0};
+Channels ChannelsOf(std::uint16_t pixel, bool hasKey, std::uint16_t key) {
+  if (hasKey && pixel == key) return {0, 0, 0, 0};
   const int r = pixel >> 11;
   const int g = (pixel >> 5) & 0x3F;
   const int b = pixel & 0x1F;
@@ -35,7 +36,9 @@ ArgbImage ScalePicture(const Surface& picture, const Rect& part, int width, int 
   const int partWidth = part.right - part.left;
   const int partHeight = part.bottom - part.top;
   if (partWidth <= 0 || partHeight <= 0) return image;
-  const std::optional<std::uint16_t> key = keyed ? picture.ColorKey() : std::nullopt;
+  const std::optional<std::uint16_t> colourKey = keyed ? picture.ColorKey() : std::nullopt;
+  const bool hasKey = colourKey.has_value();
+  const std::uint16_t key = colourKey.value_or(0);
   const double stepX = static_cast<double>(partWidth) / width;
   const double stepY = static_cast<double>(partHeight) / height;
   // Bilinear between the four source pixels around each pixel's centre, in premultiplied
@@ -51,7 +54,7 @@ ArgbImage ScalePicture(const Surface& picture, const Rect& part, int width, int 
       const int x1 = std::min(x0 + 1, partWidth - 1);
       const float fx = static_cast<float>(u - x0);
       const auto at = [&](int px, int py) {
-        return ChannelsOf(picture.At(part.left + px, part.top + py), key);
+        return ChannelsOf(picture.At(part.left + px, part.top + py), hasKey, key);
       };
       const Channels c00 = at(x0, y0), c10 = at(x1, y0), c01 = at(x0, y1), c11 = at(x1, y1);
       const auto mix = [&](float Channels::*channel) {

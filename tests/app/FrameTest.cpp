@@ -267,7 +267,9 @@ TEST_P(HandKeys, PlayTheChosenCardAsAClickOnItWould) {
   }
   EXPECT_EQ(Fingerprint(keys.backBuffer), Fingerprint(clicks.backBuffer));
   EXPECT_EQ(keys.game.match().Total(Team::We), clicks.game.match().Total(Team::We));
-  if (GetParam().Played >= 0) EXPECT_EQ(keys.frame.ChosenSlot(), -1) << "a played card ends the choice";
+  if (GetParam().Played >= 0) {
+    EXPECT_EQ(keys.frame.ChosenSlot(), -1) << "a played card ends the choice";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -212,8 +212,12 @@ TEST(DisplayOnFramebuffer, WritesOnlyWhatChanged) {
                           y >= toWindowY(card.top) + 1 && y < toWindowY(card.bottom) - 1;
       const bool outside = x < toWindowX(card.left) - 1 || x > toWindowX(card.right) + 1 ||
                            y < toWindowY(card.top) - 1 || y > toWindowY(card.bottom) + 1;
-      if (inside) ASSERT_EQ(pixel(x, y) & 0xFFFFFFu, 0xFFFFFFu) << x << ", " << y;
-      if (outside) ASSERT_EQ(pixel(x, y), Untouched) << x << ", " << y;
+      if (inside) {
+        ASSERT_EQ(pixel(x, y) & 0xFFFFFFu, 0xFFFFFFu) << x << ", " << y;
+      }
+      if (outside) {
+        ASSERT_EQ(pixel(x, y), Untouched) << x << ", " << y;
+      }
     }
   }
 
@@ -255,8 +259,12 @@ TEST(DisplayOnFramebuffer, WritesOnlyWhatChanged) {
   windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
   display.PresentBackBuffer();
   EXPECT_EQ(pixel(toWindowX(10), toWindowY(10)) & 0xFFFFFFu, 0x008200u);
-  if (place.left > 0) EXPECT_EQ(pixel(0, surface->h / 2) & 0xFFFFFFu, 0u);
-  if (place.top > 0) EXPECT_EQ(pixel(surface->w / 2, 0) & 0xFFFFFFu, 0u);
+  if (place.left > 0) {
+    EXPECT_EQ(pixel(0, surface->h / 2) & 0xFFFFFFu, 0u);
+  }
+  if (place.top > 0) {
+    EXPECT_EQ(pixel(surface->w / 2, 0) & 0xFFFFFFu, 0u);
+  }
 }
 
 // The picture's place in windows of several shapes: scaled to fit, centred.
