@@ -134,7 +134,7 @@
     <message>
         <source>Expert</source>
         <comment>a strength of the computer players</comment>
-        <translation type="unfinished">Για έμπειρους</translation>
+        <translation>Έμπειρο</translation>
     </message>
 </context>
 <context>
@@ -541,7 +541,7 @@ streak</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Μηδενισμός</translation>
+        <translation>Μηδενισμός</translation>
     </message>
     <message>
         <source>%1

@@ -119,22 +119,22 @@
     <message>
         <source>Easy</source>
         <comment>a strength of the computer players</comment>
-        <translation type="unfinished">E lehtë</translation>
+        <translation>Lehtë</translation>
     </message>
     <message>
         <source>Normal</source>
         <comment>a strength of the computer players</comment>
-        <translation type="unfinished">Normale</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Hard</source>
         <comment>a strength of the computer players</comment>
-        <translation type="unfinished">E vështirë</translation>
+        <translation>Vështirë</translation>
     </message>
     <message>
         <source>Expert</source>
         <comment>a strength of the computer players</comment>
-        <translation type="unfinished">Ekspert</translation>
+        <translation>Ekspert</translation>
     </message>
 </context>
 <context>
@@ -452,11 +452,11 @@ të luajtura</translation>
     </message>
     <message>
         <source>Deals</source>
-        <translation type="unfinished">Ndarje</translation>
+        <translation>Ndarje</translation>
     </message>
     <message>
         <source>Deals played in them</source>
-        <translation type="unfinished">Ndarje të luajtura në to</translation>
+        <translation>Ndarje të luajtura në to</translation>
     </message>
     <message>
         <source>Points
@@ -501,12 +501,12 @@ të tyre</translation>
     <message>
         <source>Best
 deal</source>
-        <translation type="unfinished">Ndarja
+        <translation>Ndarja
 më e mirë</translation>
     </message>
     <message>
         <source>Our most points in one deal</source>
-        <translation type="unfinished">Më shumë pikë tonat në një ndarje</translation>
+        <translation>Pikët tona më të shumta në një ndarje</translation>
     </message>
     <message>
         <source>Winning
@@ -542,7 +542,7 @@ më e gjatë</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Rifillo</translation>
+        <translation>Rivendos</translation>
     </message>
     <message>
         <source>%1

@@ -135,7 +135,7 @@
     <message>
         <source>Expert</source>
         <comment>a strength of the computer players</comment>
-        <translation type="unfinished">Експерт</translation>
+        <translation>Експерт</translation>
     </message>
 </context>
 <context>

@@ -135,7 +135,7 @@
     <message>
         <source>Expert</source>
         <comment>a strength of the computer players</comment>
-        <translation type="unfinished">Ekspert</translation>
+        <translation>Ekspert</translation>
     </message>
 </context>
 <context>
