@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 
 #include "app/Keeping.h"
 #include "app/Resume.h"
@@ -100,6 +101,12 @@ struct Setup {
   int Players;
   int DealsBefore;  // deals closed before the match is left
 };
+
+// How a failing case names its set-up.
+void PrintTo(const Setup& setup, std::ostream* out) {
+  *out << setup.Variant << ", " << setup.Players << " players, left after " << setup.DealsBefore
+       << (setup.DealsBefore == 1 ? " deal" : " deals");
+}
 
 class ResumeTest : public ::testing::TestWithParam<Setup> {};
 
