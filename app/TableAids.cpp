@@ -78,6 +78,16 @@ class Marks {
     Frame(box, 1, WithAlpha(Ink, weight));
     if (weight >= 128) Write(box.Left + 6, box.Top + 1, text);
   }
+  // A note along the picture's bottom edge, centred on centreX: as tall as the glyphs'
+  // ink (a cell's last row is empty), so that neither the text nor the frame is cut.
+  void EdgeNote(int centreX, std::string_view text) {
+    const int width = TextWidth(m_, text) + 12;
+    const int left = std::clamp(centreX - width / 2, 2, BackBufferWidth - width - 2);
+    const Box box{left, BackBufferHeight - (m_.Height - 1), left + width, BackBufferHeight};
+    Fill(box, Paper);
+    Frame(box, 1, Ink);
+    Write(box.Left + 6, box.Top, text);
+  }
   const Metrics& Metric() const { return m_; }
 
  private:
@@ -180,6 +190,16 @@ void TableAids::Compose(const Game& game, const GameMedia& media, std::vector<Ai
     return;
   }
 
+  // The score strip along the bottom edge, below the lowest card row (574) and the
+  // captured pile, left of the clock; first, so that the turn's glow and the chosen
+  // card's frame lie over its edge.
+  const Match& match = game.match();
+  const std::string strip =
+      ScoreStripText(media.Texts, match.Total(Team::We), match.Total(Team::They), match.MatchTarget(),
+                     game.settings().Opponents);
+  const int width = TextWidth(m, strip) + 12;
+  marks.EdgeNote(layout.ClockX - 8 - width / 2, strip);
+
   // The turn: the human's hand glows; a computer seat gets a bar on the table side of
   // its cards.
   if (const int seat = SeatToPlay(game); seat >= 0) {
@@ -244,15 +264,6 @@ void TableAids::Compose(const Game& game, const GameMedia& media, std::vector<Ai
       marks.Note(at.Right + 16 + TextWidth(m, labelText_) / 2, cy - noteHeight / 2, labelText_, weight);
     }
   }
-
-  // The score strip along the bottom edge, below the lowest card row (574) and the
-  // captured pile, left of the clock.
-  const Match& match = game.match();
-  const std::string strip =
-      ScoreStripText(media.Texts, match.Total(Team::We), match.Total(Team::They), match.MatchTarget(),
-                     game.settings().Opponents);
-  const int width = TextWidth(m, strip) + 12;
-  marks.Note(layout.ClockX - 8 - width / 2, 576, strip);
 }
 
 void TableAids::ComposePause(const GameMedia& media, std::vector<AidMark>& out) const {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/TableAids.h"
+#include "rules/Utf8.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace vuzla::test {
@@ -101,6 +102,29 @@ TEST(TableAids, SwitchedOffTheyMarkNothingAndWatchNothing) {
     anyShown = anyShown || !shown.frame.Picture().Aids.empty();
   }
   EXPECT_TRUE(anyShown) << "on, they do show";
+}
+
+TEST(TableAids, EveryMarkAndEveryTextStaysInsideThePicture) {
+  TestTable table(2026, DefaultDialogSettings());
+  const BitmapFont& font = *table.media.ScoreFonts[AidFont];
+  // A cell's last row holds no ink, so a text may end one row below the picture.
+  const int inkHeight = font.CellHeight - 1;
+  int texts = 0;
+  for (int i = 0; i < 6000 && table.game.table().GameState != GameState::EndOfMatch; ++i) {
+    ASSERT_EQ(table.StepAsPlayer(), FrameResult::Composed);
+    for (const AidMark& mark : table.frame.Picture().Aids) {
+      if (mark.Text.empty()) {
+        EXPECT_TRUE(mark.Left >= 0 && mark.Top >= 0 && mark.Right <= BackBufferWidth && mark.Bottom <= BackBufferHeight)
+            << "frame " << table.frames << ": " << mark.Left << ", " << mark.Top << " - " << mark.Right << ", " << mark.Bottom;
+        continue;
+      }
+      ++texts;
+      const int right = mark.Left + CharacterCount(mark.Text) * (font.CellWidth - 2);
+      EXPECT_TRUE(mark.Left >= 0 && mark.Top >= 0 && right <= BackBufferWidth && mark.Top + inkHeight <= BackBufferHeight)
+          << "frame " << table.frames << ": \"" << mark.Text << "\" at " << mark.Left << ", " << mark.Top;
+    }
+  }
+  EXPECT_GT(texts, 0);
 }
 
 // Plays until the flow waits for the human's card.
