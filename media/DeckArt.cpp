@@ -18,14 +18,7 @@ namespace vuzla {
 namespace {
 
 
-[[noreturn]] void Fail(GError* error) {
-  std::string message = "the card art cannot be drawn";
-  if (error != nullptr) {
-    message += std::string(": ") + error->message;
-    svglib::g_error_free(error);
-  }
-  throw MediaFailure(-1, message);
-}
+[[noreturn]] void Fail(GError* error) { svglib::Throw("the card art cannot be drawn", error); }
 
 struct Sheet {
   int Width = 0;

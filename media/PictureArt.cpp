@@ -13,14 +13,7 @@
 namespace vuzla {
 namespace {
 
-[[noreturn]] void Fail(GError* error) {
-  std::string message = "the picture's vector art cannot be drawn";
-  if (error != nullptr) {
-    message += std::string(": ") + error->message;
-    svglib::g_error_free(error);
-  }
-  throw MediaFailure(-1, message);
-}
+[[noreturn]] void Fail(GError* error) { svglib::Throw("the picture's vector art cannot be drawn", error); }
 
 svglib::HandlePtr Read(const std::vector<unsigned char>& svg) {
   GError* error = nullptr;

@@ -81,4 +81,13 @@ void cairo_surface_destroy(cairo_surface_t* surface) { Library().SurfaceDestroy(
 void cairo_surface_flush(cairo_surface_t* surface) { Library().SurfaceFlush(surface); }
 void cairo_translate(cairo_t* cairo, double x, double y) { Library().Translate(cairo, x, y); }
 
+void Throw(const char* what, GError* error) {
+  std::string message = what;
+  if (error != nullptr) {
+    message += std::string(": ") + error->message;
+    svglib::g_error_free(error);
+  }
+  throw MediaFailure(-1, message);
+}
+
 }  // namespace vuzla::svglib

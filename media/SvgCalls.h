@@ -29,6 +29,10 @@ void cairo_surface_destroy(cairo_surface_t* surface);
 void cairo_surface_flush(cairo_surface_t* surface);
 void cairo_translate(cairo_t* cairo, double x, double y);
 
+// Throws MediaFailure with what, followed by the error's own message where there is one;
+// frees the error.
+[[noreturn]] void Throw(const char* what, GError* error);
+
 inline void UnrefHandle(RsvgHandle* handle) { svglib::g_object_unref(handle); }
 inline void DestroySurface(cairo_surface_t* surface) { svglib::cairo_surface_destroy(surface); }
 inline void DestroyCairo(cairo_t* cairo) { svglib::cairo_destroy(cairo); }
