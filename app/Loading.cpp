@@ -155,24 +155,15 @@ namespace {
 void RunInOrderOfFailure(const std::vector<std::function<void()>>& jobs) {
   const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
   std::vector<std::exception_ptr> failures(jobs.size());
-  const auto share = [&](std::size_t first) {
-    for (std::size_t job = first; job < jobs.size(); job += threads) {
+  RunOnThreads(static_cast<int>(threads), [&](int first) {
+    for (std::size_t job = static_cast<std::size_t>(first); job < jobs.size(); job += threads) {
       try {
         jobs[job]();
       } catch (...) {
         failures[job] = std::current_exception();
       }
     }
-  };
-  std::vector<std::thread> helpers;
-  for (std::size_t first = 1; first < threads; ++first) {
-    helpers.emplace_back([&share, first] {
-      const MediaThreadScope mediaThread;
-      share(first);
-    });
-  }
-  share(0);
-  for (std::thread& helper : helpers) helper.join();
+  });
   for (const std::exception_ptr& failure : failures)
     if (failure) std::rethrow_exception(failure);
 }

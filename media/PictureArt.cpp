@@ -9,6 +9,7 @@
 #include "media/Surface.h"
 #include "media/SvgArt.h"
 #include "media/SvgCalls.h"
+#include "media/ThreadEnd.h"
 
 namespace vuzla {
 namespace {
@@ -44,20 +45,7 @@ void InBands(int height, std::size_t pixels, Band&& band) {
   constexpr std::size_t PixelsForAThread = 512 * 1024;
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const int bands = static_cast<int>(std::clamp<std::size_t>(pixels / PixelsForAThread, 1, std::min(4u, cores)));
-  std::vector<std::thread> threads;
-  std::vector<std::exception_ptr> failures(static_cast<std::size_t>(bands));
-  const auto run = [&](int b) {
-    try {
-      band(height * b / bands, height * (b + 1) / bands);
-    } catch (...) {
-      failures[static_cast<std::size_t>(b)] = std::current_exception();
-    }
-  };
-  for (int b = 1; b < bands; ++b) threads.emplace_back(run, b);
-  run(0);
-  for (std::thread& thread : threads) thread.join();
-  for (const std::exception_ptr& failure : failures)
-    if (failure) std::rethrow_exception(failure);
+  RunOnThreads(bands, [&](int b) { band(height * b / bands, height * (b + 1) / bands); });
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 // SDL keeps data of its own (the error text) for each thread that calls it, also for a
 // thread it did not make; such a thread hands it back as it ends, or it is lost.
 
@@ -14,5 +16,10 @@ struct MediaThreadScope {
   MediaThreadScope& operator=(const MediaThreadScope&) = delete;
   ~MediaThreadScope() { EndMediaThread(); }
 };
+
+// Runs work(0) to work(count - 1) at once: work(0) on the calling thread, each other on a
+// thread of its own that ends as a media thread. Once all are done, rethrows the failure of the
+// lowest index that failed.
+void RunOnThreads(int count, const std::function<void(int)>& work);
 
 }  // namespace vuzla
