@@ -66,7 +66,7 @@ class Odds {
   explicit Odds(const SeatView& view) : view_(view) {
     for (int id = 0; id < 52; ++id) {
       const int where = view.Where[id];
-      const int rank = RankOfId(id);
+      const int rank = RankOf(id);
       if (where == WhereUnknown) {
         ++unknown_;
         ++unknownOfRank_[rank];
@@ -167,12 +167,12 @@ int ChooseAtStrength(Strength strength, const Match& match, int seat, UnitSource
 int ChooseEasy(const SeatView& view, UnitSource draw) {
   const int m = view.HandCount;
   if (view.TableCount > 0) {
-    const int topRank = RankOfId(view.Table[view.TableCount - 1]);
+    const int topRank = RankOf(view.Table[view.TableCount - 1]);
     for (int i = 0; i < m; ++i) {
-      if (RankOfId(view.Hand[i]) == topRank) return i;
+      if (RankOf(view.Hand[i]) == topRank) return i;
     }
     for (int i = 0; i < m; ++i) {
-      if (IsJackId(view.Hand[i])) return i;
+      if (IsJack(view.Hand[i])) return i;
     }
   }
   return std::min(m - 1, static_cast<int>(draw() * m));
@@ -187,7 +187,7 @@ void HardValues(const SeatView& view, std::span<double> values) {
   const Odds odds(view);
   const int m = view.HandCount;
   const int n = view.TableCount;
-  const int topRank = n > 0 ? RankOfId(view.Table[n - 1]) : 0;
+  const int topRank = n > 0 ? RankOf(view.Table[n - 1]) : 0;
   const int next = (view.Seat + 1) % view.Players;
   const bool ours = SameTeam(next, view.Seat);  // never with two or four players
   const int toPlay = view.CardsToPlay();
@@ -202,7 +202,7 @@ void HardValues(const SeatView& view, std::span<double> values) {
 
   for (int i = 0; i < m; ++i) {
     const int id = view.Hand[i];
-    const int rank = RankOfId(id);
+    const int rank = RankOf(id);
     const int points = PointsOfId(id, view.PishtiRules);
     const bool matches = n > 0 && rank == topRank;
     if (matches || (n > 0 && rank == JackRank)) {

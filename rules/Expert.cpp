@@ -15,7 +15,7 @@ constexpr double MatchWin = 50.0;
 
 // Cards of the same rank and the same points play alike.
 bool SameKind(int a, int b, bool pishti) {
-  return RankOfId(a) == RankOfId(b) && PointsOfId(a, pishti) == PointsOfId(b, pishti);
+  return RankOf(a) == RankOf(b) && PointsOfId(a, pishti) == PointsOfId(b, pishti);
 }
 
 }  // namespace

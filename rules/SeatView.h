@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "rules/Cards.h"
+
 namespace vuzla {
 
 // Where a seat knows a card to be; 0 to 3 mean "in that seat's hand".
@@ -48,23 +50,12 @@ struct SeatView {
   }
 };
 
-// Card ids: id = 4 * (rank - 1) + suit, suits clubs, diamonds, hearts, spades.
-constexpr int RankOfId(int id) { return id / 4 + 1; }
-constexpr bool IsJackId(int id) { return RankOfId(id) == 11; }
-inline constexpr int TenOfDiamondsId = 4 * 9 + 1;
-inline constexpr int TwoOfClubsId = 4 * 1 + 0;
-
-// The points a captured card scores under a rule set.
+// The points a captured card scores under a rule set: the special cards' extra
+// points, else 1 for an ace, a jack and, but under Pishti rules, a ten, queen or king.
 constexpr int PointsOfId(int id, bool pishtiRules) {
-  const int rank = RankOfId(id);
-  if (pishtiRules) {
-    if (id == TenOfDiamondsId) return 3;
-    if (id == TwoOfClubsId) return 2;
-    return rank == 1 || rank == 11 ? 1 : 0;
-  }
-  if (id == TenOfDiamondsId) return 2;
-  if (id == TwoOfClubsId) return 1;
-  return rank == 1 || rank >= 10 ? 1 : 0;
+  if (const int extra = CardValue(pishtiRules, id); extra > 0) return extra;
+  const int rank = RankOf(id);
+  return rank == 1 || rank == JackRank || (!pishtiRules && rank >= 10) ? 1 : 0;
 }
 
 }  // namespace vuzla
