@@ -102,6 +102,21 @@ class Odds {
 
 }  // namespace
 
+void MarkFaceUpStock(const Match& match, SeatView& view) {
+  // The bottom card and the jacks put back under it lie face up; each is dealt,
+  // last of all, to the seat whose turn it is in the deal: the hands are dealt
+  // one card a seat from the first seat, and the last set of hands ends at the
+  // bottom of the stock, so stock position p goes to seat (first seat + p) mod
+  // players.
+  const auto stock = match.Stock();
+  for (int p = 51 - match.JacksReturned(); p <= 51; ++p) {
+    const int id = stock[p];
+    if (view.Where[id] != WhereUnknown) continue;  // played, or in the seat's own hand
+    const int holder = (match.FirstSeat() + p) % view.Players;
+    view.Where[id] = static_cast<std::int8_t>(p >= match.StockPosition() ? int{WhereStock} : holder);
+  }
+}
+
 SeatView SeatViewOf(const Match& match, int seat) {
   SeatView view;
   const MatchRules& rules = match.Rules();
@@ -121,18 +136,7 @@ SeatView SeatViewOf(const Match& match, int seat) {
   for (const Team team : {Team::We, Team::They}) {
     for (const int id : match.Captured(team)) view.Where[id] = WhereTable;
   }
-  // The bottom card and the jacks put back under it lie face up; each is dealt,
-  // last of all, to the seat whose turn it is in the deal: the hands are dealt
-  // one card a seat from the first seat, and the last set of hands ends at the
-  // bottom of the stock, so stock position p goes to seat (first seat + p) mod
-  // players.
-  const auto stock = match.Stock();
-  for (int p = 51 - match.JacksReturned(); p <= 51; ++p) {
-    const int id = stock[p];
-    if (view.Where[id] != WhereUnknown) continue;  // played, or in the seat's own hand
-    const int holder = (match.FirstSeat() + p) % view.Players;
-    view.Where[id] = static_cast<std::int8_t>(p >= match.StockPosition() ? int{WhereStock} : holder);
-  }
+  MarkFaceUpStock(match, view);
   for (int s = 0; s < view.Players; ++s) view.HandCounts[s] = match.HandCount(s);
   view.StockLeft = match.StockLeft();
   view.LastRound = match.LastRound();

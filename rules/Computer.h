@@ -18,6 +18,9 @@ constexpr std::uint64_t StrengthSeed(std::uint64_t gameSeed) { return gameSeed ^
 // What seat sees of match: its hand, the pile, the cards taken, the face-up cards
 // at the bottom of the stock and, once dealt, the seat that got each of them.
 SeatView SeatViewOf(const Match& match, int seat);
+// Marks in view.Where the face-up cards of match's stock that view does not place
+// yet: still in the stock, or in the hand of the seat they were dealt to.
+void MarkFaceUpStock(const Match& match, SeatView& view);
 
 // The card seat plays at a strength, as a hand index. Normal is ChooseCard and
 // draws from engineDraw exactly as it always has; Easy and Expert draw from own,

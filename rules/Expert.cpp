@@ -99,7 +99,6 @@ void ExpertSearch::ReadRound(const Match& match, const SeatView& view) {
   std::array<int, 2> taken = {static_cast<int>(captured[0].size()), static_cast<int>(captured[1].size())};
   std::array<int, MaxSeats> handCounts{};
   for (int s = 0; s < players; ++s) handCounts[s] = match.HandCount(s);
-  const auto stock = match.Stock();
 
   for (int i = count - 1; i >= 0; --i) {
     const int card = plays[i].CardId;
@@ -133,14 +132,7 @@ void ExpertSearch::ReadRound(const Match& match, const SeatView& view) {
     for (int t = 0; t < 2; ++t) {
       for (int j = 0; j < taken[t]; ++j) then.Where[captured[t][j]] = WhereTable;
     }
-    // The face-up cards of the stock, and the seats they were dealt to, as
-    // SeatViewOf tells them.
-    for (int p = 51 - match.JacksReturned(); p <= 51; ++p) {
-      const int id = stock[p];
-      if (then.Where[id] != WhereUnknown) continue;
-      const int holder = (match.FirstSeat() + p) % players;
-      then.Where[id] = static_cast<std::int8_t>(p >= match.StockPosition() ? int{WhereStock} : holder);
-    }
+    MarkFaceUpStock(match, then);
     // Its hand: the cards it played from this one on, the face-up ones it holds.
     then.HandCount = 0;
     for (int j = i; j < count; ++j) {
