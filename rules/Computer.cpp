@@ -13,8 +13,6 @@ namespace {
 
 constexpr int CardsForMost = 27;  // more than half of the pack
 
-bool SameTeam(int a, int b) { return (a % 2) == (b % 2); }
-
 // The 3 points of most cards as a difference for the team holding mine cards
 // against theirs: settled once a side has 27, else leaning towards the side ahead,
 // the less the more cards are left to take.
@@ -45,7 +43,7 @@ struct Reckoning {
   double before = 0.0;  // the most-cards value as things stand
 
   explicit Reckoning(const SeatView& v) : view(v) {
-    const bool we = v.Seat % 2 == 0;
+    const bool we = TeamOfSeat(v.Seat) == Team::We;
     mine = we ? v.WeCards : v.TheyCards;
     theirs = we ? v.TheyCards : v.WeCards;
     for (int i = 0; i < v.TableCount; ++i) pilePoints += PointsOfId(v.Table[i], v.PishtiRules);
@@ -193,7 +191,7 @@ void HardValues(const SeatView& view, std::span<double> values) {
   const int n = view.TableCount;
   const int topRank = n > 0 ? RankOf(view.Table[n - 1]) : 0;
   const int next = (view.Seat + 1) % view.Players;
-  const bool ours = SameTeam(next, view.Seat);  // never with two or four players
+  const bool ours = TeamOfSeat(next) == TeamOfSeat(view.Seat);  // never with two or four players
   const int toPlay = view.CardsToPlay();
   // A jack kept in hand takes some later pile; it is worth nothing once the
   // seat has no later card to play in this deal.
@@ -233,7 +231,7 @@ void HardValues(const SeatView& view, std::span<double> values) {
     } else {
       // The last card of the deal: the pile goes to the side that captured last,
       // and this card with it.
-      value = reckon.Take(SameTeam(view.LastCapturer, view.Seat), 1, points, 0);
+      value = reckon.Take(TeamOfSeat(view.LastCapturer) == TeamOfSeat(view.Seat), 1, points, 0);
     }
     if (rank == JackRank) value -= jackKept;
     // Of cards that cost the same, give away the one with fewer points.
