@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 #include "match/Game.h"
@@ -94,12 +93,6 @@ BENCHMARK(BM_CopyAndPlayOneCard);
 // to a frame, since later slices do only the play-outs. Every position of a few
 // deals played by Hard, in turn; max_ms is the longest slice of the run in the
 // thread's processor time, which other programs running beside it do not stretch.
-double ThreadMs() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 void BM_ExpertFrameSlice(benchmark::State& state, const char* variant, int players) {
   std::vector<Match> positions;
   Match match(MatchRulesOf(sim::SettingsFor(Options(variant, players))));
@@ -117,10 +110,10 @@ void BM_ExpertFrameSlice(benchmark::State& state, const char* variant, int playe
   std::size_t i = 0;
   double longest = 0.0;
   for (auto _ : state) {
-    const double start = ThreadMs();
+    const double start = sim::ThreadMicros();
     search.Begin(positions[i], positions[i].Turn(), own);
     benchmark::DoNotOptimize(search.Step(ExpertPlayOutsPerFrame));
-    longest = std::max(longest, ThreadMs() - start);
+    longest = std::max(longest, (sim::ThreadMicros() - start) / 1e3);
     if (++i == positions.size()) i = 0;
   }
   state.SetItemsProcessed(state.iterations());

@@ -197,15 +197,11 @@ std::string MatchJson(const MatchRecord& r) {
   return line;
 }
 
-namespace {
-
 double ThreadMicros() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
-
-}  // namespace
 
 MatchRecord PlayMatch(const SimOptions& options, int number, MoveTimes* times) {
   const Strength weStrength = options.We.value_or(Strength::Normal);

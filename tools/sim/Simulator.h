@@ -94,6 +94,10 @@ struct MoveTimes {
   std::array<std::vector<float>, 4> Micros;  // by Strength
 };
 
+// The processor time of the calling thread in microseconds: what a move costs on its
+// own core, which other programs running beside it do not stretch.
+double ThreadMicros();
+
 // Plays one whole match on the rules alone, seats 0 and 2 at options.We (Normal
 // when not set), seats 1 and 3 at options.They. The engine draws from a generator
 // seeded with options.Seed, the strengths from one of their own seeded from it.
