@@ -138,8 +138,6 @@ std::vector<Sound::WaveBytes> ReadSounds(const fs::path& root) {
   return waves;
 }
 
-void OpenSoundsInBackground(Sound& sounds, const fs::path& root) { sounds.OpenInBackground(ReadSounds(root)); }
-
 void LoadSounds(Sound& sounds, const fs::path& root) {
   for (const SoundFile& sound : SoundFiles) {
     LoadNamedAsInTheArchive(root, ResourceTree::SoundFolder, sound.File, [&] {

@@ -86,9 +86,6 @@ TableArt ReadTableArt(const std::filesystem::path& root);
 void LoadSounds(Sound& sounds, const std::filesystem::path& root);
 // The same files' bytes, read now; a missing one is fatal.
 std::vector<Sound::WaveBytes> ReadSounds(const std::filesystem::path& root);
-// The same files read now (a missing one is fatal), the audio device opened and the
-// waves loaded on a thread of their own (Sound::OpenInBackground).
-void OpenSoundsInBackground(Sound& sounds, const std::filesystem::path& root);
 
 // Loads the pictures, the deck of settings.DeckFolder and the fonts from the tree under
 // root, and gives the game the cards' height. A missing or unreadable file throws
