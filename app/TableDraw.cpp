@@ -63,13 +63,4 @@ void DrawTable(const Game& game, GameMedia& media, Surface& backBuffer, ClockTim
   PaintFrame(picture, painter);
 }
 
-void DrawScorePage(const Game& game, GameMedia& media, Surface& backBuffer) {
-  const ScorePageText page = vuzla::DrawScorePage(game, media.Texts.ScorePage);
-  BackBufferPainter painter(media, backBuffer);
-  for (int i = 0; i < page.Count; ++i) {
-    const ScoreText& line = page.Lines[static_cast<std::size_t>(i)];
-    painter.Text(line.Font, line.X, line.Y, line.Text);
-  }
-}
-
 }  // namespace vuzla

@@ -20,7 +20,4 @@ ClockTime LocalClockTime();
 // top. The background is already on the back buffer.
 void DrawTable(const Game& game, GameMedia& media, Surface& backBuffer, ClockTime now);
 
-// The texts of the score page with the score fonts.
-void DrawScorePage(const Game& game, GameMedia& media, Surface& backBuffer);
-
 }  // namespace vuzla
