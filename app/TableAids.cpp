@@ -20,8 +20,6 @@ constexpr std::uint32_t Ink = 0xFF182890;     // its dark blue
 constexpr std::uint32_t Marker = 0xFFFFD400;  // a warm yellow, seen on the cloth and on cards
 constexpr std::uint32_t Dimmed = 0x80000000;  // half way to black
 
-GameState EffectiveState(const TableModel& t) { return t.GameState; }
-
 bool IsCaptureState(GameState state) {
   return state == GameState::WeAreGettingCards || state == GameState::TheyAreGettingCards ||
          state == GameState::WeAreGettingVuzla || state == GameState::TheyAreGettingVuzla;
@@ -156,7 +154,7 @@ bool TableAids::Watch(const Game& game, const TableTexts& texts) {
   if (!shown_) return false;
   if (labelAge_ >= 0 && ++labelAge_ >= LabelShownFrames + LabelFadeFrames) labelAge_ = -1;
   const TableModel& t = game.table();
-  const GameState state = EffectiveState(t);
+  const GameState state = t.GameState;
   const bool capturing = IsCaptureState(state);
   const bool started = capturing && !capturing_;
   capturing_ = capturing;
@@ -239,7 +237,7 @@ void TableAids::Compose(const Game& game, const GameMedia& media, std::vector<Ai
   }
 
   // The pile's count, under the pile, while its cards lie there.
-  if (EffectiveState(t) == GameState::NormalPlay && t.TableCount > 0) {
+  if (t.GameState == GameState::NormalPlay && t.TableCount > 0) {
     marks.Note(layout.PlayX + layout.CardWidth / 2, layout.PlayY + layout.CardHeight + 8, CapturedCardsText(media.Texts, t.TableCount));
   }
 
