@@ -21,9 +21,7 @@
 set -euo pipefail
 
 [[ $# -ge 1 ]] || { sed -n '2,22p' "$0"; exit 2; }
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 2; }
-done
+. "$(dirname "$0")/display.sh"
 game=$1/vuzla
 rules=${2:-Vuzla}
 players=${3:-4}
@@ -31,28 +29,6 @@ screens=${VUZLA_SCREENS:-"800x600:window 1920x1080:full"}
 seconds=${VUZLA_SECONDS:-30}
 seed=${VUZLA_SEED:-3}
 opponents=${VUZLA_OPPONENTS:-"normal expert"}
-
-scratch=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-ticks_per_second=$(getconf CLK_TCK)
-cpu_ticks() { local f; read -ra f <"/proc/$1/stat"; echo $((f[13] + f[14])); }
-
-start_display() {  # WIDTHxHEIGHT
-  exec 3< <(Xvfb -displayfd 1 -screen 0 "$1x24" -nolisten tcp 2>"$scratch/xvfb.log")
-  xvfb_pid=$!
-  local display
-  read -r -t 10 display <&3 || { echo "Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$display"
-}
-stop_display() { kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=; }
 
 measure() {  # LABEL WINDOWED STRENGTH
   local label=$1 windowed=$2 strength=$3

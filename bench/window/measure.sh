@@ -17,9 +17,7 @@
 set -euo pipefail
 
 [[ $# -ge 1 ]] || { sed -n '2,15p' "$0"; exit 2; }
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 2; }
-done
+. "$(dirname "$0")/display.sh"
 
 screens=${VUZLA_SCREENS:-"800x600:window 1920x1080:window 1920x1080:full 3840x2160:full"}
 seed=${VUZLA_SEED:-3}
@@ -28,27 +26,16 @@ seed=${VUZLA_SEED:-3}
 human_turn_after=${VUZLA_HUMAN_TURN_AFTER:-9}
 span=3
 
-scratch=$(mktemp -d)
 # The first frame is told by its screenshot appearing. The game writes a file to the disk
 # before it replaces the old one (fsync), which on a busy disk takes tens of
 # milliseconds that are not the game's start-up; in memory it takes none.
 if [[ -d /dev/shm && -w /dev/shm ]]; then shots=$(mktemp -d -p /dev/shm); else shots=$scratch; fi
+leftovers+=("$shots")
 first_shot="$shots/first.bmp"
-xvfb_pid=
-game_pid=
-cleanup() {
-  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$scratch" "$shots"
-}
-trap cleanup EXIT
-
-ticks_per_second=$(getconf CLK_TCK)
 now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
 # A pipe nobody writes to: reading it with a time-out sleeps without a new process.
 mkfifo "$scratch/never"
 exec 9<>"$scratch/never"
-cpu_ticks() { local f; read -ra f <"/proc/$1/stat"; echo $((f[13] + f[14])); }
 # Per cent of one core over $span seconds.
 cpu_share() {
   local before after
@@ -59,15 +46,6 @@ cpu_share() {
     'BEGIN { printf "%.1f", 100 * d / t / s }'
 }
 peak_mib() { awk '/VmHWM/ { printf "%.0f", $2 / 1024 }' "/proc/$1/status"; }
-
-start_display() {  # WIDTHxHEIGHT
-  exec 3< <(Xvfb -displayfd 1 -screen 0 "$1x24" -nolisten tcp 2>"$scratch/xvfb.log")
-  xvfb_pid=$!
-  local display
-  read -r -t 10 display <&3 || { echo "Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$display"
-}
-stop_display() { kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=; }
 
 # Starts the game; GAME_START := the moment, in ms. Arguments go to the game.
 launch() {
