@@ -28,15 +28,7 @@ start_game() {
     fail "the options dialog did not appear: $(cat "$scratch/game.err")"
   sleep 0.5
   xdotool mousemove --window "$dialog" 392 548 click 1
-  window=
-  for _ in $(seq 1 50); do
-    for candidate in $(xdotool search --onlyvisible --class vuzla 2>/dev/null); do
-      [[ $candidate != "$dialog" ]] && window=$candidate
-    done
-    [[ -n $window ]] && break
-    sleep 0.2
-  done
-  [[ -n $window ]] || fail "no game window appeared: $(cat "$scratch/game.err")"
+  find_game_window "$dialog"
 }
 
 # Waits until the window lies at "WIDTHxHEIGHT+X+Y".

@@ -26,15 +26,7 @@ sleep 0.1
 xdotool mouseup 1
 
 # The game's window: the program's visible window once the dialog has gone.
-window=
-for _ in $(seq 1 50); do
-  for candidate in $(xdotool search --onlyvisible --class vuzla 2>/dev/null); do
-    [[ $candidate != "$dialog" ]] && window=$candidate
-  done
-  [[ -n $window ]] && break
-  sleep 0.2
-done
-[[ -n $window ]] || fail "no game window appeared: $(cat "$scratch/game.err")"
+find_game_window "$dialog"
 xdotool windowfocus "$window" 2>/dev/null || true
 
 measure_window "$window"

@@ -6,6 +6,7 @@
 #   to_screen X Y                        a picture position to the screen, in that window
 #   picture_colour FILE X Y WIDTH HEIGHT mean_colour of a rectangle of the picture
 #   is_cloth "R G B"                     the table's green cloth (no card is green)
+#   find_game_window DIALOG              window := the program's visible window but DIALOG
 # $scratch is a private folder, removed at the end with Xvfb and $game_pid, if set; the
 # game's home ($HOME) lies inside it.
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is not installed.
@@ -68,4 +69,16 @@ picture_colour() {
   read -r sx sy < <(to_screen "$2" "$3")
   read -r ex ey < <(to_screen "$(($2 + $4))" "$(($3 + $5))")
   mean_colour "$1" "$sx" "$sy" "$((ex - sx))" "$((ey - sy))"
+}
+
+find_game_window() {
+  window=
+  for _ in $(seq 1 50); do
+    for candidate in $(xdotool search --onlyvisible --class vuzla 2>/dev/null); do
+      [[ $candidate != "$1" ]] && window=$candidate
+    done
+    [[ -n $window ]] && return
+    sleep 0.2
+  done
+  fail "no game window appeared: $(cat "$scratch/game.err")"
 }
