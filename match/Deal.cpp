@@ -15,7 +15,7 @@ void Game::NewDeal() {
   table_.SeatPartner = 2;
   table_.SeatLeft = 3;
   table_.DealPass = 0;
-  InitVuzlaSlots(table_, settings_);
+  InitVuzlaSlots(table_);
   table_.ClickedSlot = -1;
   table_.JacksReturned = 0;
   table_.AwaitingHuman = false;

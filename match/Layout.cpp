@@ -7,7 +7,6 @@ namespace vuzla {
 int Scaled(int designValue) { return static_cast<int>(std::lrint(designValue * 0.78125)); }
 
 void SetTableLayout(Layout& layout, const Settings& settings) {
-  if (settings.Resolution != "800x600") return;
   Layout& l = layout;
   const int steps = settings.SlowAnimation ? 40 : 20;
 

@@ -53,8 +53,7 @@ struct Layout {
 // A design value for the 1024 x 768 table scaled to 800 x 600, halves to even.
 int Scaled(int designValue);
 
-// Fills every constant but the card size from Resolution, SlowAnimation and ZingRules.
-// For a resolution other than "800x600" it sets nothing.
+// Fills every constant but the card size from SlowAnimation and ZingRules.
 void SetTableLayout(Layout& layout, const Settings& settings);
 
 }  // namespace vuzla

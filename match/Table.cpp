@@ -79,7 +79,7 @@ int Game::OrdinalOfSlot(int slot, int seat) const {
 
 void Game::ResetDealCounters() { table_.SeatHandCount = {}; }
 
-void InitVuzlaSlots(TableModel& table, const Settings& settings) {
+void InitVuzlaSlots(TableModel& table) {
   // The fan grows from the centre: the first bonus card in the middle, the next to
   // its right, then to its left, and so on (positions on a 1024-wide table).
   auto& slots = table.WeVuzlaSlots;
@@ -88,10 +88,8 @@ void InitVuzlaSlots(TableModel& table, const Settings& settings) {
     slots[2 * j + 1].TargetX = 620 + 20 * j;
     slots[2 * j + 2].TargetX = 580 - 20 * j;
   }
-  if (settings.Resolution == "800x600") {
-    for (int i = 0; i < ShownVuzlaSlots; ++i) {
-      slots[i].TargetX = static_cast<int>(std::lrint(slots[i].TargetX * 0.78125));
-    }
+  for (int i = 0; i < ShownVuzlaSlots; ++i) {
+    slots[i].TargetX = static_cast<int>(std::lrint(slots[i].TargetX * 0.78125));
   }
   // Drawing the slots in this order goes from left to right, so that each card
   // overlaps its left neighbour.

@@ -101,6 +101,6 @@ struct TableModel {
 };
 
 // Target x and draw order of the fan slots; no slot shown.
-void InitVuzlaSlots(TableModel& table, const Settings& settings);
+void InitVuzlaSlots(TableModel& table);
 
 }  // namespace vuzla

@@ -12,7 +12,6 @@ namespace vuzla {
 struct Settings {
   std::string PakFileName;   // "res106.pak", set when the dialog opens
   std::string DeckFolder;    // "Royal", "Roya2" or "Roya3"
-  std::string Resolution;    // always "800x600"
   bool SlowAnimation = false;
   bool PishtiRules = false;
   bool ZingRules = false;
@@ -34,7 +33,6 @@ inline Settings DefaultDialogSettings() {
   Settings s;
   s.PakFileName = "res106.pak";
   s.DeckFolder = "Royal";
-  s.Resolution = "800x600";
   s.HandSize = 6;
   s.TargetScore = 150;
   s.PlayerCount = 4;

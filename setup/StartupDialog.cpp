@@ -444,7 +444,6 @@ Settings StartupDialog::StoreSettings() const {
   for (int deck = 0; deck < DeckCount; ++deck) {
     if (!DeckChoices[deck]->isChecked()) continue;
     s.DeckFolder = DeckFolders[std::size_t(deck)];
-    s.Resolution = "800x600";
   }
   if (SlowAnimationBox->isChecked()) s.SlowAnimation = true;
   s.ShowTableAids = TableAidsBox->isChecked();
@@ -459,10 +458,9 @@ Settings StartupDialog::StoreSettings() const {
     s.PlayerCount = 4;
   }
   s.Opponents = ShownOpponents();
-  // The table layout comes next; the start routine computes it from this record.
-  const bool standardScreen = s.Resolution == "800x600";
-  s.ScreenWidth = standardScreen ? 800 : 1024;
-  s.ScreenHeight = standardScreen ? 600 : 768;
+  // The table is laid out for 800 x 600; the start routine computes it from this record.
+  s.ScreenWidth = 800;
+  s.ScreenHeight = 600;
   s.Language = LanguageList->currentData().toString().toStdString();
   return s;
 }

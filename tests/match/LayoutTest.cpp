@@ -62,16 +62,6 @@ TEST(LayoutTest, ZingMovesTheHandsIn) {
   EXPECT_EQ(l.Hand3Y, 156);
 }
 
-TEST(LayoutTest, AnotherResolutionSetsNothing) {
-  Settings s = DefaultDialogSettings();
-  s.Resolution = "1024x768";
-  Layout l;
-  SetTableLayout(l, s);
-  EXPECT_EQ(l.PileX, 0);
-  EXPECT_EQ(l.MoveSteps, 0);
-  EXPECT_EQ(l.CardHeight, 153);
-}
-
 TEST(LayoutTest, HumanHitBoxesAfterANewDeal) {
   struct Case {
     const char* variant;

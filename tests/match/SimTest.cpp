@@ -196,7 +196,6 @@ TEST(SimTest, OptionsBecomeTheDialogsSettings) {
   EXPECT_TRUE(p.PishtiRules);
   EXPECT_EQ(p.HandSize, 6);
   EXPECT_EQ(p.PlayerCount, 4);
-  EXPECT_EQ(p.Resolution, "800x600");
 }
 
 }  // namespace

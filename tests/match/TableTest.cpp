@@ -116,7 +116,7 @@ TEST(TableTest, SlotOfOrdinalCountsOnlyVisibleSlots) {
 
 TEST(TableTest, FanGrowsFromTheCentreAndIsDrawnLeftToRight) {
   TableModel table;
-  InitVuzlaSlots(table, DefaultDialogSettings());
+  InitVuzlaSlots(table);
   const int expectedX[] = {469, 484, 453, 500, 438, 516, 422, 531, 406, 547, 391, 562, 375, 578, 359};
   int previousX = 0;
   for (int i = 0; i < ShownVuzlaSlots; ++i) {
@@ -128,15 +128,6 @@ TEST(TableTest, FanGrowsFromTheCentreAndIsDrawnLeftToRight) {
     EXPECT_GT(x, previousX) << i;
     previousX = x;
   }
-}
-
-TEST(TableTest, FanIsUnscaledAtAnotherResolution) {
-  Settings settings = DefaultDialogSettings();
-  settings.Resolution = "1024x768";
-  TableModel table;
-  InitVuzlaSlots(table, settings);
-  EXPECT_EQ(table.WeVuzlaSlots[0].TargetX, 600);
-  EXPECT_EQ(table.WeVuzlaSlots[14].TargetX, 460);
 }
 
 }  // namespace

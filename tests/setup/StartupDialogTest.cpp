@@ -38,7 +38,7 @@ namespace {
 std::string Describe(const Settings& s) {
   std::ostringstream out;
   out << "PakFileName=" << s.PakFileName << " DeckFolder=" << s.DeckFolder
-      << " Resolution=" << s.Resolution << " SlowAnimation=" << s.SlowAnimation
+      << " SlowAnimation=" << s.SlowAnimation
       << " PishtiRules=" << s.PishtiRules << " ZingRules=" << s.ZingRules
       << " HandSize=" << s.HandSize << " TargetScore=" << s.TargetScore
       << " TwoPlayers=" << s.TwoPlayers << " PlayerCount=" << s.PlayerCount
