@@ -1,7 +1,5 @@
 #include "app/BackBufferPainter.h"
 
-#include "app/Frame.h"
-
 #include <algorithm>
 
 namespace vuzla {

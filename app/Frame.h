@@ -31,10 +31,6 @@ inline constexpr int RightKey = 0xCD;
 inline constexpr int OneKey = 0x02;    // 1 to 6: 0x02 to 0x07
 inline constexpr int LeftButton = 0;
 
-// The pointer picture: 32 x 32, its hot spot in the middle.
-inline constexpr int PointerHotSpot = 16;
-inline constexpr int PointerSize = 32;
-
 // The window's title: "Vuzla", or "Vuzla — Paused" while paused.
 std::string WindowTitle(bool paused);
 

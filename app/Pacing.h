@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/TableDraw.h"
+#include "app/TablePainter.h"
 #include "match/Game.h"
 
 namespace vuzla {

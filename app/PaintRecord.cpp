@@ -5,7 +5,6 @@
 #include <tuple>
 
 #include "app/BackBufferPainter.h"
-#include "app/Frame.h"
 #include "rules/Utf8.h"
 
 namespace vuzla {

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "app/BackBufferPainter.h"
-#include "app/Frame.h"
 #include "media/Glyphs.h"
 #include "media/PictureArt.h"
 

@@ -10,12 +10,23 @@
 #include <string_view>
 #include <vector>
 
-#include "app/TableDraw.h"
 #include "match/Game.h"
 #include "match/TableDrawing.h"
 #include "rules/Scoring.h"
 
 namespace vuzla {
+
+// The local time of day the clock shows.
+struct ClockTime {
+  int Hour = 0;    // 0..23
+  int Minute = 0;  // 0..59
+};
+
+ClockTime LocalClockTime();
+
+// The pointer picture: 32 x 32, its hot spot in the middle.
+inline constexpr int PointerHotSpot = 16;
+inline constexpr int PointerSize = 32;
 
 // One mark of the table's aids (TableAids.h), in the 800 x 600 layout: a rectangle
 // shaded with a colour over what lies under it, or, when Text is not empty, a text in
