@@ -58,10 +58,10 @@ void LoadNamedAsInTheArchive(const fs::path& root, std::string_view folder, std:
 
 class PictureLoader {
  public:
-  PictureLoader(const fs::path& root, bool useVidMem) : root_(root), useVidMem_(useVidMem) {}
+  explicit PictureLoader(const fs::path& root) : root_(root) {}
 
   void Opaque(Surface& slot, std::string_view folder, std::string_view file) const {
-    LoadNamedAsInTheArchive(root_, folder, file, [&] { CreateSurfaceFromFile(slot, Path(folder, file), useVidMem_); });
+    LoadNamedAsInTheArchive(root_, folder, file, [&] { CreateSurfaceFromFile(slot, Path(folder, file)); });
   }
   void Keyed(Surface& slot, std::string_view folder, std::string_view file) const {
     Opaque(slot, folder, file);
@@ -82,7 +82,6 @@ class PictureLoader {
   }
 
   const fs::path& root_;
-  bool useVidMem_;
 };
 
 }  // namespace
@@ -169,7 +168,7 @@ void RunInOrderOfFailure(const std::vector<std::function<void()>>& jobs) {
 }  // namespace
 
 void LoadImages(GameMedia& media, const fs::path& root, const Settings& settings, Game& game) {
-  const PictureLoader load(root, settings.UseVidMem);
+  const PictureLoader load(root);
   // A deck name the dialog never stores leaves the folder empty: the cards are looked
   // for beside the tree, where there are none, and the loading stops with its message.
   const std::optional<std::string_view> deck = DeckFolderPath(settings.DeckFolder);

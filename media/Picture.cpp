@@ -93,7 +93,7 @@ Surface LoadPicture(const std::string& path) {
   return surface;
 }
 
-void CreateSurfaceFromFile(Surface& surface, const std::string& path, bool /*useVidMem*/) {
+void CreateSurfaceFromFile(Surface& surface, const std::string& path) {
   surface = Surface();
   try {
     surface = LoadPicture(path);

@@ -119,8 +119,7 @@ Surface LoadPicture(const std::string& path);
 
 // LoadPicture into surface (what it held before is released). Any failure throws
 // FatalError with "Error in function CreateSurfaceFromFile() ".
-// useVidMem has no effect: every picture lives in memory.
-void CreateSurfaceFromFile(Surface& surface, const std::string& path, bool useVidMem);
+void CreateSurfaceFromFile(Surface& surface, const std::string& path);
 
 // A surface as the bytes of a BMP or a PNG picture file, for writing it whole or not at
 // all. Throw MediaFailure.

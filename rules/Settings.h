@@ -20,7 +20,7 @@ struct Settings {
   bool TwoPlayers = false;
   int PlayerCount = 0;       // 2 when TwoPlayers, else 4
   Strength Opponents = Strength::Normal;  // plays every computer seat, the partner too
-  bool UseVidMem = false;    // kept for the record; has no effect here
+  bool UseVidMem = false;    // the dialog's hidden "Use VidMem" box; read by nothing
   bool FullScreen = false;
   bool ShowTableAids = false;  // the turn, captures, pile count, score and pause shown on the table
   int ScreenWidth = 0;

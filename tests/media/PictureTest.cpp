@@ -45,7 +45,7 @@ TEST_F(PictureFiles, TrueColourMagentaBecomesTheKey) {
   SDL_FreeSurface(picture);
 
   Surface surface;
-  CreateSurfaceFromFile(surface, folder.File("magenta.bmp"), false);
+  CreateSurfaceFromFile(surface, folder.File("magenta.bmp"));
   EXPECT_EQ(surface.Width(), 4);
   EXPECT_EQ(surface.At(3, 2), MagentaKey);
 }
@@ -196,7 +196,7 @@ TEST_F(PictureFiles, HugeOrNotAFileIsRefusedBeforeDecoding) {
 
 TEST(CreateSurfaceFromFile, AMissingBitmapIsAFatalErrorWithTheMessage) {
   Surface surface;
-  EXPECT_EQ(test::FatalMessageOf([&] { CreateSurfaceFromFile(surface, "res/bitmaps/no-such-picture.bmp", false); }),
+  EXPECT_EQ(test::FatalMessageOf([&] { CreateSurfaceFromFile(surface, "res/bitmaps/no-such-picture.bmp"); }),
             "Error in function CreateSurfaceFromFile() \r\nError Number: 2\r\n"
             "res/bitmaps/no-such-picture.bmp: No such file or directory");
 }
