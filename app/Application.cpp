@@ -17,6 +17,7 @@
 #include "app/Pacing.h"
 #include "archive/FileBytes.h"
 #include "match/TableDrawing.h"
+#include "media/EventPump.h"
 #include "media/Exit.h"
 #include "media/StartupTimes.h"
 #include "media/ThreadEnd.h"
@@ -158,7 +159,6 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
   if (options_.WindowSize) {
     display_.SetWindowedPlace({0, 0, options_.WindowSize->first, options_.WindowSize->second, false});
   }
-  display_.SetWindowOffset(23, 0);
   NoteStartupStep("game made");
   display_.StartVideo();  // before the loading's thread starts
   // The resources are unpacked and loaded while the window opens. A failure of either
@@ -167,7 +167,7 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
     const MediaThreadScope mediaThread;
     return LoadResources();
   });
-  display_.DirectX(settings_.FullScreen, settings_.UseVidMem);
+  display_.OpenWindow(settings_.FullScreen);
   input_.Mouse();
   NoteStartupStep("window");
   LoadedResources loaded = loading.get();

@@ -3,28 +3,28 @@
 // shows it, the presentation at a steady 60 frames per second and the frame-rate figure.
 //
 // The back buffer exists from construction, in memory, so frames can be composed and
-// checked without a window; DirectX opens the window that shows it. Full screen uses
+// checked without a window; OpenWindow opens the window that shows it. Full screen uses
 // the desktop's own mode with the picture letterboxed; windowed shows the same picture
 // scaled into a resizable window.
 //
 // One pass of the main loop, with Input (Input.h):
-//   if (PumpEvents(display)) ...the player closed the window...
+//   if (PumpEvents(display)) ...the player closed the window...   (EventPump.h)
 //   input.CheckWindow();
 //   if (!input.Minimized()) { ...input.TakeInput(), compose on BackBuffer()...; display.ShowFrame(); }
 //   else display.PaceFrame();
 // (a paused pass that presents nothing also calls PaceFrame).
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "media/Surface.h"
+#include "media/FramePacer.h"
 #include "media/ScaledCanvas.h"
+#include "media/Surface.h"
+#include "media/WindowPlace.h"
 #include "media/WindowScale.h"
 
 union SDL_Event;
@@ -34,72 +34,6 @@ struct SDL_Texture;
 
 namespace vuzla {
 
-inline constexpr int BackBufferWidth = 800;
-inline constexpr int BackBufferHeight = 600;
-
-// The frame-rate figure, measured once per 30 frames from the time of day.
-struct FrameRateMeter {
-  int Count = 0;
-  float LastTime = 0;
-  float NowTime = 0;
-  float Rate = 0;
-
-  // One frame; timeOfDay gives seconds since midnight. Returns the rate of the last
-  // measurement (0 before the first). While 30 frames fall within one tick of the clock,
-  // the measurement is retried on every further frame, so Count never runs away.
-  float Next(const std::function<float()>& timeOfDay);
-};
-
-// One row of RGB565 pixels in the 32-bit layout of most displays (blue in the lowest
-// byte, then green, red, and 0xFF): each channel widened to 8 bits by repeating its top
-// bits below it, so that black stays 0 and full intensity becomes 255.
-void ExpandRgb565ToXrgb8888(const std::uint16_t* from, std::uint32_t* to, int count);
-
-// The game's window while it is not full screen: its place on the desktop and its size
-// (the inside of the window, in the units of window positions). Maximised: the window
-// fills the desktop's work area and, unmaximised, comes back to this place and size.
-struct WindowedPlace {
-  int X = 0;
-  int Y = 0;
-  int Width = BackBufferWidth;
-  int Height = BackBufferHeight;
-  bool Maximised = false;
-  bool operator==(const WindowedPlace&) const = default;
-};
-
-// Where a window kept at `place` opens, given the usable areas of the screens (the main
-// one first): on the screen it overlaps most, no larger than that screen's area and
-// wholly inside it; on none (a screen since unplugged), centred on the main one. With
-// no screen known, the place as it is.
-WindowedPlace FitOnScreens(const WindowedPlace& place, std::span<const Rect> screens);
-
-// Seconds since local midnight, as the frame-rate figure reads them.
-float TimeOfDaySeconds();
-
-// Keeps presentations 1/60 s apart without spinning a core: it sleeps until the next
-// frame's moment on the schedule. Behind schedule by more than a frame, it starts a new
-// schedule instead of rushing to catch up.
-class FramePacer {
- public:
-  using Clock = std::chrono::steady_clock;
-  static constexpr Clock::duration FramePeriod =
-      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
-
-  // With vsync at 60 Hz the presentation itself keeps time; the pacer then only waits
-  // when a presentation came back much too early (a hidden window does not wait for
-  // the refresh).
-  void SetVsync(bool vsync) { vsync_ = vsync; }
-  bool Vsync() const { return vsync_; }
-
-  // Called once per presented frame, after the presentation.
-  void Wait();
-
- private:
-  bool vsync_ = false;
-  bool started_ = false;
-  Clock::time_point lastFrame_{};
-};
-
 class Display {
  public:
   Display();
@@ -108,11 +42,11 @@ class Display {
   Display& operator=(const Display&) = delete;
 
   // Opens the window, renderer and streaming texture and clears the back buffer. Any
-  // failure throws FatalError ("Error in function DirectX() "). useVidMem has no effect.
+  // failure throws FatalError, its text beginning "Error in function DirectX() ".
   // A windowed window opens at the place given by SetWindowedPlace, fitted to the
   // screens, or else at 800 x 600 in the middle of the screen.
-  void DirectX(bool fullScreen, bool useVidMem);
-  // Starts SDL's video, as DirectX does when it has not been started. Starting it may
+  void OpenWindow(bool fullScreen);
+  // Starts SDL's video, as OpenWindow does when it has not been started. Starting it may
   // start a process of its own (the launcher of the session bus), which is only safe
   // while no other thread of the game is at work: call it before starting any.
   void StartVideo();
@@ -180,14 +114,6 @@ class Display {
   void SetCaption(const std::string& caption);
   const std::string& Caption() const { return caption_; }
 
-
-  // Kept for the record; the picture is scaled into the window, so the offset does not
-  // move it.
-  void SetWindowOffset(int x, int y);
-  int WindowOffsetX() const { return windowOffsetX_; }
-  int WindowOffsetY() const { return windowOffsetY_; }
-  bool ScaleMouse() const { return scaleMouse_; }
-
   // The window is minimised or hidden (false while no window is open).
   bool WindowMinimized() const;
   // Size of the window in the units of mouse positions; (800, 600) while none is open.
@@ -234,9 +160,6 @@ class Display {
   // The window's place when not full screen and not maximised, and whether it was
   // maximised when it last was in a window (or as given).
   std::optional<WindowedPlace> windowedPlace_;
-  int windowOffsetX_ = 0;
-  int windowOffsetY_ = 0;
-  bool scaleMouse_ = false;
   bool onFramebuffer_ = false;
   bool framebufferStale_ = true;
   bool framebufferUnshown_ = false;
@@ -252,13 +175,5 @@ class Display {
   FrameRateMeter frameRate_;
   InputListener inputListener_;
 };
-
-// Ends a Display::WaitForEvent at once; safe from any thread.
-void WakeEventWait();
-
-// Drains SDL's event queue; called once per pass of the main loop. Handles the window's
-// own events and the renderer's resets and hands key and mouse button events, in order,
-// to the display's input listener. Returns true when the window was asked to close.
-bool PumpEvents(Display& display);
 
 }  // namespace vuzla

@@ -1,6 +1,6 @@
 #pragma once
 // Keyboard, mouse and pointer, the pause flag and the window housekeeping before each
-// frame. Presses and releases are taken from the event queue as PumpEvents (Display.h)
+// frame. Presses and releases are taken from the event queue as PumpEvents (EventPump.h)
 // drains it, kept in order, and handed to the frame by TakeInput: a click or a key tap
 // shorter than a frame still counts, and a press held over many frames counts once.
 // ReadMouse takes the pointer's current place.

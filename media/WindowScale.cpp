@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "media/Display.h"
+#include "media/PixelConversion.h"
 
 namespace vuzla {
 

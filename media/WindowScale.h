@@ -12,6 +12,10 @@
 
 namespace vuzla {
 
+// The back buffer every frame is composed on.
+inline constexpr int BackBufferWidth = 800;
+inline constexpr int BackBufferHeight = 600;
+
 // Where the picture lies in a window of width x height pixels: scaled to fit, keeping
 // its shape, centred.
 Rect PictureRectInWindow(int width, int height);

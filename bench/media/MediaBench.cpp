@@ -149,7 +149,7 @@ BENCHMARK(ClockText)->Unit(benchmark::kMicrosecond);
 void PacedShowFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   Table& table = TheTable();
-  table.display.DirectX(false, false);
+  table.display.OpenWindow(false);
   for (auto _ : state) {
     table.DrawBackground();
     table.DrawCards();
@@ -169,7 +169,7 @@ void PresentFrame(benchmark::State& state) {
   Table& table = TheTable();
   table.DrawBackground();
   table.DrawCards();
-  table.display.DirectX(state.range(0) == 0, false);
+  table.display.OpenWindow(state.range(0) == 0);
   for (auto _ : state) table.display.PresentBackBuffer();
   table.display.Close();
 }

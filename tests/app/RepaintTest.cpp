@@ -34,7 +34,7 @@ class Repaint : public ::testing::Test {
     Settings withAids = DefaultDialogSettings();
     withAids.ShowTableAids = true;
     table.emplace(3, withAids);
-    display.DirectX(true, false);
+    display.OpenWindow(true);
     surface = SDL_GetWindowSurface(display.Window());
     painter.emplace(table->media, DeckArtSource{"Royal", ReadDeckArt(test::TestResourceRoot(), "Royal")},
                     CardCache(cache.Path), ReadSheetFaces(test::TestResourceRoot()));

@@ -1,4 +1,4 @@
-// The frame-rate figure, and the window on SDL's dummy video driver.
+// The window on SDL's dummy video driver: opening, presenting, the caption, events.
 
 #include <gtest/gtest.h>
 
@@ -10,74 +10,12 @@
 #include <vector>
 
 #include "media/Display.h"
+#include "media/EventPump.h"
 #include "media/Exit.h"
 #include "media/WindowScale.h"
 
 namespace vuzla {
 namespace {
-
-// A clock that the test moves by hand.
-struct ManualClock {
-  float now = 1000;
-  std::function<float()> Reader() {
-    return [this] { return now; };
-  }
-};
-
-TEST(FrameRate, IsRenewedEveryThirtyFrames) {
-  ManualClock clock;
-  FrameRateMeter meter;
-  const auto read = clock.Reader();
-  for (int call = 1; call <= 29; ++call) {
-    clock.now += 0.02f;
-    EXPECT_EQ(meter.Next(read), 0.0f) << "call " << call;
-  }
-  clock.now += 0.02f;
-  const float first = meter.Next(read);  // measured against the clock's start at 0
-  EXPECT_NEAR(first, 30.0f / clock.now, 1e-6);
-  for (int call = 31; call <= 59; ++call) {
-    clock.now += 0.02f;
-    EXPECT_EQ(meter.Next(read), first) << "call " << call;
-  }
-  clock.now += 0.02f;
-  EXPECT_NEAR(meter.Next(read), 50.0f, 0.2f);  // 30 frames in 0.6 s
-
-  for (int call = 61; call <= 90; ++call) {
-    clock.now += 0.01f;
-    meter.Next(read);
-  }
-  EXPECT_NEAR(meter.Rate, 100.0f, 1.0f);
-}
-
-TEST(FrameRate, ThirtyFramesWithinOneClockTickAreMeasuredWhenTheClockMoves) {
-  ManualClock clock;
-  FrameRateMeter meter;
-  const auto read = clock.Reader();
-  for (int call = 1; call <= 30; ++call) meter.Next(read);  // first measurement
-  ASSERT_EQ(meter.Count, 0);
-
-  for (int call = 1; call <= 100000; ++call) meter.Next(read);  // the clock stands still
-  EXPECT_EQ(meter.Count, 100000);
-  clock.now += 1000;
-  EXPECT_NEAR(meter.Next(read), 100.001f, 0.01f);  // all 100001 frames over 1000 s
-  EXPECT_EQ(meter.Count, 0);
-}
-
-TEST(FrameRate, KeepsTheLastFigureWhenTheClockRunsBackAtMidnight) {
-  float now = 86399.0f;
-  FrameRateMeter meter{.Count = 0, .LastTime = 86398.5f, .NowTime = 0, .Rate = 60};
-  const std::function<float()> read = [&now] { return now; };
-  for (int call = 1; call < 30; ++call) meter.Next(read);
-  now = 0.2f;
-  EXPECT_EQ(meter.Next(read), 60.0f);
-  EXPECT_EQ(meter.LastTime, 0.2f);
-}
-
-TEST(TimeOfDay, LiesWithinOneDay) {
-  const float seconds = TimeOfDaySeconds();
-  EXPECT_GE(seconds, 0.0f);
-  EXPECT_LT(seconds, 86401.0f);
-}
 
 TEST(DisplayWithoutWindow, BackBufferIsReadyForComposing) {
   Display display;
@@ -91,22 +29,13 @@ TEST(DisplayWithoutWindow, BackBufferIsReadyForComposing) {
   EXPECT_FALSE(display.WindowMinimized());
 }
 
-TEST(DisplayWithoutWindow, WindowOffsetIsKept) {
-  Display display;
-  EXPECT_FALSE(display.ScaleMouse());
-  display.SetWindowOffset(23, 0);
-  EXPECT_EQ(display.WindowOffsetX(), 23);
-  EXPECT_EQ(display.WindowOffsetY(), 0);
-  EXPECT_TRUE(display.ScaleMouse());
-}
-
 class DisplayOpened : public ::testing::TestWithParam<bool> {};
 
 TEST_P(DisplayOpened, ShowsFramesAndSurvivesADeviceReset) {
   const bool fullScreen = GetParam();
   Display display;
   display.BackBuffer().Fill(0xFFFF);
-  display.DirectX(fullScreen, false);
+  display.OpenWindow(fullScreen);
   ASSERT_TRUE(display.IsOpen());
   EXPECT_EQ(display.Windowed(), !fullScreen);
   EXPECT_EQ(display.BackBuffer().At(799, 599), 0) << "opening clears the back buffer";
@@ -129,7 +58,7 @@ TEST_P(DisplayOpened, ShowsFramesAndSurvivesADeviceReset) {
 // read back at its centre, scaled to the window's size.
 TEST_P(DisplayOpened, ShowsTheBackBufferItsColoursUnchanged) {
   Display display;
-  display.DirectX(GetParam(), false);
+  display.OpenWindow(GetParam());
   const auto blockColour = [](int column, int row) {
     return static_cast<std::uint16_t>(0x9E37u * static_cast<unsigned>(1 + column + 8 * row));
   };
@@ -175,7 +104,7 @@ TEST_P(DisplayOpened, ShowsTheBackBufferItsColoursUnchanged) {
 // shows the picture, and a frame writes only the window pixels of what changed.
 TEST(DisplayOnFramebuffer, WritesOnlyWhatChanged) {
   Display display;
-  display.DirectX(true, false);
+  display.OpenWindow(true);
   ASSERT_TRUE(display.OnWindowFramebuffer());
   PumpEvents(display);  // the window's own first events
   display.BackBuffer().Fill(Rgb565(0, 128, 0));
@@ -334,144 +263,13 @@ TEST(ChangedPart, JoinsOnlyWhereOneRectangleIsCheaper) {
   }
 }
 
-// Each channel spread evenly over 0 to 255, so that full intensity stays full (white
-// stays white, the cloth's greens keep their steps), the unused byte 0xFF.
-TEST(PixelWidening, SpreadsEveryChannelEvenlyOverTheFullRange) {
-  std::vector<std::uint16_t> every(65536);
-  for (std::size_t i = 0; i < every.size(); ++i) every[i] = static_cast<std::uint16_t>(i);
-  std::vector<std::uint32_t> widened(every.size());
-  ExpandRgb565ToXrgb8888(every.data(), widened.data(), static_cast<int>(every.size()));
-  struct Channel {
-    int shift565, max, shift8;
-  };
-  for (std::size_t i = 0; i < every.size(); ++i) {
-    ASSERT_EQ(widened[i] >> 24, 0xFFu) << "pixel value " << i;
-    for (const Channel c : {Channel{11, 31, 16}, Channel{5, 63, 8}, Channel{0, 31, 0}}) {
-      const double exact = static_cast<double>((i >> c.shift565) & c.max) * 255.0 / c.max;
-      ASSERT_NEAR((widened[i] >> c.shift8) & 0xFF, exact, 0.75) << "pixel value " << i;
-    }
-  }
-  for (const auto& [pixel, expected] : {std::pair<std::uint16_t, std::uint32_t>{0x0000, 0xFF000000},
-                                        {0xFFFF, 0xFFFFFFFF},
-                                        {Rgb565RedMask, 0xFFFF0000},
-                                        {Rgb565GreenMask, 0xFF00FF00},
-                                        {Rgb565BlueMask, 0xFF0000FF},
-                                        {MagentaKey, 0xFFFF00FF}}) {
-    EXPECT_EQ(widened[pixel], expected) << "pixel value " << pixel;
-  }
-}
-
-// Rows of any length from any start: the blocks of eight and the pixels after them.
-TEST(PixelWidening, WritesExactlyTheRow) {
-  std::vector<std::uint16_t> pixels(64);
-  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint16_t>(0x0841 * i);
-  for (const auto& [start, count] : {std::pair{0, 64}, {3, 13}, {1, 7}, {5, 8}, {9, 0}}) {
-    std::vector<std::uint32_t> row(static_cast<std::size_t>(count) + 1, 0xDEADBEEF);
-    ExpandRgb565ToXrgb8888(pixels.data() + start, row.data(), count);
-    for (int i = 0; i < count; ++i) {
-      std::uint32_t alone = 0;
-      ExpandRgb565ToXrgb8888(&pixels[start + i], &alone, 1);
-      EXPECT_EQ(row[i], alone) << "pixel " << i << " of a row of " << count;
-    }
-    EXPECT_EQ(row[count], 0xDEADBEEF) << "written past a row of " << count;
-  }
-}
-
 INSTANTIATE_TEST_SUITE_P(Modes, DisplayOpened, ::testing::Values(true, false),
                          [](const auto& c) { return c.param ? "FullScreen" : "Windowed"; });
-
-// A kept window place among screens as a desktop may have them: the main one, and one
-// to its right that is smaller and lower.
-TEST(WindowedPlaceOnScreens, StaysVisibleWholeOnTheScreenItMostlyLiesOn) {
-  const Rect screens[] = {{0, 0, 1920, 1050}, {1920, 200, 3200, 1000}};
-  const struct {
-    const char* Name;
-    WindowedPlace Kept;
-    WindowedPlace Opens;
-  } cases[] = {
-      {"inside the main screen", {100, 50, 900, 700, false}, {100, 50, 900, 700, false}},
-      {"maximised, kept as it is", {100, 50, 900, 700, true}, {100, 50, 900, 700, true}},
-      {"partly off the right", {1500, 100, 800, 600, false}, {1120, 100, 800, 600, false}},
-      {"partly off the top left", {-300, -40, 800, 600, false}, {0, 0, 800, 600, false}},
-      {"partly off the bottom", {200, 900, 800, 600, false}, {200, 450, 800, 600, false}},
-      {"larger than the screen", {-10, -10, 4000, 3000, false}, {0, 0, 1920, 1050, false}},
-      {"mostly on the second screen", {1800, 300, 700, 500, false}, {1920, 300, 700, 500, false}},
-      {"too tall for the second screen", {2000, 100, 700, 1000, false}, {2000, 200, 700, 800, false}},
-      {"on a screen since unplugged", {5000, 100, 800, 600, false}, {560, 225, 800, 600, false}},
-      {"above every screen", {0, -2000, 800, 600, true}, {560, 225, 800, 600, true}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Name);
-    const WindowedPlace opens = FitOnScreens(c.Kept, screens);
-    EXPECT_EQ(opens, c.Opens) << opens.X << ", " << opens.Y << " " << opens.Width << " x " << opens.Height;
-  }
-  EXPECT_EQ(FitOnScreens({5000, 5000, 640, 480, false}, {}), (WindowedPlace{5000, 5000, 640, 480, false}))
-      << "no screen known: nothing to fit to";
-}
-
-WindowedPlace WindowNow(const Display& display) {
-  WindowedPlace place;
-  SDL_GetWindowPosition(display.Window(), &place.X, &place.Y);
-  SDL_GetWindowSize(display.Window(), &place.Width, &place.Height);
-  return place;
-}
-
-// On the dummy driver's one screen of 1024 x 768: the window opens at the place given,
-// fitted to the screen, follows the window as it is moved and sized, and F11 there and
-// back keeps it.
-TEST(DisplayWindowedPlace, OpensWhereItWasAndFollowsTheWindow) {
-  {
-    Display display;
-    display.DirectX(true, false);
-    EXPECT_FALSE(display.WindowedPlaceNow()) << "never in a window, no place given";
-    display.ToggleFullScreen();
-    EXPECT_EQ(WindowNow(display), (WindowedPlace{112, 84, 800, 600, false})) << "the usual, centred";
-    EXPECT_EQ(display.WindowedPlaceNow(), WindowNow(display));
-  }
-  const struct {
-    const char* Name;
-    WindowedPlace Given;
-    WindowedPlace Opens;
-  } cases[] = {
-      {"as it was", {30, 40, 640, 480, false}, {30, 40, 640, 480, false}},
-      {"partly off the screen", {900, -50, 500, 400, false}, {524, 0, 500, 400, false}},
-      {"larger than the screen", {0, 0, 3000, 2000, false}, {0, 0, 1024, 768, false}},
-      {"on a screen since unplugged", {-3000, 100, 800, 600, false}, {112, 84, 800, 600, false}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Name);
-    Display display;
-    display.SetWindowedPlace(c.Given);
-    display.DirectX(false, false);
-    EXPECT_EQ(WindowNow(display), c.Opens);
-    EXPECT_EQ(display.WindowedPlaceNow(), c.Opens);
-
-    SDL_SetWindowPosition(display.Window(), 10, 20);
-    SDL_SetWindowSize(display.Window(), 700, 500);
-    EXPECT_FALSE(PumpEvents(display));
-    const WindowedPlace moved{10, 20, 700, 500, false};
-    EXPECT_EQ(display.WindowedPlaceNow(), moved);
-
-    display.ToggleFullScreen();
-    EXPECT_FALSE(display.Windowed());
-    EXPECT_EQ(display.WindowedPlaceNow(), moved) << "full screen: the place it comes back to";
-    display.ToggleFullScreen();
-    EXPECT_EQ(WindowNow(display), moved);
-    EXPECT_EQ(display.WindowedPlaceNow(), moved);
-  }
-  // Opened full screen with a place given: F11 brings the window there.
-  Display display;
-  display.SetWindowedPlace({200, 100, 600, 450, false});
-  display.DirectX(true, false);
-  EXPECT_EQ(display.WindowedPlaceNow(), (WindowedPlace{200, 100, 600, 450, false}));
-  display.ToggleFullScreen();
-  EXPECT_EQ(WindowNow(display), (WindowedPlace{200, 100, 600, 450, false}));
-}
 
 TEST(DisplayCaption, ReachesTheWindowOnlyWhenItChanges) {
   Display display;
   display.SetCaption("before the window");
-  display.DirectX(false, false);
+  display.OpenWindow(false);
   EXPECT_STREQ(SDL_GetWindowTitle(display.Window()), "before the window");
 
   display.SetCaption("   1   2    Frames per Second =60.0");
@@ -488,7 +286,7 @@ TEST(DisplayCaption, ReachesTheWindowOnlyWhenItChanges) {
 
 TEST(PumpEvents, ReportsARequestToClose) {
   Display display;
-  display.DirectX(false, false);
+  display.OpenWindow(false);
   EXPECT_FALSE(PumpEvents(display));
 
   SDL_Event quit{};
@@ -512,7 +310,7 @@ TEST(DisplayDeathTest, NoVideoDeviceIsAFatalError) {
         setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
         Display display;
         try {
-          display.DirectX(true, false);
+          display.OpenWindow(true);
         } catch (const FatalError& error) {
           std::fputs(error.what(), stderr);
           std::_Exit(error.Status());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "media/Display.h"
+#include "media/EventPump.h"
 #include "media/Input.h"
 #include "tests/media/MediaTestSupport.h"
 
@@ -155,7 +156,7 @@ TEST(InputWithoutWindow, TogglePauseFlips) {
 class InputInWindow : public ::testing::Test {
  protected:
   void OpenDisplay(bool fullScreen) {
-    display.DirectX(fullScreen, false);
+    display.OpenWindow(fullScreen);
     input.Mouse();
   }
   static bool SystemCursorVisible() { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; }

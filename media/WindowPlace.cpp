@@ -1,0 +1,125 @@
+// Where the game's window goes: a kept place fitted to the screens, the place noted as
+// the window moves, full screen and back.
+
+#include "media/WindowPlace.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "media/Display.h"
+
+namespace vuzla {
+
+WindowedPlace FitOnScreens(const WindowedPlace& place, std::span<const Rect> screens) {
+  if (screens.empty()) return place;
+  const auto overlap = [&place](const Rect& screen) {
+    const long long width = std::min(screen.right, place.X + place.Width) - std::max(screen.left, place.X);
+    const long long height = std::min(screen.bottom, place.Y + place.Height) - std::max(screen.top, place.Y);
+    return width > 0 && height > 0 ? width * height : 0;
+  };
+  std::size_t best = 0;
+  long long most = 0;
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    if (overlap(screens[i]) > most) {
+      most = overlap(screens[i]);
+      best = i;
+    }
+  }
+  const Rect& screen = screens[best];
+  WindowedPlace fitted = place;
+  fitted.Width = std::clamp(place.Width, 1, std::max(screen.right - screen.left, 1));
+  fitted.Height = std::clamp(place.Height, 1, std::max(screen.bottom - screen.top, 1));
+  if (most == 0) {
+    fitted.X = screen.left + (screen.right - screen.left - fitted.Width) / 2;
+    fitted.Y = screen.top + (screen.bottom - screen.top - fitted.Height) / 2;
+  } else {
+    fitted.X = std::clamp(place.X, screen.left, screen.right - fitted.Width);
+    fitted.Y = std::clamp(place.Y, screen.top, screen.bottom - fitted.Height);
+  }
+  return fitted;
+}
+
+std::vector<Rect> UsableScreens() {
+  std::vector<Rect> screens;
+  const int count = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < count; ++i) {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(i, &area) != 0 || area.w <= 0 || area.h <= 0) continue;
+    screens.push_back({area.x, area.y, area.x + area.w, area.y + area.h});
+  }
+  return screens;
+}
+
+WindowExtent DesktopExtent() {
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0) return {};
+  return {mode.w, mode.h};
+}
+
+namespace {
+
+constexpr Uint32 NotInAWindow =
+    SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+
+}  // namespace
+
+void Display::ToggleFullScreen() {
+  if (window_ == nullptr) return;
+  // The window is placed and sized by hand as well as by the window manager's full
+  // screen: where no window manager answers, it still covers the screen, and coming
+  // back it has the place and size it had, maximised again if it was (a window opened
+  // full screen without a place given gets the usual 800 x 600, centred).
+  if (windowed_) {
+    NoteWindowPlace();
+    const WindowExtent desktop = DesktopExtent();
+    SDL_SetWindowPosition(window_, 0, 0);
+    SDL_SetWindowSize(window_, desktop.width, desktop.height);
+    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+  } else {
+    if (SDL_SetWindowFullscreen(window_, 0) != 0) return;
+    SDL_SetWindowBordered(window_, SDL_TRUE);  // opened borderless without a window manager
+    SDL_SetWindowResizable(window_, SDL_TRUE);
+    if (windowedPlace_) {
+      const WindowedPlace place = FitOnScreens(*windowedPlace_, UsableScreens());
+      SDL_SetWindowSize(window_, place.Width, place.Height);
+      SDL_SetWindowPosition(window_, place.X, place.Y);
+      if (place.Maximised) SDL_MaximizeWindow(window_);
+    } else {
+      SDL_SetWindowSize(window_, BackBufferWidth, BackBufferHeight);
+      SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+  }
+  windowed_ = !windowed_;
+  NoteWindowPlace();
+}
+
+void Display::NoteWindowPlace() {
+  if (window_ == nullptr || !windowed_) return;
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if ((flags & NotInAWindow) != 0) return;
+  if ((flags & SDL_WINDOW_MAXIMIZED) != 0 && windowedPlace_) {
+    windowedPlace_->Maximised = true;  // the place before it stays the one to come back to
+    return;
+  }
+  WindowedPlace place;
+  SDL_GetWindowPosition(window_, &place.X, &place.Y);
+  SDL_GetWindowSize(window_, &place.Width, &place.Height);
+  place.Maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+  windowedPlace_ = place;
+}
+
+std::optional<WindowedPlace> Display::WindowedPlaceNow() const {
+  if (window_ == nullptr || !windowed_) return windowedPlace_;
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if ((flags & NotInAWindow) != 0) return windowedPlace_;
+  WindowedPlace place = windowedPlace_.value_or(WindowedPlace{});
+  place.Maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+  if (!place.Maximised || !windowedPlace_) {
+    SDL_GetWindowPosition(window_, &place.X, &place.Y);
+    SDL_GetWindowSize(window_, &place.Width, &place.Height);
+  }
+  return place;
+}
+
+}  // namespace vuzla
