@@ -27,6 +27,19 @@ std::string_view ResultText(MatchResult result) {
   return "";
 }
 
+std::string_view RefusalText(Refusal why) {
+  switch (why) {
+    case Refusal::None: return "allowed";
+    case Refusal::NotDealt: return "no deal is dealt yet";
+    case Refusal::DealOver: return "the deal is over";
+    case Refusal::NoSuchSeat: return "no such seat at this table";
+    case Refusal::NotYourTurn: return "not this seat's turn";
+    case Refusal::NoSuchSlot: return "no card at that place in the hand";
+    case Refusal::CardNotHeld: return "the seat does not hold that card";
+  }
+  return "unknown refusal";
+}
+
 Match::Match(const MatchRules& rules) : rules_(rules) {
   matchTarget_ = rules.TargetScore;
 }
@@ -88,6 +101,7 @@ void Match::BeginDeal(UnitSource draw) {
   playedThisRound_ = 0;
   jacksReturned_ = 0;
   dealOver_ = false;
+  inPlay_ = false;
   result_ = MatchResult::None;
 
   std::array<bool, CardCount> taken{};
@@ -149,6 +163,7 @@ int Match::LayOpening() {
   }
   // The turn goes to the first seat.
   turn_ = firstSeat_;
+  inPlay_ = true;
   return returned;
 }
 
@@ -195,6 +210,7 @@ PlayOutcome Match::Play(int seat, int handIndex) {
   --handCount_[seat];
   outcome.Seat = static_cast<std::int8_t>(seat);
   outcome.CardId = static_cast<std::int8_t>(id);
+  outcome.Slot = static_cast<std::int8_t>(handIndex);
   lastPlayed_ = static_cast<std::int8_t>(seat);
   turn_ = static_cast<std::int8_t>(seat + 1 == rules_.PlayerCount ? 0 : seat + 1);
 
@@ -228,6 +244,38 @@ PlayOutcome Match::Play(int seat, int handIndex) {
   return outcome;
 }
 
+Refusal Match::CheckPlay(int seat, int handIndex) const {
+  if (dealOver_) return Refusal::DealOver;
+  if (!inPlay_) return Refusal::NotDealt;
+  if (seat < 0 || seat >= rules_.PlayerCount) return Refusal::NoSuchSeat;
+  if (seat != turn_) return Refusal::NotYourTurn;
+  if (handIndex < 0 || handIndex >= handCount_[seat]) return Refusal::NoSuchSlot;
+  return Refusal::None;
+}
+
+CheckedPlay Match::TryPlay(int seat, int handIndex) {
+  CheckedPlay checked;
+  checked.Refused = CheckPlay(seat, handIndex);
+  if (checked.Played()) checked.Outcome = Play(seat, handIndex);
+  return checked;
+}
+
+int Match::SlotOfCard(int seat, int cardId) const {
+  if (seat < 0 || seat >= MaxSeats) return -1;
+  for (int i = 0; i < handCount_[seat]; ++i)
+    if (hands_[seat][i] == cardId) return i;
+  return -1;
+}
+
+CheckedPlay Match::TryPlayCard(int seat, int cardId) {
+  const int slot = SlotOfCard(seat, cardId);
+  CheckedPlay checked;
+  checked.Refused = CheckPlay(seat, slot);
+  if (checked.Refused == Refusal::NoSuchSlot) checked.Refused = Refusal::CardNotHeld;
+  if (checked.Played()) checked.Outcome = Play(seat, slot);
+  return checked;
+}
+
 void Match::EndOfRound(PlayOutcome& outcome) {
   const int cardsPerRound = rules_.HandSize * rules_.PlayerCount;
   if (playedThisRound_ != cardsPerRound) return;  // the hands are not empty yet
@@ -251,6 +299,7 @@ void Match::EndOfRound(PlayOutcome& outcome) {
 
 void Match::CloseDeal() {
   dealOver_ = true;
+  inPlay_ = false;
   if (historyCount_ == HistoryLines) {  // fold the history into one line of the totals so far
     history_[0] = total_;
     historyCount_ = 1;

@@ -16,6 +16,15 @@
 //
 // StartDeal is also available in its steps (BeginDeal, SwapBottomJack, DealHands,
 // LayOpening), for a caller that shows them one after the other.
+//
+// Play trusts its caller (the computer players, a search). A play from a caller that
+// cannot vouch for it (a person, a remote seat, a replay) goes through TryPlay or
+// TryPlayCard, which refuse it, changing nothing, and say why:
+//
+//   const CheckedPlay checked = match.TryPlayCard(seat, cardId);
+//   if (checked.Refused != Refusal::None) Log(RefusalText(checked.Refused));
+//
+// What each step did, as events and as each seat may see them: rules/Events.h.
 
 #include <array>
 #include <cstdint>
@@ -44,6 +53,7 @@ struct MatchRules {
   bool PishtiRules = false;
   bool ZingRules = false;
   std::int16_t TargetScore = 150;  // the chosen target: a side wins with a total above it
+  bool operator==(const MatchRules&) const = default;
 };
 MatchRules MatchRulesOf(const Settings& settings);
 
@@ -66,6 +76,7 @@ enum class Capture : std::uint8_t {
 struct PlayOutcome {
   std::int8_t Seat = 0;
   std::int8_t CardId = 0;
+  std::int8_t Slot = 0;            // its place in the hand it left
   vuzla::Capture Capture = Capture::None;
   bool JackBonus = false;          // the bonus capture of a lone jack by a jack
   std::int8_t Taken = 0;           // cards the capture took, the played card among them
@@ -74,12 +85,33 @@ struct PlayOutcome {
   Team RemaindersTo = Team::We;
   bool DealOver = false;           // the deal is scored and closed
   bool MatchOver = false;          // ... and a side won the match
+  bool operator==(const PlayOutcome&) const = default;
+};
+
+// Why a play was refused.
+enum class Refusal : std::uint8_t {
+  None,         // the play is allowed
+  NotDealt,     // no deal has been dealt and opened yet
+  DealOver,     // the deal is over: the next one has to be started
+  NoSuchSeat,   // the seat does not play at this table
+  NotYourTurn,  // another seat is to play
+  NoSuchSlot,   // the hand index is outside the seat's hand
+  CardNotHeld,  // the card is not in the seat's hand
+};
+std::string_view RefusalText(Refusal why);  // for logs, in English
+
+// A checked play: refused (and nothing changed), or played with this outcome.
+struct CheckedPlay {
+  Refusal Refused = Refusal::None;
+  PlayOutcome Outcome{};
+  bool Played() const { return Refused == Refusal::None; }
 };
 
 // One play of the current round, as every seat saw it.
 struct RoundPlay {
   std::uint8_t CardId = 0;
   std::uint8_t Taken = 0;  // cards the capture took, the played card among them; 0 when none
+  bool operator==(const RoundPlay&) const = default;
 };
 
 // The whole match between two deals (and before the first): a deal started from it
@@ -100,6 +132,7 @@ class Match {
  public:
   Match() = default;
   explicit Match(const MatchRules& rules);
+  bool operator==(const Match&) const = default;
 
   // ---- Dealing ----------------------------------------------------------------
   // The whole start of a deal: BeginDeal, then SwapBottomJack while the bottom card
@@ -124,6 +157,15 @@ class Match {
   // empty, the remainders at the end of the deal, and the scoring and closing of
   // the deal. Draws nothing.
   PlayOutcome Play(int seat, int handIndex);
+  // None when Play(seat, handIndex) is a play of the rules: the deal is open, it is
+  // seat's turn and handIndex is within its hand.
+  Refusal CheckPlay(int seat, int handIndex) const;
+  // Play after CheckPlay; a refused play changes nothing.
+  CheckedPlay TryPlay(int seat, int handIndex);
+  // The same with the card named instead of its place in the hand.
+  CheckedPlay TryPlayCard(int seat, int cardId);
+  // Where cardId lies in seat's hand, or -1 when seat does not hold it.
+  int SlotOfCard(int seat, int cardId) const;
 
   // ---- What a seat may see ----------------------------------------------------
   const MatchRules& Rules() const { return rules_; }
@@ -155,6 +197,8 @@ class Match {
   int JacksReturned() const { return jacksReturned_; }
   int LastCapturer() const { return lastCapturer_; }
   bool DealOver() const { return dealOver_; }
+  // The deal is dealt and opened and not over: a card may be played.
+  bool InPlay() const { return inPlay_; }
   bool MatchOver() const { return matchOver_; }
 
   // ---- The deal's and the match's score ---------------------------------------
@@ -221,6 +265,7 @@ class Match {
   bool lastRound_ = false;
   bool firstDealDone_ = false;
   bool dealOver_ = false;
+  bool inPlay_ = false;
   bool matchOver_ = false;
   bool historyReset_ = false;
   MatchResult result_ = MatchResult::None;

@@ -42,6 +42,8 @@ struct SeatView {
   int WeTotal = 0, TheyTotal = 0;
   int MatchTarget = 150;
 
+  bool operator==(const SeatView&) const = default;
+
   // The cards still to be played in this deal, the seat's own included.
   int CardsToPlay() const {
     int held = StockLeft;

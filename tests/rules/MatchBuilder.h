@@ -15,6 +15,7 @@ class MatchBuilder {
   explicit MatchBuilder(MatchRules rules = {}) : match_(rules) {
     match_.firstDealDone_ = true;
     match_.deckPos_ = CardCount;  // the stock is used up unless Stock says otherwise
+    match_.inPlay_ = true;
   }
 
   // Starts from a match as it stands, to change some of it.
