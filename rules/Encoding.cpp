@@ -1,0 +1,188 @@
+#include "rules/Encoding.h"
+
+#include "rules/Bytes.h"
+
+namespace vuzla {
+namespace {
+
+// What each encoding starts with, before the version.
+enum Tag : unsigned { MoveTag = 'M', EventTag = 'E', ViewTag = 'V' };
+
+// One list of fields serves both ways: Writing puts each field out, Reading fills it in.
+struct Writing {
+  ByteWriter out;
+  void I8(const std::int8_t& n) { out.I8(n); }
+  void U8(const std::uint8_t& n) { out.U8(n); }
+  void Bool(const bool& b) { out.Bool(b); }
+  void I16(const std::int16_t& n) { out.I16(n); }
+  void I32(const std::int32_t& n) { out.I32(n); }
+  template <typename E>
+  void Enum(const E& e) {
+    out.U8(static_cast<unsigned>(e));
+  }
+};
+
+struct Reading {
+  ByteReader in;
+  void I8(std::int8_t& n) { n = static_cast<std::int8_t>(in.I8()); }
+  void U8(std::uint8_t& n) { n = static_cast<std::uint8_t>(in.U8()); }
+  void Bool(bool& b) { b = in.Bool(); }
+  void I16(std::int16_t& n) { n = static_cast<std::int16_t>(in.I16()); }
+  void I32(std::int32_t& n) { n = in.I32(); }
+  template <typename E>
+  void Enum(E& e) {
+    e = static_cast<E>(in.U8());
+  }
+};
+
+template <typename IO, typename M>
+void MoveFields(IO& io, M& move) {
+  io.I8(move.Seat);
+  io.I8(move.Card);
+}
+
+template <typename IO, typename E>
+void EventFields(IO& io, E& e) {
+  io.Enum(e.Kind);
+  io.I8(e.Seat);
+  io.I8(e.Card);
+  io.I8(e.Slot);
+  io.I8(e.Count);
+  io.Enum(e.Side);
+  io.Bool(e.JackBonus);
+  io.Bool(e.LastRound);
+  io.Enum(e.Result);
+  io.U8(e.FaceUp);
+  for (auto& card : e.Cards) io.I8(card);
+  for (auto& row : e.Rows)
+    for (auto& n : row) io.I16(n);
+  for (auto& n : e.Points) io.I16(n);
+  for (auto& n : e.Totals) io.I32(n);
+  io.I32(e.Target);
+  io.I8(e.HistoryCount);
+  for (auto& line : e.History)
+    for (auto& n : line) io.I32(n);
+}
+
+template <typename IO, typename V>
+void ViewFields(IO& io, V& v) {
+  io.U8(v.Rules.PlayerCount);
+  io.U8(v.Rules.HandSize);
+  io.Bool(v.Rules.PishtiRules);
+  io.Bool(v.Rules.ZingRules);
+  io.I16(v.Rules.TargetScore);
+  io.I8(v.Seat);
+  io.I8(v.Turn);
+  io.I8(v.FirstSeat);
+  io.I8(v.LastCapturer);
+  io.Bool(v.LastRound);
+  io.Bool(v.DealOver);
+  io.Enum(v.Result);
+  for (auto& hand : v.Hands)
+    for (auto& card : hand) io.I8(card);
+  for (auto& n : v.HandCounts) io.I8(n);
+  for (auto& card : v.Table) io.I8(card);
+  io.I8(v.TableCount);
+  io.I8(v.StockLeft);
+  for (auto& card : v.FaceUpStock) io.I8(card);
+  io.I8(v.FaceUpCount);
+  for (auto& where : v.Where) io.I8(where);
+  for (auto& n : v.Captured) io.U8(n);
+  for (auto& n : v.Bonuses) io.U8(n);
+  for (auto& n : v.JackBonuses) io.U8(n);
+  for (auto& row : v.Rows)
+    for (auto& n : row) io.I16(n);
+  for (auto& n : v.DealPoints) io.I16(n);
+  for (auto& n : v.Totals) io.I32(n);
+  io.I32(v.MatchTarget);
+  io.I8(v.HistoryCount);
+  for (auto& line : v.History)
+    for (auto& n : line) io.I32(n);
+}
+
+template <typename T, typename Fields>
+std::string Encode(Tag tag, const T& value, Fields fields) {
+  Writing io;
+  io.out.U8(tag);
+  io.out.U8(EncodingVersion);
+  fields(io, value);
+  return io.out.Bytes();
+}
+
+template <typename T, typename Fields>
+std::optional<T> Decode(Tag tag, std::string_view bytes, Fields fields) {
+  Reading io{ByteReader(bytes)};
+  if (io.in.U8() != tag || io.in.U8() != EncodingVersion) return std::nullopt;
+  T value;
+  fields(io, value);
+  if (!io.in.Done()) return std::nullopt;
+  return value;
+}
+
+bool Within(int n, int lowest, int highest) { return n >= lowest && n <= highest; }
+bool IsCard(int id) { return Within(id, 0, CardCount - 1); }
+bool IsCardOrHidden(int id) { return id == HiddenCard || IsCard(id); }
+bool IsSide(Team team) { return team == Team::We || team == Team::They; }
+bool IsResult(MatchResult r) { return Within(static_cast<int>(r), 0, static_cast<int>(MatchResult::WeLost)); }
+
+bool Sound(const Event& e) {
+  bool sound = Within(static_cast<int>(e.Kind), 1, EventKinds) && Within(e.Seat, -1, MaxSeats - 1) &&
+               IsCardOrHidden(e.Card) && Within(e.Slot, -1, MaxHandSize - 1) &&
+               Within(e.Count, 0, CardCount) && IsSide(e.Side) && IsResult(e.Result) &&
+               Within(e.HistoryCount, 0, HistoryLines);
+  for (const int card : e.Cards) sound = sound && IsCardOrHidden(card);
+  return sound;
+}
+
+bool Sound(const TableView& v) {
+  const int players = v.Rules.PlayerCount;
+  bool sound = (players == 2 || players == 4) && Within(v.Rules.HandSize, 1, MaxHandSize) &&
+               Within(v.Seat, 0, players - 1) && Within(v.Turn, 0, players - 1) &&
+               Within(v.FirstSeat, 0, players - 1) && Within(v.LastCapturer, 0, players - 1) &&
+               IsResult(v.Result) && Within(v.TableCount, 0, CardCount) &&
+               Within(v.StockLeft, 0, CardCount) &&
+               Within(v.FaceUpCount, 0, static_cast<int>(v.FaceUpStock.size())) &&
+               Within(v.HistoryCount, 0, HistoryLines);
+  for (const auto& hand : v.Hands)
+    for (const int card : hand) sound = sound && IsCardOrHidden(card);
+  for (const int n : v.HandCounts) sound = sound && Within(n, 0, MaxHandSize);
+  for (const int card : v.Table) sound = sound && IsCardOrHidden(card);
+  for (const int card : v.FaceUpStock) sound = sound && IsCardOrHidden(card);
+  for (const int where : v.Where) sound = sound && Within(where, WhereUnknown, WhereStock);
+  return sound;
+}
+
+}  // namespace
+
+std::string EncodeMove(const Move& move) {
+  return Encode(MoveTag, move, [](auto& io, const auto& m) { MoveFields(io, m); });
+}
+
+std::optional<Move> DecodeMove(std::string_view bytes) {
+  std::optional<Move> move = Decode<Move>(MoveTag, bytes, [](auto& io, auto& m) { MoveFields(io, m); });
+  if (move && (!Within(move->Seat, 0, MaxSeats - 1) || !IsCard(move->Card))) return std::nullopt;
+  return move;
+}
+
+std::string EncodeEvent(const Event& event) {
+  return Encode(EventTag, event, [](auto& io, const auto& e) { EventFields(io, e); });
+}
+
+std::optional<Event> DecodeEvent(std::string_view bytes) {
+  std::optional<Event> event = Decode<Event>(EventTag, bytes, [](auto& io, auto& e) { EventFields(io, e); });
+  if (event && !Sound(*event)) return std::nullopt;
+  return event;
+}
+
+std::string EncodeView(const TableView& view) {
+  return Encode(ViewTag, view, [](auto& io, const auto& v) { ViewFields(io, v); });
+}
+
+std::optional<TableView> DecodeView(std::string_view bytes) {
+  std::optional<TableView> view =
+      Decode<TableView>(ViewTag, bytes, [](auto& io, auto& v) { ViewFields(io, v); });
+  if (view && !Sound(*view)) return std::nullopt;
+  return view;
+}
+
+}  // namespace vuzla

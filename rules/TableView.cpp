@@ -1,0 +1,153 @@
+#include "rules/TableView.h"
+
+#include <algorithm>
+
+namespace vuzla {
+namespace {
+
+std::int8_t Byte(int n) { return static_cast<std::int8_t>(n); }
+
+void TakeTable(TableView& view, Team side, const Event& seen) {
+  view.Captured[Index(side)] = static_cast<std::uint8_t>(view.Captured[Index(side)] + seen.Count);
+  view.TableCount = 0;
+  view.Rows = seen.Rows;
+  view.DealPoints = seen.Points;
+}
+
+void TakeStanding(TableView& view, const Event& seen) {
+  view.Totals = seen.Totals;
+  view.MatchTarget = seen.Target;
+  view.HistoryCount = seen.HistoryCount;
+  view.History = seen.History;
+}
+
+}  // namespace
+
+TableView TableViewFor(int seat, const MatchRules& rules) {
+  TableView view;
+  view.Rules = rules;
+  view.Seat = Byte(seat);
+  view.MatchTarget = rules.TargetScore;
+  view.Where.fill(WhereUnknown);
+  for (auto& hand : view.Hands) hand.fill(HiddenCard);
+  return view;
+}
+
+void Apply(TableView& view, const Event& seen) {
+  switch (seen.Kind) {
+    case EventKind::DealBegun: {
+      const TableView fresh = TableViewFor(view.Seat, view.Rules);
+      view.Hands = fresh.Hands;
+      view.HandCounts = {};
+      view.TableCount = 0;
+      view.Where = fresh.Where;
+      view.Captured = {};
+      view.Bonuses = {};
+      view.JackBonuses = {};
+      view.Rows = {};
+      view.DealPoints = {};
+      view.LastCapturer = 0;
+      view.LastRound = false;
+      view.DealOver = false;
+      view.Result = MatchResult::None;
+      view.FirstSeat = view.Turn = seen.Seat;
+      view.StockLeft = CardCount;
+      view.FaceUpStock[0] = seen.Card;
+      view.FaceUpCount = 1;
+      view.Where[seen.Card] = WhereStock;
+      TakeStanding(view, seen);
+      break;
+    }
+    case EventKind::BottomJackBack:
+      view.Where[view.FaceUpStock[0]] = WhereUnknown;
+      view.FaceUpStock[0] = seen.Card;
+      view.Where[seen.Card] = WhereStock;
+      break;
+    case EventKind::HandDealt: {
+      auto& hand = view.Hands[seen.Seat];
+      hand = seen.Cards;
+      view.HandCounts[seen.Seat] = seen.Count;
+      view.StockLeft = Byte(view.StockLeft - seen.Count);
+      for (int i = 0; i < seen.Count; ++i) {
+        const int id = hand[i];
+        if (id == HiddenCard) continue;
+        view.Where[id] = seen.Seat;
+        // A face-up card of the stock has now been dealt.
+        auto* end = view.FaceUpStock.begin() + view.FaceUpCount;
+        if (auto* at = std::find(view.FaceUpStock.begin(), end, id); at != end) {
+          std::copy(at + 1, end, at);
+          --view.FaceUpCount;
+        }
+      }
+      break;
+    }
+    case EventKind::OpeningCard:
+      view.Table[view.TableCount++] = seen.Card;
+      view.Where[seen.Card] = WhereTable;
+      --view.StockLeft;
+      break;
+    case EventKind::JackUnderStock:
+      --view.TableCount;
+      ++view.StockLeft;
+      view.FaceUpStock[view.FaceUpCount++] = seen.Card;
+      view.Where[seen.Card] = WhereStock;
+      break;
+    case EventKind::CardPlayed: {
+      auto& hand = view.Hands[seen.Seat];
+      const int count = view.HandCounts[seen.Seat];
+      std::copy(hand.begin() + seen.Slot + 1, hand.begin() + count, hand.begin() + seen.Slot);
+      hand[count - 1] = HiddenCard;
+      view.HandCounts[seen.Seat] = Byte(count - 1);
+      view.Table[view.TableCount++] = seen.Card;
+      view.Where[seen.Card] = WhereTable;
+      view.Turn = Byte(seen.Seat + 1 == view.Rules.PlayerCount ? 0 : seen.Seat + 1);
+      break;
+    }
+    case EventKind::Capture:
+      view.LastCapturer = seen.Seat;
+      TakeTable(view, seen.Side, seen);
+      break;
+    case EventKind::Bonus:
+      ++view.Bonuses[Index(seen.Side)];
+      if (seen.JackBonus) ++view.JackBonuses[Index(seen.Side)];
+      break;
+    case EventKind::NewHands: view.LastRound = seen.LastRound; break;
+    case EventKind::Remainders: TakeTable(view, seen.Side, seen); break;
+    case EventKind::DealScored:
+      view.Rows = seen.Rows;
+      view.DealPoints = seen.Points;
+      TakeStanding(view, seen);
+      view.DealOver = true;
+      break;
+    case EventKind::MatchDecided: view.Result = seen.Result; break;
+    case EventKind::TargetRaised: view.MatchTarget = seen.Target; break;
+  }
+}
+
+SeatView SeatViewFrom(const TableView& view) {
+  SeatView out;
+  const MatchRules& rules = view.Rules;
+  out.Seat = view.Seat;
+  out.Players = rules.PlayerCount;
+  out.PishtiRules = rules.PishtiRules;
+  out.LastCardMakesNoBonus = rules.PlayerCount == 4 && rules.HandSize == 6;
+  out.HandCount = view.HandCounts[view.Seat];
+  for (int i = 0; i < out.HandCount; ++i) out.Hand[i] = view.Hands[view.Seat][i];
+  out.TableCount = view.TableCount;
+  for (int i = 0; i < out.TableCount; ++i) out.Table[i] = view.Table[i];
+  for (int s = 0; s < out.Players; ++s) out.HandCounts[s] = view.HandCounts[s];
+  out.StockLeft = view.StockLeft;
+  out.LastRound = view.LastRound;
+  out.Where = view.Where;
+  out.LastCapturer = view.LastCapturer;
+  out.WeCards = view.Captured[0];
+  out.TheyCards = view.Captured[1];
+  out.WeDealPoints = view.DealPoints[0];
+  out.TheyDealPoints = view.DealPoints[1];
+  out.WeTotal = view.Totals[0];
+  out.TheyTotal = view.Totals[1];
+  out.MatchTarget = view.MatchTarget;
+  return out;
+}
+
+}  // namespace vuzla
