@@ -1,11 +1,10 @@
 #include "app/Resume.h"
 
-#include <cstring>
-#include <type_traits>
+#include <string_view>
+
+#include "rules/Bytes.h"
 
 namespace vuzla {
-
-static_assert(std::is_trivially_copyable_v<ResumePoint>);
 
 ResumePoint TakeResumePoint(const Game& game, const Random& generator) {
   const MatchStanding standing = game.match().Standing();
@@ -46,23 +45,63 @@ void ResumeAt(Game& game, Random& generator, const ResumePoint& point) {
   game.NewDeal();
 }
 
+namespace {
+
+// The point as bytes: "VZRP" and a version, then every field in order, numbers least
+// significant byte first.
+constexpr std::string_view PointMark = "VZRP";
+constexpr unsigned PointVersion = 1;
+// A point kept before it had an encoding of its own was the struct's bytes as the
+// 64-bit little-endian builds lay it out: the same fields in the same order, with one
+// byte of padding after the three flags.
+constexpr std::size_t OldPointSize = 96;
+
+void WriteFields(ByteWriter& out, const ResumePoint& point) {
+  for (const int n : {point.WeTotal, point.TheyTotal, point.MatchTarget, point.HistoryCount}) out.I32(n);
+  for (const int n : point.WeHistory) out.I32(n);
+  for (const int n : point.TheyHistory) out.I32(n);
+  out.Bool(point.MatchOver);
+  out.Bool(point.HistoryReset);
+  out.Bool(point.FirstDealDone);
+  out.I32(point.LastSeat);
+  for (const std::uint64_t word : point.Generator) out.U64(word);
+}
+
+void ReadFields(ByteReader& in, ResumePoint& point, bool padded) {
+  for (int* n : {&point.WeTotal, &point.TheyTotal, &point.MatchTarget, &point.HistoryCount}) *n = in.I32();
+  for (int& n : point.WeHistory) n = in.I32();
+  for (int& n : point.TheyHistory) n = in.I32();
+  point.MatchOver = in.Bool();
+  point.HistoryReset = in.Bool();
+  point.FirstDealDone = in.Bool();
+  if (padded) in.U8();
+  point.LastSeat = in.I32();
+  for (std::uint64_t& word : point.Generator) word = in.U64();
+}
+
+}  // namespace
+
 std::string EncodeResumePoint(const ResumePoint& point) {
-  std::string bytes(sizeof point, '\0');
-  std::memcpy(bytes.data(), &point, sizeof point);
-  return bytes;
+  ByteWriter out;
+  for (const char c : PointMark) out.U8(static_cast<unsigned char>(c));
+  out.U8(PointVersion);
+  WriteFields(out, point);
+  return out.Bytes();
 }
 
 std::optional<ResumePoint> DecodeResumePoint(const std::string& bytes, const Settings& settings) {
-  if (bytes.size() != sizeof(ResumePoint)) return std::nullopt;
   ResumePoint point;
-  std::memcpy(&point, bytes.data(), sizeof point);
-  // Booleans must be 0 or 1 before they are read as booleans.
-  unsigned char flags[4];
-  std::memcpy(&flags[0], &point.MatchOver, 1);
-  std::memcpy(&flags[1], &point.HistoryReset, 1);
-  std::memcpy(&flags[2], &point.FirstDealDone, 1);
-  for (int i = 0; i < 3; ++i)
-    if (flags[i] > 1) return std::nullopt;
+  ByteReader in(bytes);
+  if (bytes.starts_with(PointMark)) {
+    for (std::size_t i = 0; i < PointMark.size(); ++i) in.U8();
+    if (in.U8() != PointVersion) return std::nullopt;
+    ReadFields(in, point, false);
+  } else if (bytes.size() == OldPointSize) {
+    ReadFields(in, point, true);
+  } else {
+    return std::nullopt;
+  }
+  if (!in.Done()) return std::nullopt;
   constexpr int Far = 1 << 20;  // far above any total a match reaches
   const auto within = [](int n, int lowest, int highest) { return n >= lowest && n <= highest; };
   bool sound = within(point.WeTotal, 0, Far) && within(point.TheyTotal, 0, Far) &&

@@ -12,7 +12,7 @@
 
 namespace vuzla {
 
-// The match between two deals. Plain values only, so that it is kept as its bytes.
+// The match between two deals.
 struct ResumePoint {
   int WeTotal = 0;
   int TheyTotal = 0;
@@ -33,8 +33,9 @@ ResumePoint TakeResumePoint(const Game& game, const Random& generator);
 // Instead of StartMatch: the scores and the generator as they were, then the next deal.
 void ResumeAt(Game& game, Random& generator, const ResumePoint& point);
 
-// The point as bytes, and back; nothing when the bytes are not a point a game of these
-// settings could have reached.
+// The point as bytes, field by field after a mark and a version, and back; nothing when
+// the bytes are not a point a game of these settings could have reached. The bytes of
+// a point kept before this encoding, the struct's own, are read too.
 std::string EncodeResumePoint(const ResumePoint& point);
 std::optional<ResumePoint> DecodeResumePoint(const std::string& bytes, const Settings& settings);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -162,6 +163,10 @@ TEST_P(ResumeTest, TheNextDealIsDealtAndPlayedTheSameWay) {
   EXPECT_EQ(resumed.Play.match().Result(), original.Play.match().Result());
 }
 
+// Where the first of the three flags lies in a point's bytes: after the mark, the
+// version and fifteen numbers.
+constexpr std::size_t FirstFlag = 4 + 1 + 15 * 4;
+
 TEST_P(ResumeTest, DamagedPointsAreRefused) {
   sim::SimOptions options;
   options.Variant = GetParam().Variant;
@@ -184,8 +189,108 @@ TEST_P(ResumeTest, DamagedPointsAreRefused) {
   }
   std::string bytes = EncodeResumePoint(good);
   EXPECT_FALSE(DecodeResumePoint(bytes + "x", settings).has_value()) << "another layout";
-  bytes[offsetof(ResumePoint, MatchOver)] = 7;
+  bytes[FirstFlag] = 7;
   EXPECT_FALSE(DecodeResumePoint(bytes, settings).has_value()) << "a flag that is no flag";
+}
+
+// A point written before the point had an encoding of its own: the struct's bytes, with
+// a stray byte in the padding after the flags.
+std::string OldPoint() {
+  const std::string hex =
+      "7b000000" "57000000" "96000000" "03000000"                  // totals, target, lines
+      "28000000" "32000000" "21000000" "00000000" "00000000"       // We's history
+      "1e000000" "14000000" "25000000" "00000000" "00000000"       // They's history
+      "00" "00" "01" "a5"                                          // flags, padding
+      "03000000"                                                   // last seat
+      "efcdab8967452301" "0200000000000000" "0300000000000000" "1032547698badcfe";
+  std::string bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  return bytes;
+}
+
+ResumePoint PointOfOldPoint() {
+  ResumePoint p;
+  p.WeTotal = 123;
+  p.TheyTotal = 87;
+  p.MatchTarget = 150;
+  p.HistoryCount = 3;
+  p.WeHistory = {40, 50, 33, 0, 0};
+  p.TheyHistory = {30, 20, 37, 0, 0};
+  p.FirstDealDone = true;
+  p.LastSeat = 3;
+  p.Generator = {0x0123456789abcdefULL, 2, 3, 0xfedcba9876543210ULL};
+  return p;
+}
+
+bool SamePoint(const ResumePoint& a, const ResumePoint& b) {
+  return a.WeTotal == b.WeTotal && a.TheyTotal == b.TheyTotal && a.MatchTarget == b.MatchTarget &&
+         a.HistoryCount == b.HistoryCount && a.WeHistory == b.WeHistory && a.TheyHistory == b.TheyHistory &&
+         a.MatchOver == b.MatchOver && a.HistoryReset == b.HistoryReset && a.FirstDealDone == b.FirstDealDone &&
+         a.LastSeat == b.LastSeat && a.Generator == b.Generator;
+}
+
+TEST(ResumePointBytesTest, AreWrittenFieldByFieldAfterAMarkAndAVersion) {
+  // Every field at its place, numbers least significant byte first, whatever the
+  // compiler makes of the struct.
+  const std::string expected =
+      "565a5250" "01"                                              // VZRP, version 1
+      "7b000000" "57000000" "96000000" "03000000"                  // totals, target, lines
+      "28000000" "32000000" "21000000" "00000000" "00000000"       // We's history
+      "1e000000" "14000000" "25000000" "00000000" "00000000"       // They's history
+      "00" "00" "01"                                               // flags
+      "03000000"                                                   // last seat
+      "efcdab8967452301" "0200000000000000" "0300000000000000" "1032547698badcfe";
+  std::string hex;
+  for (const char c : EncodeResumePoint(PointOfOldPoint())) {
+    char two[3];
+    std::snprintf(two, sizeof two, "%02x", static_cast<unsigned char>(c));
+    hex += two;
+  }
+  EXPECT_EQ(hex, expected);
+}
+
+TEST(ResumePointBytesTest, APointKeptAsTheStructsBytesIsStillRead) {
+  const Settings settings = sim::SettingsFor(sim::SimOptions{});
+  const std::optional<ResumePoint> point = DecodeResumePoint(OldPoint(), settings);
+  ASSERT_TRUE(point.has_value());
+  EXPECT_TRUE(SamePoint(*point, PointOfOldPoint()));
+
+  // Through a kept file as the earlier version wrote it, and kept again in the new form.
+  testing::ScratchFolder home{"vuzla-old-point"};
+  setenv("XDG_STATE_HOME", home.Path.c_str(), 1);
+  KeptFiles files{[](const std::string& line) { ADD_FAILURE() << line; }};
+  SavedMatch saved;
+  saved.MatchValue = OldPoint();
+  ASSERT_TRUE(SaveMatch(files, saved));
+  const std::optional<SavedMatch> loaded = LoadSavedMatch(files);
+  ASSERT_TRUE(loaded.has_value());
+  const std::optional<ResumePoint> back = DecodeResumePoint(loaded->MatchValue, settings);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_TRUE(SamePoint(*back, PointOfOldPoint()));
+  const std::optional<ResumePoint> again = DecodeResumePoint(EncodeResumePoint(*back), settings);
+  ASSERT_TRUE(again.has_value());
+  EXPECT_TRUE(SamePoint(*again, PointOfOldPoint()));
+
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  std::string badFlag = OldPoint();
+  badFlag[56] = 2;
+  std::string pastTheTable = OldPoint();
+  pastTheTable[60] = 4;
+  std::string laterVersion = EncodeResumePoint(PointOfOldPoint());
+  laterVersion[4] = 2;
+  const Case refused[] = {
+      {"a byte short", OldPoint().substr(1)},
+      {"a flag that is no flag", badFlag},
+      {"a seat past the table", pastTheTable},
+      {"a later version of the encoding", laterVersion},
+      {"the mark alone", "VZRP"},
+      {"nothing", ""},
+  };
+  for (const Case& c : refused) EXPECT_FALSE(DecodeResumePoint(c.bytes, settings).has_value()) << c.what;
 }
 
 // Ending the game: in the middle of a match it is kept with its totals and target and
