@@ -3,14 +3,17 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "match/Game.h"
 #include "rules/Computer.h"
+#include "rules/Events.h"
 #include "rules/Expert.h"
 #include "rules/Match.h"
 #include "rules/Players.h"
 #include "rules/Random.h"
+#include "rules/TableView.h"
 #include "tools/sim/Simulator.h"
 
 namespace vuzla {
@@ -63,6 +66,57 @@ void BM_RulesOnlyDeal(benchmark::State& state, const char* variant, int players)
 BENCHMARK_CAPTURE(BM_RulesOnlyDeal, vuzla4, "vuzla", 4);
 BENCHMARK_CAPTURE(BM_RulesOnlyDeal, pishti2, "pishti", 2);
 BENCHMARK_CAPTURE(BM_RulesOnlyDeal, zing4, "zing", 4);
+
+// Whole deals as a table that takes its moves from outside would play them: each play
+// checked and named by its card, the events of every step made, and every seat's share
+// folded into its view; beside them the same deals on the trusted Play alone. The cards
+// are ChooseCard's. Items per second = deals per second.
+void BM_DealOnTheRules(benchmark::State& state, bool checkedWithEvents) {
+  Match match(MatchRulesOf(sim::SettingsFor(Options("vuzla", 4))));
+  Random random(12345);
+  auto draw = [&random] { return random.Unit(); };
+  const int players = match.Rules().PlayerCount;
+  std::array<TableView, MaxSeats> views{};
+  for (int s = 0; s < players; ++s) views[s] = TableViewFor(s, match.Rules());
+  EventList events;
+  const auto tell = [&] {
+    if (!checkedWithEvents) return;
+    for (const Event& event : events.Items())
+      for (int s = 0; s < players; ++s) Apply(views[s], SeenBy(event, s));
+    events.Clear();
+  };
+  for (auto _ : state) {
+    match.BeginDeal(draw);
+    if (checkedWithEvents) EventsOfBeginDeal(match, events);
+    tell();
+    while (match.BottomIsJack()) {
+      match.SwapBottomJack(draw);
+      if (checkedWithEvents) EventsOfSwapBottomJack(match, events);
+      tell();
+    }
+    match.DealHands();
+    if (checkedWithEvents) EventsOfDealHands(match, events);
+    tell();
+    const int jacks = match.LayOpening();
+    if (checkedWithEvents) EventsOfLayOpening(match, jacks, events);
+    tell();
+    while (!match.DealOver()) {
+      const int seat = match.Turn();
+      const int slot = ChooseCard(match, seat, draw);
+      if (checkedWithEvents) {
+        const CheckedPlay checked = match.TryPlayCard(seat, match.HandOf(seat)[slot]);
+        EventsOfPlay(match, checked.Outcome, events);
+        tell();
+      } else {
+        benchmark::DoNotOptimize(match.Play(seat, slot));
+      }
+    }
+    benchmark::DoNotOptimize(views);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK_CAPTURE(BM_DealOnTheRules, trusted, false);
+BENCHMARK_CAPTURE(BM_DealOnTheRules, checked_with_events, true);
 
 // What a search does at every node: copy the match and play one card of it. The
 // positions are those of a whole deal, played through once before the measurement.
