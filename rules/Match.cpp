@@ -1,5 +1,6 @@
 #include "rules/Match.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -104,10 +105,19 @@ void Match::BeginDeal(UnitSource draw) {
   inPlay_ = false;
   result_ = MatchResult::None;
 
+  // A card already in the stock is drawn again. A source stuck on taken cards (a
+  // generator in a state it can never reach, such as all zero, gives one value for
+  // ever) would draw without end: after far more misses in a row than a fair source
+  // ever makes (the last card misses 4096 times in a row about once in 10^35
+  // shuffles), the lowest card not yet in the stock is taken instead.
+  constexpr int MostMisses = 4096;
   std::array<bool, CardCount> taken{};
+  int misses = 0;
   for (int n = 0; n < CardCount;) {
-    const int c = static_cast<int>(draw() * CardCount);
-    if (taken[c]) continue;  // already in the stock: draw again
+    int c = std::clamp(static_cast<int>(draw() * CardCount), 0, CardCount - 1);
+    if (taken[c] && ++misses < MostMisses) continue;
+    if (taken[c]) c = static_cast<int>(std::find(taken.begin(), taken.end(), false) - taken.begin());
+    misses = 0;
     taken[c] = true;
     deck_[n++] = static_cast<std::uint8_t>(c);
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -343,6 +344,31 @@ TEST(MatchTest, StartDealKeepsThePackAndBothJackRules) {
         EXPECT_EQ(match.CapturedCount(Team::We) + match.CapturedCount(Team::They), CardCount);
       }
     }
+  }
+}
+
+// A source that gives one value for ever, as a generator restored to the all-zero
+// state does, still shuffles a whole pack and deals: the shuffle never draws without end.
+TEST(MatchTest, AStuckSourceStillShufflesAWholePack) {
+  Random zero(1);
+  zero.Restore({0, 0, 0, 0});
+  auto fromZero = [&zero] { return zero.Unit(); };
+  const double stuck[] = {0.0, 0.5, 0.9999};
+  for (int source = 0; source < 4; ++source) {
+    SCOPED_TRACE(source == 3 ? std::string("all-zero generator") : "always " + std::to_string(stuck[source]));
+    const double value = source < 3 ? stuck[source] : 0;
+    auto constant = [value] { return value; };
+    Match match(RulesFor(4));
+    if (source == 3) {
+      match.StartDeal(fromZero);
+    } else {
+      match.StartDeal(constant);
+    }
+    std::vector<int> pack(match.Stock().begin(), match.Stock().end());
+    std::sort(pack.begin(), pack.end());
+    for (int id = 0; id < CardCount; ++id) ASSERT_EQ(pack[id], id);
+    EXPECT_EQ(match.HandCount(match.FirstSeat()), 6);
+    EXPECT_EQ(match.Table().size(), 4u);
   }
 }
 
