@@ -66,10 +66,15 @@ void WriteFileBytes(const fs::path& target, std::span<const std::uint8_t> bytes)
   const bool exists = ::stat(path.c_str(), &existing) == 0;
   if (exists && !S_ISREG(existing.st_mode)) {
     // A device or a FIFO (standard output, /dev/null) is written into as it is; it
-    // cannot be replaced by a file.
+    // cannot be replaced by a file. It is opened without waiting: a FIFO that no
+    // program reads fails at once instead of blocking for ever.
     errno = 0;
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.Get() < 0 && errno == ENXIO && S_ISFIFO(existing.st_mode))
+      throw ArchiveError("cannot write " + target.string() + " (it is a FIFO that no program reads)");
     if (file.Get() < 0) Fail("write", target);
+    const int flags = ::fcntl(file.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) Fail("write", target);
     if (!WriteAll(file.Get(), bytes) || !file.Close()) Fail("write", target);
     return;
   }

@@ -19,7 +19,8 @@ namespace vuzla {
 // is left as it was, and ArchiveError names the path and the reason. A file that is
 // replaced keeps its permissions; a new one gets the usual ones (0666 less the umask).
 // A link is written through to its file; a device or a FIFO (standard output,
-// /dev/null) is written into directly, since it cannot be replaced.
+// /dev/null) is written into directly, since it cannot be replaced; a FIFO that no
+// program reads is refused at once rather than waited for.
 void WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // Writes a file that must not exist yet (a link is never followed), without the cost of

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -251,6 +253,34 @@ TEST_F(ToolTest, CreateRefusesFifosDevicesAndHugeFilesBeforeReadingAny) {
     ExpectOneLineReason(run, c.Reason);
     EXPECT_FALSE(fs::exists(Folder / "x.pak"));
   }
+}
+
+// A FIFO as the file to write: with no program reading it, extract and create fail at
+// once (an open that waited would block the tool for ever); with a reader it gets the
+// bytes, as standard output does.
+TEST_F(ToolTest, AFifoTargetFailsAtOnceUnlessSomethingReadsIt) {
+  const fs::path tree = MakeTree("tree");
+  const fs::path pak = Folder / "X.pak";
+  ASSERT_EQ(Run("create " + Quoted(pak) + " " + Quoted(tree)).Status, 0);
+  const fs::path fifo = Folder / "pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& args :
+       {"extract " + Quoted(pak) + " 5 " + Quoted(fifo), "create " + Quoted(fifo) + " " + Quoted(tree)}) {
+    SCOPED_TRACE(args);
+    const ToolRun run = Run(args);
+    EXPECT_EQ(run.Status, 1);
+    ExpectOneLineReason(run, "a FIFO that no program reads");
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+  }
+  // A reader is there before the tool opens the FIFO; the entry fits the pipe's buffer.
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const ToolRun read = Run("extract " + Quoted(pak) + " 1 " + Quoted(fifo));
+  char got[64] = {};
+  const ssize_t size = ::read(reader, got, sizeof got);
+  close(reader);
+  EXPECT_EQ(read.Status, 0) << read.Err;
+  EXPECT_GT(size, 0);
 }
 
 // Names come from outside: control characters never reach the terminal raw, and every
