@@ -105,6 +105,11 @@ int Application::Run(const Settings& settings, const std::optional<SavedMatch>& 
     if (kept != before) SaveOptions(kept_, kept);
   }
   Shutdown();
+  if (options_.ScreenshotFrame > framesShown_) {
+    std::cerr << "The screenshot was not saved: the game ended after " << framesShown_ << " frames, before frame "
+              << options_.ScreenshotFrame << std::endl;
+    screenshotFailed_ = true;
+  }
   return screenshotFailed_ ? 1 : 0;
 }
 
@@ -322,6 +327,13 @@ bool Application::ProcessPendingEvents() {
 // it is complete on the disk. A failure is reported and ends the run with status 1 once
 // the game is over.
 void Application::SaveScreenshot() {
+  // Looked at again now: the file may have become something else while the game ran.
+  if (const std::string problem = ScreenshotTargetProblem(options_.ScreenshotFile, OwnFiles(AppPath));
+      !problem.empty()) {
+    std::cerr << "The screenshot was not saved: " << problem << std::endl;
+    screenshotFailed_ = true;
+    return;
+  }
   try {
     const bool bitmap = fs::path(options_.ScreenshotFile).extension() == ".bmp";
     WriteFileBytes(options_.ScreenshotFile,

@@ -1,8 +1,15 @@
 #include "app/CommandLine.h"
 
+#include <sys/stat.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <system_error>
+
+#include "archive/FileBytes.h"
+#include "archive/zorPAK.h"
+#include "rules/Settings.h"
+#include "setup/DialogModule.h"
 
 namespace vuzla {
 namespace {
@@ -93,7 +100,26 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       error = "unknown option \"" + option + "\"";
     }
   }
+  if (error.empty() && options.FrameLimit && options.ScreenshotFrame > *options.FrameLimit)
+    error = "--screenshot-at " + std::to_string(options.ScreenshotFrame) + " asks for a frame after the last of --frames " +
+            std::to_string(*options.FrameLimit);
   return parsed;
+}
+
+std::vector<std::string> OwnFiles(const std::string& programFolder) {
+  return {"/proc/self/exe", programFolder + DefaultDialogSettings().PakFileName, programFolder + DialogModuleFile};
+}
+
+std::string ScreenshotTargetProblem(const std::string& file, const std::vector<std::string>& ownFiles) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return {};  // not there yet: it is made
+  if (!S_ISREG(status.st_mode))
+    return "\"" + PrintableName(file) + "\" is " + FileKindText(status.st_mode) + ", not a file a picture can replace";
+  const FileIdentity target{status.st_dev, status.st_ino};
+  for (const std::string& own : ownFiles)
+    if (IdentityOf(own) == target)
+      return "\"" + PrintableName(file) + "\" is one of the game's own files; the screenshot would destroy it";
+  return {};
 }
 
 std::string UsageText() {

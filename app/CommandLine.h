@@ -29,6 +29,15 @@ struct ParsedCommandLine {
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
+// The files the game itself is made of, in the program's folder (ending in a
+// separator): the program, its archive and its dialog module.
+std::vector<std::string> OwnFiles(const std::string& programFolder);
+
+// Why the screenshot cannot be written to `file`, or empty when it can: it must be a
+// regular file or not be there yet, and none of `ownFiles` under any name (a link, a
+// hard link, another spelling of the path: the same device and inode).
+std::string ScreenshotTargetProblem(const std::string& file, const std::vector<std::string>& ownFiles);
+
 // The text of --help.
 std::string UsageText();
 

@@ -34,6 +34,15 @@ int main(int argc, char** argv) {
     std::cerr << "vuzla: " << command.Error << "\n\n" << vuzla::UsageText();
     return 2;
   }
+  // The game's own files are refused as the screenshot's file before anything starts.
+  const std::string folder = vuzla::ProgramFolder(argv[0]);
+  if (const vuzla::LaunchOptions& options = command.Options; !options.ScreenshotFile.empty()) {
+    const std::string problem = vuzla::ScreenshotTargetProblem(options.ScreenshotFile, vuzla::OwnFiles(folder));
+    if (!problem.empty()) {
+      std::cerr << "vuzla: --screenshot-at: " << problem << std::endl;
+      return 2;
+    }
+  }
   if (const std::string missing = vuzla::MissingDisplayText(!command.Options.SkipDialog); !missing.empty()) {
     std::cerr << missing << std::endl;
     return 1;
@@ -41,7 +50,6 @@ int main(int argc, char** argv) {
 
   // The dialog's module is loaded only when the dialog or a message box is shown; its
   // toolkit lives on while the game runs: the game keeps its events flowing.
-  const std::string folder = vuzla::ProgramFolder(argv[0]);
   const vuzla::DialogEntries* dialog = nullptr;
   const vuzla::MessageSink showMessage = [&folder](const std::string& text) {
     std::string error;

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "archive/FileBytes.h"
 #include "tools/sim/Simulator.h"
 
 namespace {
@@ -170,7 +171,7 @@ int main(int argc, char** argv) {
   }
   if (help) {
     std::fputs(UsageText, stdout);
-    return 0;
+    return vuzla::StandardOutputReached("vuzla-strength-table") ? 0 : 1;
   }
   const int lowerMatches = table->LowerMatches;
   const int expertMatches = table->ExpertMatches;
@@ -260,5 +261,5 @@ int main(int argc, char** argv) {
     std::printf("%-8s %10zu %12.1f %12.1f %12.1f\n", std::string(StrengthName(strength)).c_str(),
                 v.size(), mean, p99, max);
   }
-  return 0;
+  return vuzla::StandardOutputReached("vuzla-strength-table") ? 0 : 1;
 }

@@ -22,4 +22,14 @@ for wrong in '--bogus' '--matches' '--matches x' '--matches 0' '--threads -3' \
   grep -q '^usage: vuzla-strength-table' "$scratch/err" || { echo "$wrong: no usage"; exit 1; }
   [ ! -s "$scratch/out" ] || { echo "$wrong: wrote to standard output"; exit 1; }
 done
+# Output that never arrives (a full disk, a closed output) is a failure, with a reason.
+for output in full closed; do
+  for args in '--help' '--matches 2 --expert-matches 2 --threads 2 --setups zing2 --pairs hard-normal'; do
+    # shellcheck disable=SC2086  # each case is several words
+    if [ "$output" = full ]; then "$program" $args >/dev/full 2>"$scratch/err"; else "$program" $args >&- 2>"$scratch/err"; fi
+    rc=$?
+    [ "$rc" -eq 1 ] || { echo "$args to a $output output: exit $rc"; exit 1; }
+    grep -q 'cannot write the output' "$scratch/err" || { echo "$args to a $output output: no reason"; exit 1; }
+  done
+done
 echo "options checked"

@@ -53,6 +53,7 @@ TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
       {{"--frames", "1.5"}, "--frames needs a whole number"},
       {{"--screenshot-at", "5"}, "--screenshot-at needs a value"},
       {{"--screenshot-at", "frame", "x.png"}, "--screenshot-at needs a whole number"},
+      {{"--screenshot-at", "6", "x.png", "--frames", "5"}, "asks for a frame after the last of --frames 5"},
       {{"--window-size"}, "--window-size needs a value"},
       {{"--window-size", "1920"}, "needs a size such as 1920x1080, not \"1920\""},
       {{"--window-size", "0x600"}, "not \"0x600\""},

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -325,11 +326,68 @@ TEST(ProgramRun, AScreenshotOnAFullDiskIsNotWrittenAndTheRunFails) {
   EXPECT_TRUE(scratch.IsEmpty()) << scratch.Listing();
 }
 
+// The screenshot's file is refused before the game starts when it is one of the game's
+// own files under any name, or no file a picture can replace; nothing is written to it.
+TEST(ProgramRun, AScreenshotIsNeverWrittenOverTheGameOrIntoAFifoOrDevice) {
+  Folder scratch("scratch");
+  Folder installed("installed");
+  const fs::path program = InstallCopy(installed, ReadFile(VUZLA_TEST_ARCHIVE));
+  const fs::path archive = installed.Path / "res106.pak";
+  fs::create_hard_link(archive, installed.Path / "archive.png");
+  fs::create_symlink(program, installed.Path / "program.png");
+  ASSERT_EQ(mkfifo((installed.Path / "pipe.png").c_str(), 0600), 0);
+  const std::string archiveBytes = ReadFile(archive);
+  const std::string programBytes = ReadFile(program);
+  const struct {
+    fs::path Target;
+    const char* Reason;
+  } cases[] = {
+      {archive, "one of the game's own files"},
+      {installed.Path / "archive.png", "one of the game's own files"},
+      {installed.Path / "program.png", "one of the game's own files"},
+      {installed.Path / "." / "vuzla", "one of the game's own files"},
+      {installed.Path / "pipe.png", "is a FIFO"},
+      {"/dev/null", "is a device"},
+      {installed.Path, "is a folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Target.string());
+    const Outcome outcome =
+        RunToEnd(program, {"--no-dialog", "--frames", "3", "--screenshot-at", "2", c.Target.string()}, scratch);
+    EXPECT_EQ(outcome.ExitCode, 2) << outcome.Errors;
+    EXPECT_NE(outcome.Errors.find(c.Reason), std::string::npos) << outcome.Errors;
+  }
+  EXPECT_EQ(ReadFile(archive), archiveBytes);
+  EXPECT_EQ(ReadFile(program), programBytes);
+  EXPECT_TRUE(scratch.IsEmpty()) << scratch.Listing();
+}
+
+// A screenshot of a frame the game never shows (the player left before it) is reported.
+TEST(ProgramRun, AScreenshotOfAFrameThatNeverCameIsAFailure) {
+  Folder scratch("scratch");
+  Folder shots("shots");
+  const fs::path shot = shots.Path / "late.png";
+  const ProgramProcess game(VUZLA_GAME, {"--no-dialog", "--screenshot-at", "100000", shot.string()}, scratch,
+                            {{"VUZLA_STARTUP_TIMES", "1"}});
+  // Left once the first frame has shown, as a player who closes the window.
+  const auto shown = [&] { return ReadFile(scratch.Path.string() + ".stderr").find("first frame shown") != std::string::npos; };
+  for (int wait = 0; wait < 600 && !shown(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  game.Signal(SIGTERM);
+  const Outcome outcome = game.Wait();
+  EXPECT_EQ(outcome.ExitCode, 1) << outcome.Errors;
+  EXPECT_NE(outcome.Errors.find("before frame 100000"), std::string::npos) << outcome.Errors;
+  EXPECT_FALSE(fs::exists(shot));
+}
+
 // Output that does not reach its destination is a failure, never status 0: the game's
 // help and the simulator's lines, to a full disk and to a closed output.
 TEST(ProgramRun, OutputThatCannotBeWrittenIsAFailure) {
   const std::vector<std::vector<const char*>> commands{
-      {VUZLA_GAME, "--help"}, {VUZLA_SIM, "--help"}, {VUZLA_SIM, "--deals", "2", "--seed", "3"}};
+      {VUZLA_GAME, "--help"},
+      {VUZLA_SIM, "--help"},
+      {VUZLA_SIM, "--deals", "2", "--seed", "3"},
+      {VUZLA_SIM, "--rules-only", "--deals", "2"},
+      {VUZLA_SIM, "--matches", "1", "--target", "100"}};
   for (const auto& command : commands) {
     for (const bool closed : {false, true}) {
       SCOPED_TRACE(std::string(command[0]) + " " + command[1] + (closed ? ", closed output" : ", /dev/full"));

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
       std::puts(MatchJson(record).c_str());
     }
     std::fprintf(stderr, "%s\n", WinShareText(wins, options->Matches).c_str());
-    return 0;
+    return vuzla::StandardOutputReached("vuzla-sim") ? 0 : 1;
   }
 
   const auto start = std::chrono::steady_clock::now();
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fprintf(stderr, "%d deals in %.3f s: %.0f deals per second\n", options->Deals, seconds,
                  options->Deals / seconds);
-    return 0;
+    return vuzla::StandardOutputReached("vuzla-sim") ? 0 : 1;
   }
   Simulator simulator(*options);
   for (int deal = 1; deal <= options->Deals; ++deal) {
