@@ -52,11 +52,14 @@ void MatchKeeping::AfterFrame(const Game& game, const Random& generator) {
   if (const std::optional<ClosedDeal> deal = watch_.Look(game)) {
     OnDeal(*deal);
     point_ = TakeResumePoint(game, generator);
+    nextMatchBegun_ = false;
+  } else if (point_.MatchOver && !game.match().MatchOver()) {
+    nextMatchBegun_ = true;
   }
 }
 
 void MatchKeeping::Leave() {
-  if (point_.MatchOver) {
+  if (point_.MatchOver && !nextMatchBegun_) {
     ForgetSavedMatch(files_);
     return;
   }
@@ -65,11 +68,13 @@ void MatchKeeping::Leave() {
   saved.Generator = point_.Generator;
   saved.MatchValue = EncodeResumePoint(point_);
   saved.Deals = pending_;
-  saved.WeTotal = point_.WeTotal;
-  saved.TheyTotal = point_.TheyTotal;
-  // Before the first deal has been laid out the target is not set yet: it is the one
-  // a new match starts with.
-  saved.Target = point_.FirstDealDone ? point_.MatchTarget : Match(MatchRulesOf(settings_)).MatchTarget();
+  // Continued from a decided match, the point deals the first deal of the next one.
+  const bool fresh = !point_.FirstDealDone || point_.MatchOver;
+  saved.WeTotal = fresh ? 0 : point_.WeTotal;
+  saved.TheyTotal = fresh ? 0 : point_.TheyTotal;
+  // Before a match's first deal has been laid out its target is not set yet: it is the
+  // one a new match starts with.
+  saved.Target = fresh ? Match(MatchRulesOf(settings_)).MatchTarget() : point_.MatchTarget;
   SaveMatch(files_, saved);
 }
 

@@ -46,9 +46,11 @@ class MatchKeeping {
   // the kept match and starts a new tally for the next match.
   void OnDeal(const ClosedDeal& deal);
   // Looks at the game after a frame: a deal that has just closed is counted, and the
-  // match as it stands between deals becomes the point to continue from.
+  // match as it stands between deals becomes the point to continue from. After a
+  // deciding deal that point starts the next match, once the player has gone on to it.
   void AfterFrame(const Game& game, const Random& generator);
-  // The game ends: a match in the middle is kept, a decided one leaves nothing.
+  // The game ends: a match in the middle is kept, the next one too once its first deal
+  // is dealt; a decided match left on its score page leaves nothing.
   void Leave();
 
   const MatchTally& Pending() const { return pending_; }
@@ -59,6 +61,7 @@ class MatchKeeping {
   TallyKey key_;
   MatchTally pending_;
   ResumePoint point_;
+  bool nextMatchBegun_ = false;  // point_ is a decided match and the next one is dealt
   DealWatch watch_;
 };
 

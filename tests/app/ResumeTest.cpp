@@ -294,7 +294,8 @@ TEST(ResumePointBytesTest, APointKeptAsTheStructsBytesIsStillRead) {
 }
 
 // Ending the game: in the middle of a match it is kept with its totals and target and
-// offered again; once a match is decided nothing is left to continue.
+// offered again; once a match is decided nothing is left to continue, until the player
+// goes on to the next match, which is kept in its turn.
 TEST(LeaveTest, AMatchInTheMiddleIsKeptAndADecidedOneIsNot) {
   testing::ScratchFolder home{"vuzla-leave"};
   setenv("HOME", home.Path.c_str(), 1);
@@ -348,6 +349,36 @@ TEST(LeaveTest, AMatchInTheMiddleIsKeptAndADecidedOneIsNot) {
   ASSERT_EQ(statistics.Tallies().size(), 1u);
   EXPECT_EQ(statistics.Tallies().begin()->second.Deals.Deals, deals);
   EXPECT_EQ(statistics.Tallies().begin()->second.Played, 1);
+
+  // The match after it, in the same run, is kept like the first: from its first deal,
+  // dealt the same way, with nothing of the decided one.
+  const auto cardsDealt = [&settings](const Game& played) {
+    std::vector<std::vector<int>> cards{{played.match().Table().begin(), played.match().Table().end()}};
+    for (int seat = 0; seat < settings.PlayerCount; ++seat)
+      cards.emplace_back(played.match().HandOf(seat).begin(), played.match().HandOf(seat).end());
+    return cards;
+  };
+  next.Frame();  // the click on the score page deals the next match's first deal
+  ASSERT_FALSE(next.Play.match().MatchOver());
+  const std::vector<std::vector<int>> firstDeal = cardsDealt(next.Play);
+  for (int frame = 0; frame < 600; ++frame) next.Frame();
+  ASSERT_NE(cardsDealt(next.Play), firstDeal) << "cards were played";
+  keeping->Leave();
+  saved = LoadSavedMatch(files);
+  ASSERT_TRUE(saved.has_value()) << "the next match is lost";
+  EXPECT_EQ(saved->WeTotal, 0);
+  EXPECT_EQ(saved->TheyTotal, 0);
+  EXPECT_EQ(saved->Target, 150);
+  EXPECT_EQ(saved->Deals.Deals, 0);
+  const std::optional<ResumePoint> nextPoint = DecodeResumePoint(saved->MatchValue, settings);
+  ASSERT_TRUE(nextPoint.has_value());
+  Table again(settings, 31);
+  ResumeAt(again.Play, again.Services.Generator, *nextPoint);
+  EXPECT_EQ(cardsDealt(again.Play), firstDeal);
+  EXPECT_EQ(again.Play.match().Total(Team::We), 0);
+  EXPECT_EQ(again.Play.match().Total(Team::They), 0);
+  EXPECT_EQ(again.Play.match().MatchTarget(), 150);
+  EXPECT_EQ(again.Play.match().HistoryCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
