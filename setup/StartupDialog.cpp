@@ -7,7 +7,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -24,13 +26,10 @@
 namespace vuzla {
 namespace {
 
-// Every control sits at a fixed place (pixels at 96 dpi) inside the 538 x 560 inner area.
-// The pages are one row of options taller than the first dialog's 181 pixels, for the
-// opponents' strength and the table aids; everything below them moves down by as much.
-constexpr int ExtraRow = 20;
-constexpr QSize InnerArea{538, 540 + ExtraRow};
+// Every control sits at a fixed place (pixels at 96 dpi) inside the 538 x 540 inner area.
+constexpr QSize InnerArea{538, 540};
 // Where a page's frame sits inside its tab page, and how big it is.
-constexpr QRect PageFrame{6, 6, 501, 181 + ExtraRow};
+constexpr QRect PageFrame{6, 6, 501, 181};
 
 const QColor DialogGrey{0xC0, 0xC0, 0xC0};
 const QColor DisabledText{0x6A, 0x6A, 0x6A};
@@ -105,12 +104,30 @@ constexpr std::array<StrengthChoice, 4> StrengthChoices{{
 }};
 static_assert(StrengthChoices.size() == Strengths.size());
 
+// The question in a box whose buttons say what they do; the safe one is the default.
+bool AskWithABox(QWidget* parent, const QString& question) {
+  QMessageBox box(QMessageBox::Question, StartupDialog::tr("Vuzla"), question, QMessageBox::NoButton, parent);
+  QPushButton* start = box.addButton(StartupDialog::tr("New match"), QMessageBox::AcceptRole);
+  QPushButton* back = box.addButton(StartupDialog::tr("Back"), QMessageBox::RejectRole);
+  box.setDefaultButton(back);
+  box.setEscapeButton(back);
+  box.exec();
+  return box.clickedButton() == start;
+}
+
 }  // namespace
 
 StartupDialog::StartupDialog(KeptFiles& kept, QWidget* parent)
-    : QDialog(parent), kept_(kept), options_(LoadOptions(kept)), saved_(LoadSavedMatch(kept)) {
+    : QDialog(parent),
+      ConfirmNewMatch(AskWithABox),
+      kept_(kept),
+      options_(LoadOptions(kept)),
+      saved_(LoadSavedMatch(kept)) {
   setWindowTitle(tr("Vuzla (Freeware)"));
   setFixedSize(InnerArea);
+  // A title and a close box: a dialog of fixed size has nothing to maximise.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFont(FixedPlacesFont());
   QPalette grey = palette();
   grey.setColor(QPalette::Window, DialogGrey);
@@ -203,11 +220,15 @@ void StartupDialog::SetTexts() {
   for (int i = 0; i < TargetList->count(); ++i)
     TargetList->setItemText(i, tr(TargetCaption(TargetList->itemData(i).toInt())));
   TargetDescription->setText(tr("Target score: a side wins with a total above it."));
-  if (saved_)
-    ContinueButton->setText(tr("Continue the match (We %1 \u2013 They %2, to %3)")
+  if (saved_) {
+    const std::size_t rules = std::size_t(saved_->Played.Rules);
+    ContinueButton->setText(tr("Continue the %1 match for %2 (We %3 \u2013 They %4, to %5)")
+                                .arg(tr(RuleSetNames[rules]))
+                                .arg(saved_->Played.TwoPlayers ? 2 : 4)
                                 .arg(saved_->WeTotal)
                                 .arg(saved_->TheyTotal)
                                 .arg(saved_->Target));
+  }
   TwoPlayersBox->setText(tr("Two-players"));
   TwoPlayersDescription->setText(
       tr("Check to play with one opponent only. Default is game of 4 players."));
@@ -227,33 +248,22 @@ void StartupDialog::BuildHeader() {
   Notice = Place(new QLabel(this), {8, 264, 521, 17});
   Notice->setAlignment(Qt::AlignCenter);
   VersionLabel = Place(new QLabel(this), {8, 280, 153, 17});
-  PlatformNote = Place(new QLabel(this), {389, 280, 140, 17});
-  // The language of the dialog and the table, in the line above the pages so that a
-  // player who cannot read the one shown finds it on every page; chosen, it is shown at
-  // once.
-  LanguageLabel = Place(new QLabel(this), {165, 280, 96, 17});
-  LanguageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  LanguageList = Place(new QComboBox(this), {265, 279, 110, 19});
-  for (const LanguageName& language : LanguageChoices)
-    LanguageList->addItem(QString::fromUtf8(language.Name), QString::fromUtf8(language.Code));
-  connect(LanguageList, &QComboBox::activated, this, [this](int index) {
-    InstallLanguage(LanguageList->itemData(index).toString().toStdString());
-  });
+  PlatformNote = Place(new QLabel(this), {316, 280, 213, 17});
   PlatformNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Tabs = Place(new QTabWidget(this), {8, 300, 521, 217 + ExtraRow});
+  Tabs = Place(new QTabWidget(this), {8, 300, 521, 217});
 }
 
 void StartupDialog::BuildButtons() {
-  ExitButton = Place(new QPushButton(this), {8, 520 + ExtraRow, 93, 17});
+  ExitButton = Place(new QPushButton(this), {8, 520, 93, 17});
   connect(ExitButton, &QPushButton::clicked, this, [this] { done(Rejected); });
   // The one box the player may change besides the game options: a window instead of the
   // whole screen. It sits between the two buttons.
-  WindowedBox = Place(new QCheckBox(this), {118, 520 + ExtraRow, 120, 17});
-  StartButton = Place(new QPushButton(this), {256, 520 + ExtraRow, 273, 17});
+  WindowedBox = Place(new QCheckBox(this), {118, 520, 120, 17});
+  StartButton = Place(new QPushButton(this), {256, 520, 273, 17});
   StartButton->setDefault(true);
   connect(StartButton, &QPushButton::clicked, this, &StartupDialog::StartGame);
   // Kept for the settings record only; video memory means nothing on this platform.
-  VidMemBox = Place(new QCheckBox("Use VidMem", this), {8, 544 + ExtraRow, 120, 17});
+  VidMemBox = Place(new QCheckBox("Use VidMem", this), {8, 544, 120, 17});
   VidMemBox->hide();
 }
 
@@ -273,7 +283,7 @@ void StartupDialog::BuildDeckPage(QFrame* page) {
     top += 56;
   }
   // Under the decks, beside the usual start: a match left in the middle.
-  ContinueButton = Place(new QPushButton(page), {8, 160, 350, 19});
+  ContinueButton = Place(new QPushButton(page), {8, 160, 360, 19});
   ContinueButton->setVisible(saved_.has_value());
   connect(ContinueButton, &QPushButton::clicked, this, &StartupDialog::ContinueMatch);
   // The previews lie on top of each other at the right of the page, centred on one spot.
@@ -325,31 +335,41 @@ void StartupDialog::BuildOptionsPage(QFrame* page) {
   };
   const auto text = [&](int top, int height) { return QRect(TextX, top, TextWidth, height); };
 
+  // Nine rows in the page's 181 pixels: each rule set's two lines, then a row a choice.
   QRadioButton** variants[] = {&VuzlaChoice, &PishtiChoice, &ZingChoice};
-  int top = 4;
+  int top = 0;
   for (std::size_t i = 0; i < VariantDescriptions.size(); ++i) {
     *variants[i] = Place(new QRadioButton(page), control(top));
     VariantDescriptions[i] = Place(WrappedLabel(page), text(top, 31));
-    top += 32;
+    top += 31;
   }
   // Each rule set has its own targets and keeps its own choice among them.
   for (QRadioButton* choice : {VuzlaChoice, PishtiChoice, ZingChoice})
     OnSelected(choice, [this] { ShowTargets(); });
-  TargetList = Place(new QComboBox(page), control(100, 20));
+  TargetList = Place(new QComboBox(page), control(94, 19));
   connect(TargetList, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0) options_.Targets[std::size_t(ShownRules())] = TargetList->itemData(index).toInt();
   });
-  TargetDescription = Place(WrappedLabel(page), text(102, 17));
-  TwoPlayersBox = Place(new QCheckBox(page), control(122));
-  TwoPlayersDescription = Place(WrappedLabel(page), text(122, 17));
-  SlowAnimationBox = Place(new QCheckBox(page), control(141));
-  SlowAnimationDescription = Place(WrappedLabel(page), text(141, 17));
-  OpponentsList = Place(new QComboBox(page), control(160, 20));
+  TargetDescription = Place(WrappedLabel(page), text(95, 17));
+  TwoPlayersBox = Place(new QCheckBox(page), control(113));
+  TwoPlayersDescription = Place(WrappedLabel(page), text(113, 17));
+  SlowAnimationBox = Place(new QCheckBox(page), control(130));
+  SlowAnimationDescription = Place(WrappedLabel(page), text(130, 17));
+  OpponentsList = Place(new QComboBox(page), control(147, 19));
   for (std::size_t i = 0; i < StrengthChoices.size(); ++i) OpponentsList->addItem(QString());
-  OpponentsDescription = Place(WrappedLabel(page), text(162, 17));
+  OpponentsDescription = Place(WrappedLabel(page), text(148, 17));
   connect(OpponentsList, &QComboBox::currentIndexChanged, this, [this] { DescribeOpponents(); });
-  // Across both columns: its text says all there is to it.
-  TableAidsBox = Place(new QCheckBox(page), QRect(ControlX, 182, TextX + TextWidth - ControlX, 17));
+  // The last row: the table aids across the left, the language at the right.
+  TableAidsBox = Place(new QCheckBox(page), QRect(ControlX, 165, 290, 16));
+  // The language of the dialog and the table; chosen, it is shown at once.
+  LanguageLabel = Place(new QLabel(page), {300, 165, 84, 16});
+  LanguageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  LanguageList = Place(new QComboBox(page), {388, 163, TextX + TextWidth - 388, 18});
+  for (const LanguageName& language : LanguageChoices)
+    LanguageList->addItem(QString::fromUtf8(language.Name), QString::fromUtf8(language.Code));
+  connect(LanguageList, &QComboBox::activated, this, [this](int index) {
+    InstallLanguage(LanguageList->itemData(index).toString().toStdString());
+  });
 }
 
 // A choice's handler runs however the choice is made: a click, the keyboard, or code.
@@ -466,6 +486,12 @@ Settings StartupDialog::StoreSettings() const {
 }
 
 void StartupDialog::StartGame() {
+  if (saved_ && ConfirmNewMatch) {
+    const QString question = tr("Start a new match? The match We %1 \u2013 They %2 will be lost.")
+                                 .arg(saved_->WeTotal)
+                                 .arg(saved_->TheyTotal);
+    if (!ConfirmNewMatch(this, question)) return;
+  }
   CloseEndsProgram = false;
   chosen_ = StoreSettings();
   SaveOptions(kept_, ChosenOptions());
@@ -484,6 +510,15 @@ void StartupDialog::ContinueMatch() {
   continued_ = saved_;
   SaveOptions(kept_, ChosenOptions());
   done(Accepted);
+}
+
+void StartupDialog::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && qobject_cast<QPushButton*>(focusWidget()) == nullptr) {
+    event->accept();  // a list, a box, a choice or a page: no button is meant
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void StartupDialog::closeEvent(QCloseEvent* event) {

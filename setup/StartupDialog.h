@@ -16,7 +16,11 @@
 // The dialog opens with the options kept from the last start (deck, rule set and each
 // rule set's target, players, slow animation, windowed, language, the page it was left
 // on); the start button keeps them again, "Exit" keeps nothing new. When a match was
-// left in the middle, the first page offers to continue it.
+// left in the middle, the first page offers to continue it, and the start button asks
+// before a new match takes its place.
+//
+// Enter presses the button that has the focus and nothing else: it never starts a game
+// from a list, a box or a page.
 
 #include <QDialog>
 
@@ -81,6 +85,10 @@ class StartupDialog : public QDialog {
   // The kept match, once the player chose to continue it.
   const std::optional<SavedMatch>& Continued() const { return continued_; }
 
+  // Asked before a new match replaces the kept one, with the question to ask; true goes
+  // on. By default a message box asks.
+  std::function<bool(QWidget* parent, const QString& question)> ConfirmNewMatch;
+
   int CurrentPage = DeckPage;     // the page now shown
   bool CloseEndsProgram = false;  // while true, closing the dialog ends the program
 
@@ -89,8 +97,6 @@ class StartupDialog : public QDialog {
   QLabel* Notice = nullptr;        // the line under the picture
   QLabel* VersionLabel = nullptr;
   QLabel* PlatformNote = nullptr;  // what the game needs from the system
-  QLabel* LanguageLabel = nullptr;
-  QComboBox* LanguageList = nullptr;  // the entries of LanguageChoices, in their order
   QTabWidget* Tabs = nullptr;
   std::array<QFrame*, PageCount> Pages{};
   QPushButton* ExitButton = nullptr;
@@ -99,6 +105,9 @@ class StartupDialog : public QDialog {
   QCheckBox* VidMemBox = nullptr;  // "Use VidMem", never shown
   // On the first page, only when a match was left in the middle.
   QPushButton* ContinueButton = nullptr;
+  // On the Options page.
+  QLabel* LanguageLabel = nullptr;
+  QComboBox* LanguageList = nullptr;  // the entries of LanguageChoices, in their order
 
   // Page "Deck": the decks and their previews, in the order shown.
   enum Deck { EnglishDeck, FrenchDeck, GermanDeck, DeckCount };
@@ -146,6 +155,7 @@ class StartupDialog : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   // A language installed while the dialog is open is shown at once.
   void changeEvent(QEvent* event) override;
 

@@ -58,8 +58,10 @@ StatisticsPage::StatisticsPage(KeptFiles& files, QWidget* parent)
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Table->setSelectionMode(QAbstractItemView::NoSelection);
   Table->setFocusPolicy(Qt::NoFocus);
-  Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // Each column as wide as its heading, the last one taking what is left over.
   Table->horizontalHeader()->setMinimumSectionSize(20);
+  Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  Table->horizontalHeader()->setSectionResizeMode(Table->columnCount() - 1, QHeaderView::Stretch);
   // Eleven headings side by side: a point smaller than the figures so that each fits.
   QFont small = FixedPlacesFont();
   small.setPointSize(small.pointSize() - 1);
@@ -81,7 +83,9 @@ void StatisticsPage::Show(const Statistics& statistics) {
   for (const auto& [key, tally] : statistics.Tallies()) {
     // The strength under the name the table's strip gives it.
     const std::string strength(StrengthName(key.Opponents));
-    const QString kind = tr("%1\n%2 players").arg(RuleSetNames[std::size_t(key.Rules)]).arg(key.Players) + "\n" +
+    // The rule set under the name the Options page gives it.
+    const QString rules = QCoreApplication::translate("vuzla::StartupDialog", RuleSetNames[std::size_t(key.Rules)]);
+    const QString kind = tr("%1\n%2 players").arg(rules).arg(key.Players) + "\n" +
                          QCoreApplication::translate("Table", strength.c_str(), "a strength of the computer players");
     Table->setVerticalHeaderItem(row, new QTableWidgetItem(kind));
     for (int c = 0; c < int(Columns().size()); ++c) {

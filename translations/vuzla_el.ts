@@ -366,10 +366,6 @@
         <translation>Στόχος: κερδίζει όποιος τον ξεπεράσει.</translation>
     </message>
     <message>
-        <source>Continue the match (We %1 – They %2, to %3)</source>
-        <translation>Συνέχεια του αγώνα (Εμείς %1 – Αυτοί %2, στους %3)</translation>
-    </message>
-    <message>
         <source>Easy</source>
         <translation>Εύκολο</translation>
     </message>
@@ -420,6 +416,22 @@
     <message>
         <source>M turns the sounds off, and on again.</source>
         <translation>Το M κλείνει τους ήχους και τους ξανανοίγει.</translation>
+    </message>
+    <message>
+        <source>New match</source>
+        <translation>Νέος αγώνας</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Πίσω</translation>
+    </message>
+    <message>
+        <source>Continue the %1 match for %2 (We %3 – They %4, to %5)</source>
+        <translation>Συνέχεια του αγώνα %1 για %2 (Εμείς %3 – Αυτοί %4, στους %5)</translation>
+    </message>
+    <message>
+        <source>Start a new match? The match We %1 – They %2 will be lost.</source>
+        <translation>Να αρχίσει νέος αγώνας; Ο αγώνας Εμείς %1 – Αυτοί %2 θα χαθεί.</translation>
     </message>
 </context>
 <context>
@@ -520,7 +532,7 @@ streak</source>
     <message>
         <source>Longest
 streak</source>
-        <translation>Μεγαλύτερο
+        <translation>Μέγιστο
 σερί</translation>
     </message>
     <message>

@@ -366,10 +366,6 @@
         <translation>Pikët e synuara: fiton ana që i kalon.</translation>
     </message>
     <message>
-        <source>Continue the match (We %1 – They %2, to %3)</source>
-        <translation>Vazhdo lojën (Ne %1 – Ata %2, deri në %3)</translation>
-    </message>
-    <message>
         <source>Easy</source>
         <translation>Lehtë</translation>
     </message>
@@ -421,14 +417,29 @@
         <source>M turns the sounds off, and on again.</source>
         <translation>M i fik tingujt dhe i ndez sërish.</translation>
     </message>
+    <message>
+        <source>New match</source>
+        <translation>Lojë e re</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Prapa</translation>
+    </message>
+    <message>
+        <source>Continue the %1 match for %2 (We %3 – They %4, to %5)</source>
+        <translation>Vazhdo lojën %1 për %2 (Ne %3 – Ata %4, deri në %5)</translation>
+    </message>
+    <message>
+        <source>Start a new match? The match We %1 – They %2 will be lost.</source>
+        <translation>Të fillojë një lojë e re? Loja Ne %1 – Ata %2 do të humbasë.</translation>
+    </message>
 </context>
 <context>
     <name>vuzla::StatisticsPage</name>
     <message>
         <source>Matches
 played</source>
-        <translation>Lojëra
-të luajtura</translation>
+        <translation>Lojëra</translation>
     </message>
     <message>
         <source>Matches played to the end</source>
@@ -502,7 +513,8 @@ të tyre</translation>
         <source>Best
 deal</source>
         <translation>Ndarja
-më e mirë</translation>
+më e
+mirë</translation>
     </message>
     <message>
         <source>Our most points in one deal</source>
@@ -522,7 +534,8 @@ radhazi</translation>
         <source>Longest
 streak</source>
         <translation>Seria
-më e gjatë</translation>
+më e
+gjatë</translation>
     </message>
     <message>
         <source>The longest run of matches won</source>

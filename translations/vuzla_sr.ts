@@ -367,10 +367,6 @@
         <translation>Циљ: побеђује страна чији збир га пређе.</translation>
     </message>
     <message>
-        <source>Continue the match (We %1 – They %2, to %3)</source>
-        <translation>Настави партију (Ми %1 – Они %2, до %3)</translation>
-    </message>
-    <message>
         <source>Easy</source>
         <translation>Лако</translation>
     </message>
@@ -422,14 +418,29 @@
         <source>M turns the sounds off, and on again.</source>
         <translation>M искључује звукове и поново их укључује.</translation>
     </message>
+    <message>
+        <source>New match</source>
+        <translation>Нова партија</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Continue the %1 match for %2 (We %3 – They %4, to %5)</source>
+        <translation>Настави партију %1 за %2 (Ми %3 – Они %4, до %5)</translation>
+    </message>
+    <message>
+        <source>Start a new match? The match We %1 – They %2 will be lost.</source>
+        <translation>Започети нову партију? Партија Ми %1 – Они %2 биће изгубљена.</translation>
+    </message>
 </context>
 <context>
     <name>vuzla::StatisticsPage</name>
     <message>
         <source>Matches
 played</source>
-        <translation>Одиграних
-партија</translation>
+        <translation>Партије</translation>
     </message>
     <message>
         <source>Matches played to the end</source>
@@ -437,7 +448,7 @@ played</source>
     </message>
     <message>
         <source>Won</source>
-        <translation>Добијене</translation>
+        <translation>Победе</translation>
     </message>
     <message>
         <source>Matches won</source>
@@ -445,7 +456,7 @@ played</source>
     </message>
     <message>
         <source>Lost</source>
-        <translation>Изгубљене</translation>
+        <translation>Порази</translation>
     </message>
     <message>
         <source>Matches lost</source>

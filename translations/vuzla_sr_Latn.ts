@@ -367,10 +367,6 @@
         <translation>Cilj: pobeđuje strana čiji zbir ga pređe.</translation>
     </message>
     <message>
-        <source>Continue the match (We %1 – They %2, to %3)</source>
-        <translation>Nastavi partiju (Mi %1 – Oni %2, do %3)</translation>
-    </message>
-    <message>
         <source>Easy</source>
         <translation>Lako</translation>
     </message>
@@ -422,14 +418,29 @@
         <source>M turns the sounds off, and on again.</source>
         <translation>M isključuje zvukove i ponovo ih uključuje.</translation>
     </message>
+    <message>
+        <source>New match</source>
+        <translation>Nova partija</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Nazad</translation>
+    </message>
+    <message>
+        <source>Continue the %1 match for %2 (We %3 – They %4, to %5)</source>
+        <translation>Nastavi partiju %1 za %2 (Mi %3 – Oni %4, do %5)</translation>
+    </message>
+    <message>
+        <source>Start a new match? The match We %1 – They %2 will be lost.</source>
+        <translation>Započeti novu partiju? Partija Mi %1 – Oni %2 biće izgubljena.</translation>
+    </message>
 </context>
 <context>
     <name>vuzla::StatisticsPage</name>
     <message>
         <source>Matches
 played</source>
-        <translation>Odigranih
-partija</translation>
+        <translation>Partije</translation>
     </message>
     <message>
         <source>Matches played to the end</source>
@@ -437,7 +448,7 @@ partija</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation>Dobijene</translation>
+        <translation>Pobede</translation>
     </message>
     <message>
         <source>Matches won</source>
@@ -445,7 +456,7 @@ partija</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation>Izgubljene</translation>
+        <translation>Porazi</translation>
     </message>
     <message>
         <source>Matches lost</source>

@@ -365,10 +365,6 @@
         <translation>Hedef puan: toplamı bunu geçen taraf kazanır.</translation>
     </message>
     <message>
-        <source>Continue the match (We %1 – They %2, to %3)</source>
-        <translation>Oyuna devam et (Biz %1 – Onlar %2, hedef %3)</translation>
-    </message>
-    <message>
         <source>Easy</source>
         <translation>Kolay</translation>
     </message>
@@ -420,6 +416,22 @@
         <source>M turns the sounds off, and on again.</source>
         <translation>M sesleri kapatır ve yeniden açar.</translation>
     </message>
+    <message>
+        <source>New match</source>
+        <translation>Yeni oyun</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Continue the %1 match for %2 (We %3 – They %4, to %5)</source>
+        <translation>%2 kişilik %1 oyununa devam et (Biz %3 – Onlar %4, hedef %5)</translation>
+    </message>
+    <message>
+        <source>Start a new match? The match We %1 – They %2 will be lost.</source>
+        <translation>Yeni bir oyun başlatılsın mı? Biz %1 – Onlar %2 oyunu kaybolacak.</translation>
+    </message>
 </context>
 <context>
     <name>vuzla::StatisticsPage</name>
@@ -435,7 +447,7 @@ oyun</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation>Kazanılan</translation>
+        <translation>Zafer</translation>
     </message>
     <message>
         <source>Matches won</source>
@@ -443,7 +455,7 @@ oyun</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation>Kaybedilen</translation>
+        <translation>Yenilgi</translation>
     </message>
     <message>
         <source>Matches lost</source>
@@ -460,7 +472,7 @@ oyun</translation>
     <message>
         <source>Points
 for</source>
-        <translation>Aldığımız
+        <translation>Bizim
 puan</translation>
     </message>
     <message>
@@ -470,8 +482,8 @@ puan</translation>
     <message>
         <source>Points
 against</source>
-        <translation>Verdiğimiz
-puan</translation>
+        <translation>Onların
+puanı</translation>
     </message>
     <message>
         <source>Points they scored</source>
@@ -510,7 +522,7 @@ el</translation>
     <message>
         <source>Winning
 streak</source>
-        <translation>Galibiyet
+        <translation>Zafer
 serisi</translation>
     </message>
     <message>

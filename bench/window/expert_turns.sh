@@ -45,7 +45,7 @@ measure() {  # LABEL WINDOWED STRENGTH
   dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Vuzla \(' | head -n 1) ||
     { echo "no options dialog: $(cat "$scratch/err")" >&2; exit 1; }
   sleep 0.5
-  xdotool mousemove --window "$dialog" 392 548 mousedown 1
+  xdotool mousemove --window "$dialog" 392 528 mousedown 1
   sleep 0.1
   xdotool mouseup 1
   local window=

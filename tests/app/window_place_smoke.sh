@@ -19,15 +19,17 @@ keep_window() {  # X Y WIDTH HEIGHT MAXIMISED
   printf '[Game]\nWindowed=true\n\n[Window]\nX=%s\nY=%s\nWidth=%s\nHeight=%s\nMaximised=%s\n' "$@" >"$options"
 }
 
-# Starts the game from its dialog and sets $window to the game's window.
+# Starts the game from its dialog and sets $window to the game's window. The match left
+# by the start before is forgotten first, so that the start button asks nothing.
 start_game() {
+  rm -f "$HOME/.local/state/vuzla/match.json"
   "$game" --seed 5 >"$scratch/game.out" 2>"$scratch/game.err" &
   game_pid=$!
   local dialog
   dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Vuzla \(' | head -n 1) ||
     fail "the options dialog did not appear: $(cat "$scratch/game.err")"
   sleep 0.5
-  xdotool mousemove --window "$dialog" 392 548 click 1
+  xdotool mousemove --window "$dialog" 392 528 click 1
   find_game_window "$dialog"
 }
 

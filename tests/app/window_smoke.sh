@@ -21,7 +21,7 @@ dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Vuzla \(' | hea
   fail "the options dialog did not appear: $(cat "$scratch/game.err")"
 sleep 0.5
 import -window root "$out/window-dialog.png"
-xdotool mousemove --window "$dialog" 392 548 mousedown 1
+xdotool mousemove --window "$dialog" 392 528 mousedown 1
 sleep 0.1
 xdotool mouseup 1
 

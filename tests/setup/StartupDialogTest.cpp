@@ -5,6 +5,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -122,7 +125,7 @@ TEST(StartupDialog, OpensOnTheDeckPageWithTheFirstDeckAndTheGreekRules) {
   OpenDialog open;
   StartupDialog& d = open.Dialog;
   EXPECT_EQ(d.windowTitle(), "Vuzla (Freeware)");
-  EXPECT_EQ(d.size(), QSize(538, 560));
+  EXPECT_EQ(d.size(), QSize(538, 540));
   EXPECT_EQ(d.VersionLabel->text().toStdString(), std::string("Version ") + VersionText);
   EXPECT_TRUE(d.CloseEndsProgram);
 
@@ -144,6 +147,12 @@ TEST(StartupDialog, OpensOnTheDeckPageWithTheFirstDeckAndTheGreekRules) {
   EXPECT_FALSE(d.SlowAnimationBox->isChecked());
   EXPECT_FALSE(d.TwoPlayersBox->isChecked());
   EXPECT_TRUE(d.TableAidsBox->isChecked());
+
+  // A fixed size: no maximise button, only the title and the close box.
+  EXPECT_TRUE(d.windowFlags().testFlag(Qt::CustomizeWindowHint));
+  EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_EQ(d.minimumSize(), d.maximumSize());
 
   EXPECT_TRUE(d.WindowedBox->isVisible());
   EXPECT_FALSE(d.WindowedBox->isChecked());
@@ -589,7 +598,7 @@ TEST(StartupDialog, OffersToContinueAMatchLeftInTheMiddle) {
   StartupDialog& d = open.Dialog;
   EXPECT_EQ(open.VisiblePage(), DeckPage) << "the offer is on the first page";
   ASSERT_TRUE(d.ContinueButton->isVisible());
-  EXPECT_EQ(d.ContinueButton->text(), QString("Continue the match (We 34 \u2013 They 51, to 200)"));
+  EXPECT_EQ(d.ContinueButton->text(), QString("Continue the Zing match for 2 (We 34 \u2013 They 51, to 200)"));
   EXPECT_TRUE(d.StartButton->isVisible());
   QDir().mkpath(VUZLA_SHOT_DIR);
   EXPECT_TRUE(d.grab().save(VUZLA_SHOT_DIR "/dialog-continue.png"));
@@ -607,6 +616,75 @@ TEST(StartupDialog, OffersToContinueAMatchLeftInTheMiddle) {
   expected.PlayerCount = 2;
   EXPECT_EQ(Describe(*d.Chosen()), Describe(expected));
   EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+// A new match would take the kept one's place: the start button asks first, in the
+// player's words, and only a yes starts; continuing asks nothing.
+TEST(StartupDialog, StartingANewMatchOverAKeptOneAsksFirst) {
+  const auto home = std::make_shared<KeptHome>();
+  home->PointAt();
+  {
+    KeptFiles kept;
+    ASSERT_TRUE(SaveMatch(kept, AMatchLeftInTheMiddle()));
+  }
+  OpenDialog open(home);
+  StartupDialog& d = open.Dialog;
+  std::vector<QString> asked;
+  bool answer = false;
+  d.ConfirmNewMatch = [&](QWidget*, const QString& question) {
+    asked.push_back(question);
+    return answer;
+  };
+  OpenDialog::Click(d.StartButton);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], QString("Start a new match? The match We 34 \u2013 They 51 will be lost."));
+  EXPECT_FALSE(d.Chosen()) << "a no starts nothing";
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_TRUE(d.CloseEndsProgram);
+  KeptFiles kept;
+  EXPECT_TRUE(LoadSavedMatch(kept).has_value());
+
+  answer = true;
+  OpenDialog::Click(d.StartButton);
+  EXPECT_EQ(asked.size(), 2u);
+  ASSERT_TRUE(d.Chosen());
+  EXPECT_FALSE(d.Continued());
+
+  OpenDialog again(home);
+  again.Dialog.ConfirmNewMatch = [&](QWidget*, const QString& question) {
+    asked.push_back(question);
+    return false;
+  };
+  OpenDialog::Click(again.Dialog.ContinueButton);
+  EXPECT_EQ(asked.size(), 2u) << "continuing loses nothing";
+  EXPECT_TRUE(again.Dialog.Continued());
+}
+
+// Enter presses the button that has the focus; from a list, a box or a choice it starts
+// nothing.
+TEST(StartupDialog, EnterStartsNothingFromAListOrABox) {
+  OpenDialog open;
+  StartupDialog& d = open.Dialog;
+  open.ClickTab(OptionsPage);
+  QWidget* const quiet[] = {d.TargetList, d.OpponentsList, d.LanguageList, d.TwoPlayersBox,
+                            d.SlowAnimationBox, d.TableAidsBox, d.WindowedBox, d.PishtiChoice};
+  for (QWidget* focused : quiet) {
+    SCOPED_TRACE(focused->metaObject()->className());
+    focused->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), focused);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(focused, key);
+    EXPECT_FALSE(d.Chosen());
+    EXPECT_TRUE(d.isVisible());
+  }
+  EXPECT_FALSE(d.PishtiChoice->isChecked()) << "Enter chose nothing either";
+  open.ClickTab(RulesPage);
+  d.RulesText->setFocus();
+  QTest::keyClick(d.RulesText, Qt::Key_Return);
+  EXPECT_FALSE(d.Chosen());
+
+  d.StartButton->setFocus();
+  QTest::keyClick(d.StartButton, Qt::Key_Return);
+  EXPECT_TRUE(d.Chosen()) << "the start button with the focus starts";
 }
 
 // The statistics as a table, one row a kind of match; "Reset" asks, and only a yes
@@ -701,9 +779,11 @@ TEST(StartupDialog, TheKeysPageNamesEveryKey) {
 }
 
 // Fixed places leave no room to grow: every caption must fit the place it was given, in
-// every language.
+// every language: labels, buttons, every entry of every list, the tabs in one row, and
+// the statistics' headings in their cells.
 void ExpectNoTextCutOff(OpenDialog& open) {
-  for (QLabel* label : open.Dialog.findChildren<QLabel*>()) {
+  StartupDialog& d = open.Dialog;
+  for (QLabel* label : d.findChildren<QLabel*>()) {
     if (label->text().isEmpty()) continue;
     SCOPED_TRACE(label->text().toStdString());
     const QRect room = label->contentsRect();
@@ -712,11 +792,69 @@ void ExpectNoTextCutOff(OpenDialog& open) {
     else
       EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room.width());
   }
-  for (QAbstractButton* button : open.Dialog.findChildren<QAbstractButton*>()) {
-    if (button->parent() == open.Dialog.Tabs->tabBar()) continue;
+  for (QAbstractButton* button : d.findChildren<QAbstractButton*>()) {
+    if (button->parent() == d.Tabs->tabBar()) continue;
     SCOPED_TRACE(button->text().toStdString());
     EXPECT_LE(button->sizeHint().width(), button->width());
   }
+  for (QComboBox* list : d.findChildren<QComboBox*>()) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const int room =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+    for (int i = 0; i < list->count(); ++i) {
+      SCOPED_TRACE(list->itemText(i).toStdString());
+      EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(i)), room);
+    }
+  }
+  const QTabBar* bar = d.Tabs->tabBar();
+  int tabs = 0;
+  for (int i = 0; i < bar->count(); ++i) tabs += bar->tabRect(i).width();
+  EXPECT_LE(tabs, d.Tabs->width()) << "the tabs do not fit in one row";
+  EXPECT_GE(bar->tabRect(bar->count() - 1).right(), 0);
+  EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width()) << "the last tab is cut";
+
+  QTableWidget* table = d.Statistics->Table;
+  // The headings' cells are laid out while their page shows.
+  if (!table->isVisible()) return;
+  EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width())
+      << "the columns reach past the table";
+  for (QHeaderView* header : {table->horizontalHeader(), table->verticalHeader()}) {
+    const bool across = header->orientation() == Qt::Horizontal;
+    const int count = across ? table->columnCount() : table->rowCount();
+    for (int i = 0; i < count; ++i) {
+      const QTableWidgetItem* item = across ? table->horizontalHeaderItem(i) : table->verticalHeaderItem(i);
+      SCOPED_TRACE(item->text().toStdString());
+      const QFontMetrics metrics(header->font());
+      const QSize needed = metrics.size(0, item->text());
+      // A heading's cell, less the frame's two pixels each side.
+      const QSize cell = across ? QSize(header->sectionSize(i), header->height())
+                                : QSize(header->width(), header->sectionSize(i));
+      EXPECT_LE(needed.width(), cell.width() - 4);
+      EXPECT_LE(needed.height(), cell.height() - 4);
+    }
+  }
+}
+
+// A home with the longest offer to continue and a row of statistics of each kind.
+std::shared_ptr<KeptHome> AHomeWithEveryText() {
+  const auto home = std::make_shared<KeptHome>();
+  home->PointAt();
+  KeptFiles kept;
+  SavedMatch match;
+  match.Played.Rules = RuleSet::Pishti;
+  match.MatchValue = "the engine's bytes";
+  match.WeTotal = 148;
+  match.TheyTotal = 139;
+  match.Target = 250;
+  EXPECT_TRUE(SaveMatch(kept, match));
+  Statistics s;
+  MatchTally deals;
+  deals.AddDeal(140, 112, 12, 10);
+  for (RuleSet rules : {RuleSet::Vuzla, RuleSet::Pishti, RuleSet::Zing})
+    for (Strength strength : Strengths) s.RecordMatch({rules, 4, strength}, deals, true);
+  EXPECT_TRUE(s.Save(kept));
+  return home;
 }
 
 TEST(StartupDialog, NoTextIsCutOffInAnyLanguage) {
@@ -724,14 +862,16 @@ TEST(StartupDialog, NoTextIsCutOffInAnyLanguage) {
     if (*language.Code == '\0') continue;
     SCOPED_TRACE(language.Code);
     ASSERT_EQ(InstallLanguage(language.Code), language.Code);
-    OpenDialog open;
+    OpenDialog open(AHomeWithEveryText());
     if (std::string(language.Code) != "en") {
       EXPECT_NE(open.Dialog.Tabs->tabText(0), "Deck") << "the dialog is not translated";
     }
-    ExpectNoTextCutOff(open);
-    // A picture of the first and the options page in each language, for a person to look at.
+    ASSERT_TRUE(open.Dialog.ContinueButton->isVisible());
+    // Every page in each language, checked as it shows, and a picture of it for a
+    // person to look at.
     QDir().mkpath(VUZLA_SHOT_DIR);
-    for (int page : {DeckPage, OptionsPage}) {
+    for (int page = 0; page < PageCount; ++page) {
+      SCOPED_TRACE(page);
       open.ClickTab(page);
       ExpectNoTextCutOff(open);
       const QString file = QString(VUZLA_SHOT_DIR "/dialog-%1-%2.png").arg(language.Code).arg(page);
@@ -739,6 +879,27 @@ TEST(StartupDialog, NoTextIsCutOffInAnyLanguage) {
     }
   }
   InstallLanguage("en");
+}
+
+// The statistics name each kind of match in the dialog's language, its rule set too.
+TEST(StartupDialog, StatisticsNameTheKindsOfMatchInTheLanguage) {
+  const struct {
+    const char* Code;
+    const char* FirstRow;
+  } cases[] = {
+      {"el", "Βούζλα\n4 παίκτες\n"},
+      {"sr", "Вузла\n4 играча\n"},
+      {"tr", "Vuzla\n4 oyuncu\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Code);
+    ASSERT_EQ(InstallLanguage(c.Code), c.Code);
+    OpenDialog open(AHomeWithEveryText());
+    const QTableWidget* table = open.Dialog.Statistics->Table;
+    ASSERT_GT(table->rowCount(), 0);
+    EXPECT_TRUE(table->verticalHeaderItem(0)->text().startsWith(QString::fromUtf8(c.FirstRow)))
+        << table->verticalHeaderItem(0)->text().toStdString();
+  }
 }
 
 // The rules page in each language, written in it, with the game's own names.
@@ -773,7 +934,7 @@ TEST(StartupDialog, GrabsEveryPage) {
     const QPixmap shot = open.Dialog.grab();
     const QString file = QString(VUZLA_SHOT_DIR "/dialog-%1.png").arg(tab);
     EXPECT_TRUE(shot.save(file)) << file.toStdString();
-    EXPECT_EQ(shot.size(), QSize(538, 560));
+    EXPECT_EQ(shot.size(), QSize(538, 540));
   }
 }
 
