@@ -62,6 +62,31 @@ namespace {
 constexpr Uint32 NotInAWindow =
     SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
 
+// The widths of the window manager's frame left of and above the window's inside (its
+// border and title bar); none without a window manager, or where the driver cannot say.
+struct FrameEdges {
+  int Left = 0;
+  int Top = 0;
+};
+FrameEdges FrameEdgesOf(SDL_Window* window) {
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return {};
+  return {std::max(left, 0), std::max(top, 0)};
+}
+
+// The place of the window's frame: a window manager puts a window made at (x, y) with its
+// frame's corner there, and the window's inside lies right of and below the frame's edges.
+void ReadPlace(SDL_Window* window, WindowedPlace& place) {
+  SDL_GetWindowPosition(window, &place.X, &place.Y);
+  const FrameEdges frame = FrameEdgesOf(window);
+  place.X -= frame.Left;
+  place.Y -= frame.Top;
+  SDL_GetWindowSize(window, &place.Width, &place.Height);
+}
+
 }  // namespace
 
 void Display::ToggleFullScreen() {
@@ -103,8 +128,7 @@ void Display::NoteWindowPlace() {
     return;
   }
   WindowedPlace place;
-  SDL_GetWindowPosition(window_, &place.X, &place.Y);
-  SDL_GetWindowSize(window_, &place.Width, &place.Height);
+  ReadPlace(window_, place);
   place.Maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
   windowedPlace_ = place;
 }
@@ -115,10 +139,7 @@ std::optional<WindowedPlace> Display::WindowedPlaceNow() const {
   if ((flags & NotInAWindow) != 0) return windowedPlace_;
   WindowedPlace place = windowedPlace_.value_or(WindowedPlace{});
   place.Maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
-  if (!place.Maximised || !windowedPlace_) {
-    SDL_GetWindowPosition(window_, &place.X, &place.Y);
-    SDL_GetWindowSize(window_, &place.Width, &place.Height);
-  }
+  if (!place.Maximised || !windowedPlace_) ReadPlace(window_, place);
   return place;
 }
 

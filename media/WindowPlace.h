@@ -9,9 +9,10 @@
 
 namespace vuzla {
 
-// The game's window while it is not full screen: its place on the desktop and its size
-// (the inside of the window, in the units of window positions). Maximised: the window
-// fills the desktop's work area and, unmaximised, comes back to this place and size.
+// The game's window while it is not full screen: its place on the desktop, the top-left
+// corner of the window manager's frame around it (of the window itself without one), and
+// its size (the inside of the window, in the units of window positions). Maximised: the
+// window fills the desktop's work area and, unmaximised, comes back to this place and size.
 struct WindowedPlace {
   int X = 0;
   int Y = 0;
