@@ -185,7 +185,7 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
     sharp_ = std::make_unique<SharpPainter>(media_, DeckArtSource{settings_.DeckFolder, std::move(loaded.DeckArt)},
                                             CardCache(CardCache::DefaultFolder()), std::move(loaded.Faces),
                                             std::move(loaded.PictureArt));
-    sharp_->Prepare(display_.FramebufferScale());
+    PrepareSharpPainter();
   }
   NoteStartupStep("sharp prepared");
   const std::optional<ResumePoint> point =
@@ -221,12 +221,19 @@ LoopMoment MomentNow(GameServices& services) {
 
 }  // namespace
 
+void Application::PrepareSharpPainter() {
+  int width = 0;
+  int height = 0;
+  display_.FramebufferSize(width, height);
+  sharp_->Prepare(width, height);
+}
+
 // The sharp painter's pictures are made on a thread of their own, at the start and
-// whenever the window's scale changes; until then the back buffer is shown scaled. The
+// whenever the window's size changes; until then the back buffer is shown scaled. The
 // window is painted whole when the painter takes over or gives way.
 bool Application::SharpPainterReady() {
   if (!sharp_) return false;
-  sharp_->Prepare(display_.FramebufferScale());
+  PrepareSharpPainter();
   const bool ready = sharp_->Ready();
   if (ready != sharpShown_) display_.WindowFramebufferStale();
   sharpShown_ = ready;

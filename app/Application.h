@@ -67,6 +67,8 @@ class Application {
   bool RunFrame();
   bool Sleep(int ms);
   bool SharpPainterReady();
+  // The sharp painter's pictures for the window's framebuffer as it is now.
+  void PrepareSharpPainter();
   // The window's title: the game's name, and whether it is paused; with
   // --show-frame-rate the pointer and the frame rate instead.
   void UpdateCaption();

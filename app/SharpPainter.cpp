@@ -9,6 +9,7 @@
 #include "app/BackBufferPainter.h"
 #include "media/Glyphs.h"
 #include "media/PictureArt.h"
+#include "media/WindowScale.h"
 
 namespace vuzla {
 namespace {
@@ -48,17 +49,21 @@ Rect ShownPart(const Surface& picture, double scale) {
 
 // The part of a loaded picture at the scale: drawn from its vector art, or, where there is
 // none or it cannot be drawn (or draws nothing, or leaves holes in the baize), scaled
-// smoothly.
-ArgbImage AtScale(const Surface& picture, const std::vector<unsigned char>& art, bool baize, double scale,
-                  const Rect& part) {
+// smoothly. The baize (`table`: where the table lies in the window) fills the window.
+ArgbImage AtScale(const Surface& picture, const std::vector<unsigned char>& art, std::optional<Rect> table,
+                  double scale, const Rect& part, int windowWidth, int windowHeight) {
+  const bool baize = table.has_value();
   const int width = PixelsAt(picture.Width(), scale);
   const int height = PixelsAt(picture.Height(), scale);
   if (!art.empty()) {
     try {
       ArgbImage drawn = RenderPictureArt(art, picture.Width(), picture.Height(), width, height, part);
       if (Drawn(drawn, baize)) {
-        if (baize) AddFelt(drawn, scale);  // the baize is whole: no key colour
-        return drawn;
+        if (!baize) return drawn;
+        // The baize is whole: no key colour.
+        ArgbImage whole = BaizeAround(drawn, scale, *table, windowWidth, windowHeight, true);
+        AddFelt(whole, scale, {table->left, table->top, table->left + width, table->top + height});
+        return whole;
       }
     } catch (const MediaFailure&) {
     }
@@ -67,18 +72,20 @@ ArgbImage AtScale(const Surface& picture, const std::vector<unsigned char>& art,
   const auto back = [scale](int pixels) { return static_cast<int>(std::lround(pixels / scale)); };
   const Rect source{back(part.left), back(part.top), std::min(picture.Width(), back(part.right)),
                     std::min(picture.Height(), back(part.bottom))};
-  return ScalePicture(picture, source, part.right - part.left, part.bottom - part.top, !baize);
+  ArgbImage scaled = ScalePicture(picture, source, part.right - part.left, part.bottom - part.top, !baize);
+  return baize ? BaizeAround(scaled, scale, *table, windowWidth, windowHeight, false) : scaled;
 }
 
 // What the table's pictures at a scale are made from: their art, their bitmaps (where
 // the art fails) and the way they are made, which TablePictureRecipe counts; a change of
 // any makes them anew.
-constexpr std::uint64_t TablePictureRecipe = 2;
+constexpr std::uint64_t TablePictureRecipe = 3;
 constexpr std::string_view TablePicturesEntry = "table";
 
 template <std::size_t Count>
 std::uint64_t TablePicturesContent(
-    const std::array<std::pair<const Surface*, const std::vector<unsigned char>*>, Count>& pictures, double scale) {
+    const std::array<std::pair<const Surface*, const std::vector<unsigned char>*>, Count>& pictures, double scale,
+    const std::int32_t (&window)[2]) {
   std::uint64_t hash = 0xcbf29ce484222325ull;
   const auto add = [&hash](const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -86,6 +93,7 @@ std::uint64_t TablePicturesContent(
   };
   add(&TablePictureRecipe, sizeof TablePictureRecipe);
   add(&scale, sizeof scale);  // the felt is laid at the exact scale
+  add(window, sizeof window);  // the baize fills the window
   for (const auto& [picture, art] : pictures) {
     const std::uint64_t artHash = ContentHash(*art);
     const std::int32_t size[2] = {picture->Width(), picture->Height()};
@@ -101,11 +109,16 @@ std::uint64_t TablePicturesContent(
 
 }  // namespace
 
-void SharpPainter::Prepare(double scale) {
-  if (scale == scale_) return;
-  if (pending_.valid()) pending_.wait();  // it reads the loaded pictures
+void SharpPainter::Prepare(int width, int height) {
+  if (width == width_ && height == height_) return;
+  if (pending_.valid()) pictures_ = pending_.get();  // it reads the loaded pictures
+  const Rect table = PictureRectInWindow(width, height);
+  const double scale = (table.right - table.left) / 800.0;
+  width_ = width;
+  height_ = height;
+  const bool sameScale = scale == scale_;
   scale_ = scale;
-  glyphs_.clear();
+  if (!sameScale) glyphs_.clear();
   const std::array<std::pair<const Surface*, const std::vector<unsigned char>*>, 7> pictures{{
       {&media_.ScorePageSurface, &tableArt_.ScorePage},
       {&media_.HorzLineSurface1, &tableArt_.HorizontalRule},
@@ -116,12 +129,15 @@ void SharpPainter::Prepare(double scale) {
       {&media_.BackgroundSurface, &tableArt_.Background},
   }};
   const int cardHeight = PixelsAt(media_.CardBackSurface.Height(), scale);
-  pending_ = std::async(std::launch::async, [this, scale, pictures, cardHeight] {
+  // A window of another shape at the same scale has the same cards.
+  std::vector<ArgbImage> cards = sameScale ? pictures_.Cards : std::vector<ArgbImage>{};
+  pending_ = std::async(std::launch::async, [this, scale, pictures, cardHeight, table, width, height,
+                                             cards = std::move(cards)]() mutable {
     Pictures made;
-    made.Cards = DeckCards(cache_, art_.Deck, art_.Svg, cardHeight);
+    made.Cards = cards.empty() ? DeckCards(cache_, art_.Deck, art_.Svg, cardHeight) : std::move(cards);
     // The pictures come from the cache too when it holds them for this size.
     const int baizeHeight = PixelsAt(media_.BackgroundSurface.Height(), scale);
-    const std::uint64_t content = TablePicturesContent(pictures, scale);
+    const std::uint64_t content = TablePicturesContent(pictures, scale, {width, height});
     std::optional<std::vector<ArgbImage>> cached =
         cache_.LoadPictures(TablePicturesEntry, baizeHeight, content, pictures.size());
     std::vector<Rect> parts;
@@ -130,12 +146,17 @@ void SharpPainter::Prepare(double scale) {
       cached.emplace();
       for (std::size_t i = 0; i < pictures.size(); ++i) {
         const auto& [picture, art] = pictures[i];
-        cached->push_back(AtScale(*picture, *art, picture == &media_.BackgroundSurface, scale, parts[i]));
+        const bool baize = picture == &media_.BackgroundSurface;
+        cached->push_back(AtScale(*picture, *art, baize ? std::optional(table) : std::nullopt, scale, parts[i],
+                                  width, height));
       }
       cache_.Store(TablePicturesEntry, baizeHeight, content, *cached);
     }
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-      made.Scaled.emplace(pictures[i].first, Placed{std::move((*cached)[i]), parts[i].left, parts[i].top});
+      // The baize begins at the window's corner, beyond the table's.
+      const bool baize = pictures[i].first == &media_.BackgroundSurface;
+      made.Scaled.emplace(pictures[i].first, Placed{std::move((*cached)[i]), baize ? -table.left : parts[i].left,
+                                                    baize ? -table.top : parts[i].top});
     }
     // Where each row is opaque or transparent, found here rather than by the first frame.
     for (const ArgbImage& card : made.Cards) MakeSpans(card);
@@ -154,7 +175,6 @@ bool SharpPainter::Ready() {
 
 void SharpPainter::Paint(const FramePicture& picture, Point pointer, ScaledCanvas& canvas) {
   canvas_ = &canvas;
-  canvas.FillBars();
   Background();
   PaintFrame(picture, *this);
   Pointer(pointer.x, pointer.y);
@@ -225,7 +245,7 @@ ArgbImage SharpPainter::SheetCell(int font, int cell) const {
   return ScalePicture(sheet.Sheet(), part, PixelsAt(sheet.CellWidth, scale_), PixelsAt(sheet.CellHeight, scale_), true);
 }
 
-void SharpPainter::Background() { DrawPicture(media_.BackgroundSurface, 0, 0); }
+void SharpPainter::Background() { canvas_->Cover(pictures_.Scaled.at(&media_.BackgroundSurface).Image); }
 
 void SharpPainter::Card(int cardId, int x, int y) {
   const int index = cardId == CardBack ? DeckArtBack : cardId;

@@ -5,7 +5,8 @@
 // rules and the pointer are drawn from their vector art at their size times s, where the
 // 800 x 600 painter puts them, transparent where the bitmaps hold the key colour; the
 // baize is its light's vector art with the felt laid over it at the window's pixels
-// (media/Baize.h); all of them kept in the card cache too, so a later start at that size
+// (media/Baize.h), reaching the window's edges beyond the table's place on a screen that
+// is not 4:3; all of them kept in the card cache too, so a later start at that size
 // reads them back. A picture whose art the archive lacks, or holds damaged, is its bitmap
 // scaled smoothly, its key colour transparent. Texts are drawn from the font files the
 // sheets are made from (media/FaceGlyphs.h), at the sheet's pixel size times s,
@@ -51,14 +52,15 @@ class SharpPainter : public TablePainter {
         faces_(std::move(faces)),
         tableArt_(std::move(tableArt)) {}
 
-  // Starts making the pictures for a scale, on a thread of its own: the cards (from the
-  // cache, or drawn from the art), the baize, the score page, its rules and the pointer.
-  // Nothing happens when they are made or being made for that scale already.
-  void Prepare(double scale);
-  // Whether the pictures for the last prepared scale are made.
+  // Starts making the pictures for a window of width x height pixels, on a thread of its
+  // own: the cards (from the cache, or drawn from the art), the baize of the whole
+  // window, the score page, its rules and the pointer. Nothing happens when they are made
+  // or being made for that size already.
+  void Prepare(int width, int height);
+  // Whether the pictures for the last prepared size are made.
   bool Ready();
-  // The frame on the canvas: bars, background, the list, the pointer, all within the
-  // canvas's clip. Only when Ready() for the canvas's scale.
+  // The frame on the canvas: the baize to the window's edges, the list, the pointer, all
+  // within the canvas's clip. Only when Ready() for the canvas's size.
   void Paint(const FramePicture& picture, Point pointer, ScaledCanvas& canvas);
 
   void Background() override;
@@ -92,6 +94,8 @@ class SharpPainter : public TablePainter {
   CardCache cache_;
   ScaledCanvas* canvas_ = nullptr;
   double scale_ = 0;
+  int width_ = 0;  // the window's size prepared last
+  int height_ = 0;
   Pictures pictures_;
   std::map<std::pair<int, int>, ArgbImage> glyphs_;  // by font and cell
   SheetFaceFiles faces_;

@@ -111,6 +111,7 @@ void Display::OpenWindow(bool fullScreen) {
 }
 
 void Display::Close() {
+  if (cloth_ != nullptr) SDL_DestroyTexture(cloth_);
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) {
@@ -118,6 +119,7 @@ void Display::Close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoStarted_ = false;
   }
+  cloth_ = nullptr;
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;

@@ -4,8 +4,8 @@
 //
 // The back buffer exists from construction, in memory, so frames can be composed and
 // checked without a window; OpenWindow opens the window that shows it. Full screen uses
-// the desktop's own mode with the picture letterboxed; windowed shows the same picture
-// scaled into a resizable window.
+// the desktop's own mode with the picture scaled to fit and the table's cloth around it
+// to the screen's edges; windowed shows the same in a resizable window.
 //
 // One pass of the main loop, with Input (Input.h):
 //   if (PumpEvents(display)) ...the player closed the window...   (EventPump.h)
@@ -101,6 +101,8 @@ class Display {
   const std::vector<Rect>& LastPresented() const { return presented_; }
   // The window framebuffer's scale s (1 while it is not used).
   double FramebufferScale() const;
+  // The window framebuffer's size in pixels ((0, 0) while it is not used).
+  void FramebufferSize(int& width, int& height) const;
   // The pace alone: a pass of the main loop that presents nothing (paused, minimised)
   // calls this instead, so the loop never spins a core.
   void PaceFrame() { pacer_.Wait(); }
@@ -146,6 +148,9 @@ class Display {
  private:
   void CreateTexture();
   void UploadBackBuffer();
+  // Beside the picture in a window of another shape, the table's cloth to the window's
+  // edges; false when it could not be drawn.
+  bool DrawClothAround();
   bool OpenRenderer();
   bool UseWindowFramebuffer();
   void PresentOnFramebuffer(const WindowPaint* paint, const std::vector<Rect>* changedPlaces);
@@ -154,6 +159,9 @@ class Display {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  SDL_Texture* cloth_ = nullptr;  // the cloth around the picture, for an output of one size
+  int clothWidth_ = 0;
+  int clothHeight_ = 0;
   std::uint32_t textureFormat_ = 0;  // an SDL_PixelFormatEnum value
   bool windowed_ = false;
   bool videoStarted_ = false;  // by StartVideo, until Close ends a window

@@ -86,10 +86,10 @@ namespace {
 // One of the felt's value noises (baize::Felt) along the rows of the window's picture: for
 // each column where its lattice cell begins and how far into it the column lies, smoothed.
 struct NoiseColumns {
-  NoiseColumns(int width, double scale, double size) : Size(size) {
-    First = static_cast<int>(std::floor((0.5 / scale - 0.5) / size));
+  NoiseColumns(int width, double scale, double size, int origin) : Size(size) {
+    First = static_cast<int>(std::floor(((0.5 - origin) / scale - 0.5) / size));
     for (int x = 0; x < width; ++x) {
-      const double t = ((x + 0.5) / scale - 0.5) / size;
+      const double t = ((x - origin + 0.5) / scale - 0.5) / size;
       const int cell = static_cast<int>(std::floor(t));
       const double f = t - cell;
       Cell.push_back(cell - First);
@@ -125,22 +125,29 @@ struct NoiseColumns {
 }  // namespace
 
 // The felt of baize::Felt, its noises mixed across lattice columns worked out once a row,
-// the fibre and the dither drawn from one number per pixel.
-void AddFelt(ArgbImage& baize, double scale) {
-  const NoiseColumns blotches(baize.Width, scale, baize::BlotchSize);
-  const NoiseColumns weave(baize.Width, scale, baize::WeaveSize);
+// the fibre and the dither drawn from one number per pixel: the table's pixels of a row
+// from one generator, those around it from another.
+void AddFelt(ArgbImage& baize, double scale) { AddFelt(baize, scale, {0, 0, baize.Width, baize.Height}); }
+
+void AddFelt(ArgbImage& baize, double scale, const Rect& table) {
+  const NoiseColumns blotches(baize.Width, scale, baize::BlotchSize, table.left);
+  const NoiseColumns weave(baize.Width, scale, baize::WeaveSize, table.left);
   InBands(baize.Height, baize.Pixels.size(), [&](int top, int bottom) {
     std::vector<double> blotchRow;
     std::vector<double> weaveRow;
     for (int y = top; y < bottom; ++y) {
       // Each row's fibres from a generator of its own, the same however the rows are shared.
-      noise::Random fibres(baize::Seed ^ (static_cast<std::uint64_t>(y) << 32 | 0x5eedu));
-      const double v = (y + 0.5) / scale - 0.5;  // the picture pixel this one's middle lies on
+      const std::uint64_t tableRow = static_cast<std::uint64_t>(static_cast<std::int64_t>(y - table.top)) << 32;
+      noise::Random fibres(baize::Seed ^ (tableRow | 0x5eedu));
+      noise::Random fibresAround(baize::Seed ^ (tableRow | 0xa20bu));
+      const bool onTable = y >= table.top && y < table.bottom;
+      const double v = (y - table.top + 0.5) / scale - 0.5;  // the picture pixel this one's middle lies on
       blotches.Row(v, baize::Seed, blotchRow);
       weave.Row(v, baize::Seed + 1, weaveRow);
       std::uint32_t* row = baize.Pixels.data() + static_cast<std::size_t>(y) * baize.Width;
       for (int x = 0; x < baize.Width; ++x) {
-        const std::uint64_t draw = fibres.Next();
+        const bool inside = onTable && x >= table.left && x < table.right;
+        const std::uint64_t draw = inside ? fibres.Next() : fibresAround.Next();
         constexpr double Unit = 1.0 / (1 << 21);
         const double fibre = 2.0 * static_cast<double>(draw & 0x1FFFFF) * Unit - 1.0;
         const double dither = static_cast<double>((draw >> 21) & 0x1FFFFF) * Unit -
@@ -156,6 +163,34 @@ void AddFelt(ArgbImage& baize, double scale) {
       }
     }
   });
+}
+
+ArgbImage BaizeAround(const ArgbImage& picture, double scale, const Rect& table, int width, int height,
+                      bool light) {
+  ArgbImage whole{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+  for (int y = 0; y < height; ++y) {
+    std::uint32_t* row = whole.Pixels.data() + static_cast<std::size_t>(y) * width;
+    const double v = (y - table.top + 0.5) / scale;
+    for (int x = 0; x < width; ++x) {
+      const int px = x - table.left;
+      const int py = y - table.top;
+      if (px >= 0 && py >= 0 && px < picture.Width && py < picture.Height) {
+        row[x] = picture.At(px, py);
+        continue;
+      }
+      const double u = (px + 0.5) / scale;
+      if (light) {
+        const double shade = baize::LightAt(u, v);
+        const auto channel = [shade](int c) {
+          return static_cast<std::uint32_t>(std::clamp(static_cast<int>(std::lround(baize::Base[c] * shade)), 0, 255));
+        };
+        row[x] = 0xFF000000u | channel(0) << 16 | channel(1) << 8 | channel(2);
+      } else {
+        row[x] = baize::ClothBeyond(static_cast<int>(std::floor(u)), static_cast<int>(std::floor(v)));
+      }
+    }
+  }
+  return whole;
 }
 
 }  // namespace vuzla

@@ -20,8 +20,16 @@ ArgbImage RenderPictureArt(const std::vector<unsigned char>& svg, int artWidth, 
 ArgbImage RenderPictureArt(const std::vector<unsigned char>& svg, int artWidth, int artHeight, int width,
                            int height, const Rect& part);
 
-// The baize's felt (media/Baize.h) over its light, the picture of the whole 800 x 600
-// table at `scale` window pixels per picture pixel; the light stays opaque.
+// The baize's felt (media/Baize.h) over its light, at `scale` window pixels per picture
+// pixel; the light stays opaque. `table`: where the 800 x 600 table lies in the picture
+// (the whole of it unless the picture reaches beyond the table); inside it the felt is
+// the same whatever lies around.
 void AddFelt(ArgbImage& baize, double scale);
+void AddFelt(ArgbImage& baize, double scale, const Rect& table);
+
+// The baize of a whole window of width x height pixels around the table's picture, which
+// lies at `table`: with `light`, the light of baize::LightAt around it, felt still to be
+// added; without, the cloth of baize::ClothBeyond in the table's own pixels, scaled.
+ArgbImage BaizeAround(const ArgbImage& picture, double scale, const Rect& table, int width, int height, bool light);
 
 }  // namespace vuzla

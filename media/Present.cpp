@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <thread>
 #include <vector>
 
+#include "media/Baize.h"
 #include "media/PixelConversion.h"
 
 namespace vuzla {
@@ -46,8 +48,8 @@ Uint32 TextureFormatFor(SDL_Renderer* renderer, SDL_Window* window) {
   return SDL_PIXELFORMAT_RGB565;
 }
 
-// No bars beside the picture: the window has the picture's shape, so the copy covers
-// every pixel of it and the clearing can be left out.
+// Nothing beside the picture: the window has the picture's shape, so the copy covers
+// every pixel of it and the cloth around it can be left out.
 bool PictureCoversWindow(SDL_Renderer* renderer) {
   int width = 0;
   int height = 0;
@@ -110,6 +112,8 @@ void Display::CreateTexture() {
 }
 
 void Display::RecreateTexture() {
+  if (cloth_ != nullptr) SDL_DestroyTexture(cloth_);
+  cloth_ = nullptr;
   if (renderer_ != nullptr) CreateTexture();
 }
 
@@ -127,9 +131,47 @@ void Display::PresentBackBuffer() {
   if (texture_ == nullptr) CreateTexture();
   if (texture_ == nullptr) return;
   UploadBackBuffer();
-  if (!PictureCoversWindow(renderer_)) SDL_RenderClear(renderer_);  // the bars beside it
+  if (!PictureCoversWindow(renderer_) && !DrawClothAround()) SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+}
+
+// The cloth is drawn in the table's own pixels, as many as reach the window's edges, and
+// scaled as the picture is; the renderer's letterbox is set aside for it.
+bool Display::DrawClothAround() {
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+  const Rect place = PictureRectInWindow(width, height);
+  const double scale = (place.right - place.left) / static_cast<double>(BackBufferWidth);
+  if (scale <= 0) return false;
+  const int left = static_cast<int>(std::ceil(place.left / scale));
+  const int top = static_cast<int>(std::ceil(place.top / scale));
+  const int clothWidth = BackBufferWidth + 2 * left;
+  const int clothHeight = BackBufferHeight + 2 * top;
+  if (cloth_ == nullptr || clothWidth_ != clothWidth || clothHeight_ != clothHeight) {
+    if (cloth_ != nullptr) SDL_DestroyTexture(cloth_);
+    cloth_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, clothWidth, clothHeight);
+    if (cloth_ == nullptr) return false;
+    SDL_SetTextureBlendMode(cloth_, SDL_BLENDMODE_NONE);
+    clothWidth_ = clothWidth;
+    clothHeight_ = clothHeight;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(clothWidth) * clothHeight);
+    for (int y = 0; y < clothHeight; ++y)
+      for (int x = 0; x < clothWidth; ++x)
+        pixels[static_cast<std::size_t>(y) * clothWidth + x] = baize::ClothBeyond(x - left, y - top);
+    SDL_UpdateTexture(cloth_, nullptr, pixels.data(), clothWidth * 4);
+  }
+  const SDL_Rect around{place.left - static_cast<int>(std::lround(left * scale)),
+                        place.top - static_cast<int>(std::lround(top * scale)),
+                        static_cast<int>(std::lround(clothWidth * scale)),
+                        static_cast<int>(std::lround(clothHeight * scale))};
+  SDL_RenderSetLogicalSize(renderer_, 0, 0);
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  const bool drawn = SDL_RenderCopy(renderer_, cloth_, nullptr, &around) == 0;
+  SDL_RenderSetLogicalSize(renderer_, BackBufferWidth, BackBufferHeight);
+  return drawn;
 }
 
 void Display::UploadBackBuffer() {
@@ -159,6 +201,12 @@ void Display::PresentFrame(const WindowPaint& paint, const std::vector<Rect>& ch
   } else {
     PresentBackBuffer();
   }
+}
+
+void Display::FramebufferSize(int& width, int& height) const {
+  width = 0;
+  height = 0;
+  if (onFramebuffer_) SDL_GetWindowSizeInPixels(window_, &width, &height);
 }
 
 double Display::FramebufferScale() const {

@@ -198,13 +198,17 @@ void BlendRow(const std::uint32_t* from, std::uint32_t* to, int count) {
 }
 
 void ScaledCanvas::Draw(const ArgbImage& image, double x, double y) {
-  const int left = WindowX(x);
-  const int top = WindowY(y);
   // Inside the picture's place, as the back buffer clips to its 800 x 600.
-  const int x0 = std::max({left, clip_.left, place_.left});
-  const int x1 = std::min({left + image.Width, clip_.right, place_.right});
-  const int y0 = std::max({top, clip_.top, place_.top});
-  const int y1 = std::min({top + image.Height, clip_.bottom, place_.bottom});
+  DrawWithin(image, WindowX(x), WindowY(y), place_);
+}
+
+void ScaledCanvas::Cover(const ArgbImage& image) { DrawWithin(image, 0, 0, {0, 0, width_, height_}); }
+
+void ScaledCanvas::DrawWithin(const ArgbImage& image, int left, int top, const Rect& within) {
+  const int x0 = std::max({left, clip_.left, within.left});
+  const int x1 = std::min({left + image.Width, clip_.right, within.right});
+  const int y0 = std::max({top, clip_.top, within.top});
+  const int y1 = std::min({top + image.Height, clip_.bottom, within.bottom});
   if (x1 <= x0 || y1 <= y0) return;
   MakeSpans(image);
   const ArgbSpans& spans = image.Spans;

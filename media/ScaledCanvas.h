@@ -1,8 +1,9 @@
 #pragma once
 // Drawing at the window's own pixel size: pictures in premultiplied ARGB (alpha in the
 // top byte) blended onto a 32-bit window framebuffer in which the 800 x 600 picture's
-// place is scaled by s = min(W / 800, H / 600) and centred with black bars. Positions are
-// given in the picture's 800 x 600 coordinates; every drawing stays inside the clip.
+// place is scaled by s = min(W / 800, H / 600) and centred; around it only the baize
+// (Cover) reaches the window's edges. Positions are given in the picture's 800 x 600
+// coordinates; every drawing stays inside the clip.
 
 #include <cstdint>
 #include <vector>
@@ -70,8 +71,13 @@ class ScaledCanvas {
   // The image with its top-left corner at picture point (x, y), blended over, cut at
   // the edges of the picture's place.
   void Draw(const ArgbImage& image, double x, double y);
+  // The image with its top-left corner at the window's, over the whole window (within
+  // the clip): the baize, which goes on beyond the picture's place to the window's edges.
+  void Cover(const ArgbImage& image);
 
  private:
+  void DrawWithin(const ArgbImage& image, int left, int top, const Rect& within);
+
   std::uint32_t* pixels_ = nullptr;
   int pitch_ = 0;
   int width_ = 0;

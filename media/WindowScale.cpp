@@ -1,8 +1,10 @@
 #include "media/WindowScale.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
+#include "media/Baize.h"
 #include "media/PixelConversion.h"
 
 namespace vuzla {
@@ -131,6 +133,56 @@ void WindowScaler::Measure(int width, int height) {
   row_.resize(BackBufferWidth);
 }
 
+namespace {
+
+// The picture pixel in which the middle of window pixel `window` lies, along one side:
+// the picture's `length` window pixels from `origin` show `picture` pixels. Below 0 and
+// past the picture's end too.
+int PictureAt(int window, int origin, int length, int picture) {
+  const long n = (2L * (window - origin) + 1) * picture;
+  const long d = 2L * length;
+  return static_cast<int>(n >= 0 ? n / d : -((-n + d - 1) / d));
+}
+
+}  // namespace
+
+template <typename RowAt>
+void WindowScaler::WriteClothAround(const RowAt& rowAt, int width, int height) const {
+  const int w = place_.right - place_.left;
+  const int h = place_.bottom - place_.top;
+  if (w <= 0 || h <= 0) return;
+  int lastV = INT_MIN;
+  for (int y = 0; y < height; ++y) {
+    std::uint32_t* row = rowAt(y);
+    const bool beside = y >= place_.top && y < place_.bottom;
+    const int v = PictureAt(y, place_.top, h, BackBufferHeight);
+    if (v == lastV) {  // the row above shows the same picture row
+      const std::uint32_t* above = rowAt(y - 1);
+      if (beside) {
+        std::memcpy(row, above, static_cast<std::size_t>(place_.left) * sizeof *row);
+        std::memcpy(row + place_.right, above + place_.right,
+                    static_cast<std::size_t>(width - place_.right) * sizeof *row);
+      } else {
+        std::memcpy(row, above, static_cast<std::size_t>(width) * sizeof *row);
+      }
+      continue;
+    }
+    lastV = v;
+    int lastU = INT_MIN;
+    std::uint32_t cloth = 0;
+    for (int x = 0; x < width; ++x) {
+      if (beside && x == place_.left) x = place_.right;
+      if (x >= width) break;
+      const int u = PictureAt(x, place_.left, w, BackBufferWidth);
+      if (u != lastU) {
+        cloth = baize::ClothBeyond(u, v);
+        lastU = u;
+      }
+      row[x] = cloth;
+    }
+  }
+}
+
 Rect WindowScaler::Write(const Surface& picture, const Rect& changed, bool whole,
                          std::uint32_t* pixels, int pitch, int width, int height) {
   Measure(width, height);
@@ -138,9 +190,7 @@ Rect WindowScaler::Write(const Surface& picture, const Rect& changed, bool whole
     return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(pixels) +
                                             static_cast<std::ptrdiff_t>(y) * pitch);
   };
-  if (whole) {
-    for (int y = 0; y < height; ++y) std::fill_n(rowAt(y), width, 0xFF000000u);
-  }
+  if (whole) WriteClothAround(rowAt, width, height);
   // The window columns and rows whose source lies in the changed rectangle.
   const Rect source = whole ? Rect{0, 0, BackBufferWidth, BackBufferHeight} : changed;
   const auto firstAtOrAfter = [](const std::vector<int>& map, int value) {

@@ -1,8 +1,8 @@
 #pragma once
 // Showing the 800 x 600 picture in a window's own pixels without a graphics card: the
-// picture scaled by s = min(W / 800, H / 600), centred with black bars, written
-// straight into the window's 32-bit framebuffer; only the part that changed since the
-// last frame is written again.
+// picture scaled by s = min(W / 800, H / 600), centred, the table's cloth going on around
+// it to the window's edges, written straight into the window's 32-bit framebuffer; only
+// the part that changed since the last frame is written again.
 
 #include <cstdint>
 #include <optional>
@@ -39,7 +39,8 @@ std::vector<Rect> JoinWhereCheaper(std::vector<Rect> rects, long overhead);
 // Writes the picture into a 32-bit framebuffer (blue in the lowest byte, then green,
 // red) of width x height pixels, each row `pitch` bytes: the window pixels that show
 // the picture's rectangle `changed` (every pixel whose source lies in it), or with
-// `whole` the whole window, bars included. Returns the window rectangle written.
+// `whole` the whole window, the cloth around the picture included. Returns the window
+// rectangle written.
 class WindowScaler {
  public:
   Rect Write(const Surface& picture, const Rect& changed, bool whole, std::uint32_t* pixels,
@@ -47,6 +48,10 @@ class WindowScaler {
 
  private:
   void Measure(int width, int height);
+  // Around the picture's place, the cloth of the table going on to the window's edges,
+  // in the picture's own pixels scaled.
+  template <typename RowAt>
+  void WriteClothAround(const RowAt& rowAt, int width, int height) const;
 
   int width_ = 0;
   int height_ = 0;

@@ -111,7 +111,7 @@ void BM_SharpFrame(benchmark::State& state) {
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
   ScaledCanvas canvas;
   canvas.Attach(pixels.data(), width * 4, width, height);
-  painter.Prepare(canvas.Scale());
+  painter.Prepare(canvas.Width(), canvas.Height());
   while (!painter.Ready()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   FramePicture picture;
   ComposeFramePicture(t.game, test::TestClock, picture);

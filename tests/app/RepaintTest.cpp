@@ -38,7 +38,7 @@ class Repaint : public ::testing::Test {
     surface = SDL_GetWindowSurface(display.Window());
     painter.emplace(table->media, DeckArtSource{"Royal", ReadDeckArt(test::TestResourceRoot(), "Royal")},
                     CardCache(cache.Path), ReadSheetFaces(test::TestResourceRoot()));
-    painter->Prepare(display.FramebufferScale());
+    painter->Prepare(surface->w, surface->h);
     while (!painter->Ready()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     whole.resize(static_cast<std::size_t>(surface->w) * surface->h);
     wholeCanvas.Attach(whole.data(), surface->w * 4, surface->w, surface->h);

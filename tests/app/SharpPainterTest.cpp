@@ -8,6 +8,8 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <chrono>
 #include <thread>
@@ -106,7 +108,7 @@ class SharpPainterTest : public ::testing::TestWithParam<std::pair<int, int>> {
   }
 
   void PaintOn(Window& window, const FramePicture& picture, Point pointer) {
-    painter->Prepare(window.canvas.Scale());
+    painter->Prepare(window.canvas.Width(), window.canvas.Height());
     while (!painter->Ready()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     painter->Paint(picture, pointer, window.canvas);
   }
@@ -449,7 +451,7 @@ TEST_P(SharpPainterTest, TheBaizeFillsTheTableWithFineFelt) {
       if (inside) {
         ASSERT_TRUE(g > r + 30 && g > b + 15) << "not the cloth at " << x << ", " << y;
       } else {
-        ASSERT_EQ(p & 0xFFFFFF, 0u) << "not a black bar at " << x << ", " << y;
+        ASSERT_TRUE(g > r + 20 && g > b + 10) << "not the cloth beside the table at " << x << ", " << y;
       }
     }
   }
@@ -478,6 +480,72 @@ TEST_P(SharpPainterTest, TheBaizeFillsTheTableWithFineFelt) {
   EXPECT_GT(sharpSteps, 1.5 * smallSteps) << "the felt is as fine as the window's pixels";
 }
 
+// The table's frame in windows of every shape: the baize and its light reach every edge,
+// with no step where the table's picture ends, and the table itself is the frame of a 4:3
+// window at the same scale, pixel for pixel, centred.
+TEST(SharpPainterShapes, TheFeltFillsTheWindowAndTheTableStaysAsLaidOut) {
+  test::TestTable table{3};
+  const std::vector<unsigned char> deck = ReadDeckArt(test::TestResourceRoot(), "Royal");
+  SharpPainter painter(table.media, DeckArtSource{"Royal", deck}, CardCache(SharedCardCache().Path), SheetFaceFiles{},
+                       ReadTableArt(test::TestResourceRoot()));
+  FramePicture frame;
+  ComposeFramePicture(table.game, {12, 34}, frame);
+  const auto paint = [&](int width, int height) {
+    auto window = std::make_unique<Window>(width, height);
+    painter.Prepare(width, height);
+    while (!painter.Ready()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    painter.Paint(frame, {400, 300}, window->canvas);
+    return window;
+  };
+  const struct {
+    int Width, Height;
+    int TableWidth, TableHeight;  // the 4:3 window of the same scale
+  } shapes[] = {{1920, 1080, 1440, 1080}, {2560, 1080, 1440, 1080}, {1366, 768, 1024, 768},
+                {1080, 1920, 1080, 810},  {1600, 1200, 1600, 1200}, {801, 600, 800, 600}};
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(std::to_string(shape.Width) + " x " + std::to_string(shape.Height));
+    const auto wide = paint(shape.Width, shape.Height);
+    const auto cloth = [&](int x, int y) {
+      const std::uint32_t p = wide->At(x, y);
+      const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      return (p >> 24) == 0xFF && g > r + 20 && g > b + 10;
+    };
+    for (int x = 0; x < shape.Width; ++x) {
+      ASSERT_TRUE(cloth(x, 0)) << "top edge at " << x;
+      ASSERT_TRUE(cloth(x, shape.Height - 1)) << "bottom edge at " << x;
+    }
+    for (int y = 0; y < shape.Height; ++y) {
+      ASSERT_TRUE(cloth(0, y)) << "left edge at " << y;
+      ASSERT_TRUE(cloth(shape.Width - 1, y)) << "right edge at " << y;
+    }
+    const Rect place = wide->canvas.Place();
+    ASSERT_EQ(place.right - place.left, shape.TableWidth);
+    ASSERT_EQ(place.bottom - place.top, shape.TableHeight);
+    const auto alone = paint(shape.TableWidth, shape.TableHeight);
+    for (int y = 0; y < shape.TableHeight; ++y)
+      for (int x = 0; x < shape.TableWidth; ++x)
+        ASSERT_EQ(wide->At(place.left + x, place.top + y), alone->At(x, y)) << "the table at " << x << ", " << y;
+    // Where the table's picture ends, the light goes on: the mean green of the line of
+    // pixels just outside it within a few steps of the line just inside.
+    const auto green = [&](int x, int y) { return static_cast<double>((wide->At(x, y) >> 8) & 0xFF); };
+    const auto meanAlong = [&](bool column, int at, int from, int to) {
+      double sum = 0;
+      for (int i = from; i < to; ++i) sum += column ? green(at, i) : green(i, at);
+      return sum / (to - from);
+    };
+    if (place.left > 0) {
+      EXPECT_NEAR(meanAlong(true, place.left - 1, place.top, place.bottom),
+                  meanAlong(true, place.left, place.top, place.bottom), 3.0);
+      EXPECT_NEAR(meanAlong(true, place.right, place.top, place.bottom),
+                  meanAlong(true, place.right - 1, place.top, place.bottom), 3.0);
+    }
+    if (place.top > 0) {
+      EXPECT_NEAR(meanAlong(false, place.top - 1, place.left, place.right),
+                  meanAlong(false, place.top, place.left, place.right), 3.0);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, SharpPainterTest,
                          ::testing::Values(std::pair{1600, 1200}, std::pair{1920, 1080}, std::pair{3840, 2160}));
 
@@ -504,7 +572,7 @@ TEST(SharpPainterArt, UnusableArtFallsBackToTheScaledBitmap) {
   const auto paint = [&](const TableArt& art) {
     SharpPainter painter(table.media, DeckArtSource{"Royal", deck}, CardCache(cache.Path), SheetFaceFiles{}, art);
     Window window(1920, 1080);
-    painter.Prepare(window.canvas.Scale());
+    painter.Prepare(window.canvas.Width(), window.canvas.Height());
     while (!painter.Ready()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     painter.Paint(page, {400, 300}, window.canvas);
     return window.pixels;
@@ -543,7 +611,7 @@ TEST(SharpPainterArt, TablePicturesAreKeptInTheCache) {
   const auto paint = [&] {
     SharpPainter painter(table.media, DeckArtSource{"Royal", deck}, CardCache(cache.Path), SheetFaceFiles{}, art);
     Window window(1920, 1080);
-    painter.Prepare(window.canvas.Scale());
+    painter.Prepare(window.canvas.Width(), window.canvas.Height());
     while (!painter.Ready()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     painter.Paint(page, {400, 300}, window.canvas);
     return window.pixels;

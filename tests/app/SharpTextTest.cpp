@@ -265,7 +265,7 @@ class SharpTextTest : public ::testing::TestWithParam<double> {
 
   Window Paint(SharpPainter& painter, const FramePicture& picture) {
     Window window(GetParam());
-    painter.Prepare(window.canvas.Scale());
+    painter.Prepare(window.canvas.Width(), window.canvas.Height());
     while (!painter.Ready()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     painter.Paint(picture, {-100, -100}, window.canvas);
     return window;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game in full screen on a virtual X display with no window manager: its window
 # covers the whole screen and the whole picture is shown in it, scaled to the screen's
-# height or width and centred, with black bars where the shapes differ. Started with
+# height or width and centred, the cloth going on to the screen's edges where the shapes
+# differ. Started with
 # --show-frame-rate, its title shows the pointer and the frame rate.
 #   fullscreen_smoke.sh GAME WIDTHxHEIGHT OUTPUT_FOLDER
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is not installed.
@@ -50,13 +51,21 @@ for spot in "${edges[@]}"; do
   is_cloth "$colour" || fail "the picture's edge at $x, $y shows $colour, not the cloth (see $shot)"
 done
 
-# Beside a picture narrower or lower than the screen, the bars are black.
+# Beside a picture narrower or lower than the screen, the cloth reaches the screen's edges.
 read -r left top < <(to_screen 0 0)
-bar() {  # x y width height
-  [[ $(mean_colour "$shot" "$@") == "0 0 0" ]] || fail "the bar at $1, $2 is not black (see $shot)"
+beside() {  # x y width height
+  local colour
+  colour=$(mean_colour "$shot" "$@")
+  is_cloth "$colour" || fail "beside the picture at $1, $2 the screen shows $colour, not the cloth (see $shot)"
 }
-((left >= 4)) && bar 0 "$((HEIGHT / 2))" "$((left - 2))" 4 && bar "$((WIDTH - left + 2))" "$((HEIGHT / 2))" "$((left - 2))" 4
-((top >= 4)) && bar "$((WIDTH / 2))" 0 4 "$((top - 2))" && bar "$((WIDTH / 2))" "$((HEIGHT - top + 2))" 4 "$((top - 2))"
+if ((left >= 4)); then
+  beside 0 "$((HEIGHT / 2))" 4 4
+  beside "$((WIDTH - 4))" "$((HEIGHT / 2))" 4 4
+fi
+if ((top >= 4)); then
+  beside "$((WIDTH / 2))" 0 4 4
+  beside "$((WIDTH / 2))" "$((HEIGHT - 4))" 4 4
+fi
 
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended early: $(cat "$scratch/game.err")"
 echo "The whole picture filled the $screen screen; picture in $shot"

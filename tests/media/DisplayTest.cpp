@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -183,16 +184,57 @@ TEST(DisplayOnFramebuffer, WritesOnlyWhatChanged) {
   display.PresentBackBuffer();
   EXPECT_TRUE(display.LastPresented().empty()) << "once is enough";
 
-  // Resized: written whole, bars black.
+  // Resized: written whole, the cloth around the picture included.
   scribble();
   windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
   display.PresentBackBuffer();
   EXPECT_EQ(pixel(toWindowX(10), toWindowY(10)) & 0xFFFFFFu, 0x008200u);
-  if (place.left > 0) {
-    EXPECT_EQ(pixel(0, surface->h / 2) & 0xFFFFFFu, 0u);
-  }
-  if (place.top > 0) {
-    EXPECT_EQ(pixel(surface->w / 2, 0) & 0xFFFFFFu, 0u);
+  EXPECT_NE(pixel(0, 0), Untouched);
+  EXPECT_NE(pixel(surface->w - 1, surface->h - 1), Untouched);
+}
+
+// The cloth around the picture in windows of every shape, written whole: every edge
+// pixel green cloth, the picture's place exactly the picture scaled, as in a 4:3 window
+// of the same scale.
+TEST(PictureInWindow, TheClothReachesEveryEdge) {
+  Surface picture(800, 600);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) picture.Set(x, y, static_cast<std::uint16_t>(x * 81 + y * 7));
+  const auto write = [&picture](int width, int height) {
+    std::vector<std::uint32_t> window(static_cast<std::size_t>(width) * height, 0x00ABCDEFu);
+    WindowScaler scaler;
+    EXPECT_EQ(scaler.Write(picture, {}, true, window.data(), width * 4, width, height), (Rect{0, 0, width, height}));
+    return window;
+  };
+  const struct {
+    int Width, Height;
+  } shapes[] = {{1920, 1080}, {2560, 1080}, {3840, 1080}, {1366, 768}, {1080, 1920}, {1600, 1200}, {801, 600}};
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(std::to_string(shape.Width) + " x " + std::to_string(shape.Height));
+    const std::vector<std::uint32_t> window = write(shape.Width, shape.Height);
+    const auto at = [&](int x, int y) { return window[static_cast<std::size_t>(y) * shape.Width + x]; };
+    const auto cloth = [&](int x, int y) {
+      const std::uint32_t p = at(x, y);
+      const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      return (p >> 24) == 0xFF && g > r + 20 && g > b + 10;
+    };
+    const Rect place = PictureRectInWindow(shape.Width, shape.Height);
+    const auto onPicture = [&](int x, int y) {
+      return x >= place.left && x < place.right && y >= place.top && y < place.bottom;
+    };
+    for (int y = 0; y < shape.Height; ++y) {
+      for (int x = 0; x < shape.Width; x += (y == 0 || y == shape.Height - 1) ? 1 : shape.Width - 1) {
+        if (!onPicture(x, y)) {
+          ASSERT_TRUE(cloth(x, y)) << "the edge at " << x << ", " << y;
+        }
+      }
+    }
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    const std::vector<std::uint32_t> alone = write(width, height);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        ASSERT_EQ(at(place.left + x, place.top + y), alone[static_cast<std::size_t>(y) * width + x]) << x << ", " << y;
   }
 }
 
