@@ -19,10 +19,7 @@ std::optional<ClosedDeal> DealWatch::Look(const Game& game) {
 }
 
 TallyKey TallyKeyFor(const Settings& settings) {
-  const RuleSet rules = settings.ZingRules     ? RuleSet::Zing
-                        : settings.PishtiRules ? RuleSet::Pishti
-                                               : RuleSet::Vuzla;
-  return {rules, settings.PlayerCount == 2 ? 2 : 4, settings.Opponents};
+  return {settings.Rules, settings.PlayerCount == 2 ? 2 : 4, settings.Opponents};
 }
 
 MatchKeeping::MatchKeeping(KeptFiles& files, const Game& game, const Random& generator,

@@ -109,9 +109,12 @@ std::string CapturedCardsText(const TableTexts& texts, int cards) {
   return texts.CardCount[static_cast<std::size_t>(std::clamp(cards, 0, 52))];
 }
 
-std::string BonusText(const TableTexts& texts, const Settings& settings, bool jack) {
-  if (settings.ZingRules) return jack ? texts.JackZingBonus : texts.ZingBonus;
-  if (settings.PishtiRules) return jack ? texts.JackPishtiBonus : texts.PishtiBonus;
+std::string BonusText(const TableTexts& texts, BonusWord word, bool jack) {
+  switch (word) {
+    case BonusWord::Pishti: return jack ? texts.JackPishtiBonus : texts.PishtiBonus;
+    case BonusWord::Zing: return jack ? texts.JackZingBonus : texts.ZingBonus;
+    case BonusWord::Vuzla: break;
+  }
   return jack ? texts.JackVuzlaBonus : texts.VuzlaBonus;
 }
 
@@ -162,7 +165,7 @@ bool TableAids::Watch(const Game& game, const TableTexts& texts) {
   // The play the table now shows says who took how much, and whether it was a bonus.
   const PlayOutcome& play = game.shownPlay();
   const bool bonus = IsBonusState(state) && play.Capture == Capture::Bonus;
-  labelText_ = bonus ? BonusText(texts, game.settings(), play.JackBonus) : CapturedCardsText(texts, play.Taken);
+  labelText_ = bonus ? BonusText(texts, game.match().Rules().Book.Bonus, play.JackBonus) : CapturedCardsText(texts, play.Taken);
   labelSeat_ = play.Seat;
   labelAge_ = 0;
   return bonus;

@@ -29,7 +29,7 @@ struct Box {
 
 // The texts, from the table's catalogue.
 std::string CapturedCardsText(const TableTexts& texts, int cards);  // "7 cards", "1 card"
-std::string BonusText(const TableTexts& texts, const Settings& settings, bool jack);  // "Vuzla!", "Jack Zing!"
+std::string BonusText(const TableTexts& texts, BonusWord word, bool jack);  // "Vuzla!", "Jack Zing!"
 // "We 34 · They 51 · to 150 · Normal": the totals, the target and the computer players' strength.
 std::string ScoreStripText(const TableTexts& texts, int we, int they, int target, Strength opponents);
 

@@ -23,7 +23,7 @@ struct MotionDraws {
     int draws = 3;
     if (outcome.Capture == Capture::Pile) draws += 1 + 2 * outcome.Taken;
     if (outcome.Capture == Capture::Bonus) draws += 4;
-    if (outcome.NewHands) draws += PerCardDealt * rules.HandSize * rules.PlayerCount;
+    if (outcome.NewHands) draws += PerCardDealt * rules.CardsPerRound();
     if (outcome.Remainders > 0) draws += 1 + 2 * outcome.Remainders;
     return draws;
   }

@@ -30,7 +30,7 @@ void Game::NewDeal() {
 
   // Rest positions of the hand slots; seat 0's are also its hit boxes. The other
   // seats' rest positions only ever hold hidden slots.
-  const int restOffset = settings_.ZingRules ? 8 : 0;
+  const int restOffset = ShortHands(match_.Rules().Book.HandSize) ? 8 : 0;
   for (int seat = 0; seat < SeatCount; ++seat) {
     for (int i = 0; i < HandSlots; ++i) {
       CardSprite& slot = table_.SeatHand[seat][i];

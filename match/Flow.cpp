@@ -180,7 +180,7 @@ void Game::OnHandCardArrival(CardSprite& card) {
   TableModel& t = table_;
   AddToHand(card);
   ReturnHome(card);
-  if (t.DealPass == settings_.HandSize) {
+  if (t.DealPass == match_.Rules().Book.HandSize) {
     t.GameState = t.OpeningDone ? GameState::NormalPlay : GameState::Deal4;
     if (!t.OpeningDone) match_.LayOpening();  // the rules lay it at once, the table card by card
     t.DealPass = 0;

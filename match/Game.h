@@ -39,6 +39,8 @@ class Game {
   // The computer players of a strength other than Normal draw from a generator of
   // their own, seeded with strengthSeed, so that the engine's draws keep their order.
   Game(const Settings& settings, Services& services, std::uint64_t strengthSeed = 0);
+  // The same with the rules of book instead of those of the settings' rule set.
+  Game(const Settings& settings, const RuleBook& book, Services& services, std::uint64_t strengthSeed = 0);
 
   // ---- The frame ----------------------------------------------------------------
   // The start of play: the first deal is laid out, then the match target is set.

@@ -7,6 +7,10 @@ namespace vuzla {
 int Scaled(int designValue) { return static_cast<int>(std::lrint(designValue * 0.78125)); }
 
 void SetTableLayout(Layout& layout, const Settings& settings) {
+  SetTableLayout(layout, settings, RuleBookOf(settings.Rules).HandSize);
+}
+
+void SetTableLayout(Layout& layout, const Settings& settings, int handSize) {
   Layout& l = layout;
   const int steps = settings.SlowAnimation ? 40 : 20;
 
@@ -74,7 +78,7 @@ void SetTableLayout(Layout& layout, const Settings& settings) {
   l.ClockX = 700;
   l.ClockY = 570;
 
-  if (settings.ZingRules) {  // four cards a hand: the hands move in towards the centre
+  if (ShortHands(handSize)) {  // the hands move in towards the centre
     l.Hand0HomeX = l.Hand0X = 96;
     l.TopHandX = 125;
     l.Hand1Y = l.Hand3Y = 156;

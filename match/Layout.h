@@ -53,7 +53,12 @@ struct Layout {
 // A design value for the 1024 x 768 table scaled to 800 x 600, halves to even.
 int Scaled(int designValue);
 
-// Fills every constant but the card size from SlowAnimation and ZingRules.
+// Hands of four cards or fewer are laid out nearer the centre of the table.
+constexpr bool ShortHands(int handSize) { return handSize <= 4; }
+
+// Fills every constant but the card size from SlowAnimation and the size of the
+// hands (by default the settings' rule set's).
+void SetTableLayout(Layout& layout, const Settings& settings, int handSize);
 void SetTableLayout(Layout& layout, const Settings& settings);
 
 }  // namespace vuzla

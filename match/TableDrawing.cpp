@@ -107,7 +107,7 @@ ScorePageText DrawScorePage(const Game& game, const ScorePageWords& words) {
   const Layout& l = game.layout();
   const ScorePagePlace place{l.ScoreTableX, l.ScoreTableY,  l.ScoreRowStep, l.ScoreTotalX,
                              l.ScoreTotalY, l.ScoreResultX, l.ScoreResultY};
-  return DrawScorePage(game.match(), game.settings(), place, words);
+  return DrawScorePage(game.match(), place, words);
 }
 
 std::string ClockText(int hour, int minute) {

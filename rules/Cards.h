@@ -1,9 +1,9 @@
 #pragma once
 // Cards as values: a card is its rank, 1 (ace) .. 13 (king), and its suit; its id,
 // 4 * (rank - 1) + suit, is how the table and the piles hold it. The questions the
-// rules ask of a card (a jack, the ten of diamonds, the two of clubs, its extra
-// points) are asked of the value. The file names of the faces are kept only where
-// the pictures are loaded.
+// rules ask of a card (a jack, the ten of diamonds, the two of clubs) are asked of
+// the value; what it scores is the rule set's (rules/RuleSet.h). The file names of
+// the faces are kept only where the pictures are loaded.
 
 #include <array>
 #include <string>
@@ -29,16 +29,6 @@ struct Card {
 
 constexpr int RankOf(int id) { return id / 4 + 1; }
 constexpr bool IsJack(int id) { return RankOf(id) == JackRank; }
-
-// The extra points of the two special cards: 3 for the ten of diamonds, 2 for the
-// two of clubs under Pishti rules; 2 and 1 under the other rules; 0 for every
-// other card. The scoring counts them, the computer players hold them back.
-constexpr int CardValue(bool pishtiRules, int id) {
-  const Card card = Card::FromId(id);
-  if (card.IsTenOfDiamonds()) return pishtiRules ? 3 : 2;
-  if (card.IsTwoOfClubs()) return pishtiRules ? 2 : 1;
-  return 0;
-}
 
 // The file names of the faces, by card id: "AC.BMP" .. "KS.BMP".
 struct CardTables {

@@ -46,7 +46,7 @@ struct Reckoning {
     const bool we = TeamOfSeat(v.Seat) == Team::We;
     mine = we ? v.WeCards : v.TheyCards;
     theirs = we ? v.TheyCards : v.WeCards;
-    for (int i = 0; i < v.TableCount; ++i) pilePoints += PointsOfId(v.Table[i], v.PishtiRules);
+    for (int i = 0; i < v.TableCount; ++i) pilePoints += v.Points.Of(v.Table[i]);
     before = MostCardsValue(mine, theirs);
   }
 
@@ -120,8 +120,8 @@ SeatView SeatViewOf(const Match& match, int seat) {
   const MatchRules& rules = match.Rules();
   view.Seat = seat;
   view.Players = rules.PlayerCount;
-  view.PishtiRules = rules.PishtiRules;
-  view.LastCardMakesNoBonus = rules.PlayerCount == 4 && rules.HandSize == 6;
+  view.Points = rules.Book.Points;
+  view.LastCardMakesNoBonus = LastCardMakesNoBonus(rules.Book, rules.PlayerCount);
   view.Where.fill(WhereUnknown);
   for (const int id : match.HandOf(seat)) {
     view.Hand[view.HandCount++] = id;
@@ -205,7 +205,7 @@ void HardValues(const SeatView& view, std::span<double> values) {
   for (int i = 0; i < m; ++i) {
     const int id = view.Hand[i];
     const int rank = RankOf(id);
-    const int points = PointsOfId(id, view.PishtiRules);
+    const int points = view.Points.Of(id);
     const bool matches = n > 0 && rank == topRank;
     if (matches || (n > 0 && rank == JackRank)) {
       int bonus = 0;
@@ -241,7 +241,7 @@ void HardValues(const SeatView& view, std::span<double> values) {
 }
 
 int ChooseHard(const SeatView& view) {
-  std::array<double, 6> values{};
+  std::array<double, MaxHandSize> values{};
   HardValues(view, std::span(values).first(view.HandCount));
   int best = 0;
   for (int i = 1; i < view.HandCount; ++i) {

@@ -15,6 +15,7 @@ struct Writing {
   void U8(const std::uint8_t& n) { out.U8(n); }
   void Bool(const bool& b) { out.Bool(b); }
   void I16(const std::int16_t& n) { out.I16(n); }
+  void U16(const std::uint16_t& n) { out.I16(static_cast<std::int16_t>(n)); }
   void I32(const std::int32_t& n) { out.I32(n); }
   template <typename E>
   void Enum(const E& e) {
@@ -28,6 +29,7 @@ struct Reading {
   void U8(std::uint8_t& n) { n = static_cast<std::uint8_t>(in.U8()); }
   void Bool(bool& b) { b = in.Bool(); }
   void I16(std::int16_t& n) { n = static_cast<std::int16_t>(in.I16()); }
+  void U16(std::uint16_t& n) { n = static_cast<std::uint16_t>(in.I16()); }
   void I32(std::int32_t& n) { n = in.I32(); }
   template <typename E>
   void Enum(E& e) {
@@ -64,13 +66,30 @@ void EventFields(IO& io, E& e) {
     for (auto& n : line) io.I32(n);
 }
 
+// The rules whole, rule book and all, so that any row plays on the far side.
+template <typename IO, typename R>
+void RuleFields(IO& io, R& rules) {
+  io.U8(rules.PlayerCount);
+  auto& book = rules.Book;
+  io.U8(book.HandSize);
+  io.U8(book.Points.TenOfDiamonds);
+  io.U8(book.Points.TwoOfClubs);
+  io.U16(book.Points.OnePointRanks);
+  for (auto& line : book.PageLines) {
+    io.Enum(line.Row);
+    io.Enum(line.Label);
+  }
+  io.Enum(book.Bonus);
+  io.Enum(book.LastCard);
+  for (auto& target : book.Targets) io.I32(target);
+  io.I32(book.TargetCount);
+  io.I32(book.DefaultTarget);
+  io.I16(rules.TargetScore);
+}
+
 template <typename IO, typename V>
 void ViewFields(IO& io, V& v) {
-  io.U8(v.Rules.PlayerCount);
-  io.U8(v.Rules.HandSize);
-  io.Bool(v.Rules.PishtiRules);
-  io.Bool(v.Rules.ZingRules);
-  io.I16(v.Rules.TargetScore);
+  RuleFields(io, v.Rules);
   io.I8(v.Seat);
   io.I8(v.Turn);
   io.I8(v.FirstSeat);
@@ -134,9 +153,20 @@ bool Sound(const Event& e) {
   return sound;
 }
 
+bool Sound(const RuleBook& book) {
+  bool sound = Within(book.HandSize, 1, MaxHandSize) && Within(book.TargetCount, 0, MaxTargets) &&
+               Within(static_cast<int>(book.Bonus), 0, static_cast<int>(BonusWord::Zing)) &&
+               Within(static_cast<int>(book.LastCard), 0, static_cast<int>(LastCardBonus::NotWithFourPlayers));
+  for (const ScoreLine& line : book.PageLines) {
+    sound = sound && Within(line.Row, 0, ScoreRows - 1) &&
+            Within(static_cast<int>(line.Label), 0, static_cast<int>(ScoreLabel::Bonus));
+  }
+  return sound;
+}
+
 bool Sound(const TableView& v) {
   const int players = v.Rules.PlayerCount;
-  bool sound = (players == 2 || players == 4) && Within(v.Rules.HandSize, 1, MaxHandSize) &&
+  bool sound = (players == 2 || players == 4) && Sound(v.Rules.Book) &&
                Within(v.Seat, 0, players - 1) && Within(v.Turn, 0, players - 1) &&
                Within(v.FirstSeat, 0, players - 1) && Within(v.LastCapturer, 0, players - 1) &&
                IsResult(v.Result) && Within(v.TableCount, 0, CardCount) &&

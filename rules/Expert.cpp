@@ -14,8 +14,8 @@ namespace {
 constexpr double MatchWin = 50.0;
 
 // Cards of the same rank and the same points play alike.
-bool SameKind(int a, int b, bool pishti) {
-  return RankOf(a) == RankOf(b) && PointsOfId(a, pishti) == PointsOfId(b, pishti);
+bool SameKind(int a, int b, const CardPoints& points) {
+  return RankOf(a) == RankOf(b) && points.Of(a) == points.Of(b);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void ExpertSearch::Begin(const Match& match, int seat, Random& random) {
   for (int i = 0; i < view.HandCount; ++i) {
     bool known = false;
     for (int c = 0; c < candidateCount_; ++c) {
-      known = known || SameKind(view.Hand[candidates_[c]], view.Hand[i], view.PishtiRules);
+      known = known || SameKind(view.Hand[candidates_[c]], view.Hand[i], view.Points);
     }
     if (known) continue;
     reckoning_[candidateCount_] = values[i];
@@ -57,7 +57,7 @@ void ExpertSearch::Begin(const Match& match, int seat, Random& random) {
     if (view.Where[id] == WhereUnknown) unseen_[unseenCount_++] = static_cast<std::uint8_t>(id);
   }
   const int plays = std::max(1, view.CardsToPlay());
-  const int scale = match.Rules().ZingRules ? ExpertZingScale : 1;
+  const int scale = match.Rules().Book.HandSize <= ExpertShortHand ? ExpertShortHandScale : 1;
   guesses_ = std::clamp(scale * ExpertPlayBudget / (candidateCount_ * plays), ExpertMinGuesses,
                         scale * ExpertMaxGuesses);
   total_ = guesses_ * candidateCount_;

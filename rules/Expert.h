@@ -30,13 +30,15 @@ namespace vuzla {
 
 // The number of guesses a move gets: as many as fit into ExpertPlayBudget cards
 // played out over all candidates, within these bounds; the time of a move follows
-// the budget. Under Zing rules the budget and the most are ExpertZingScale times
-// as large: its four-card hands leave the search less to go on, and more guesses
-// win it more matches, while the six-card games win theirs by far already.
+// the budget. With hands of ExpertShortHand cards or fewer the budget and the most
+// are ExpertShortHandScale times as large: short hands leave the search less to go
+// on, and more guesses win more matches, while the six-card games win theirs by far
+// already.
 inline constexpr int ExpertMinGuesses = 24;
 inline constexpr int ExpertMaxGuesses = 240;
 inline constexpr int ExpertPlayBudget = 24000;
-inline constexpr int ExpertZingScale = 2;
+inline constexpr int ExpertShortHand = 4;
+inline constexpr int ExpertShortHandScale = 2;
 
 // How sharply a guess is weighed by the plays it explains: a play worth d points
 // less to Hard than its best one, in the hand the guess gives that seat, leaves the

@@ -9,12 +9,12 @@ namespace vuzla {
 static_assert(std::is_trivially_copyable_v<Match>);
 static_assert(sizeof(Match) <= 1024);
 
-MatchRules MatchRulesOf(const Settings& settings) {
+MatchRules MatchRulesOf(const Settings& settings) { return MatchRulesOf(settings, RuleBookOf(settings.Rules)); }
+
+MatchRules MatchRulesOf(const Settings& settings, const RuleBook& book) {
   MatchRules rules;
   rules.PlayerCount = static_cast<std::uint8_t>(settings.PlayerCount);
-  rules.HandSize = static_cast<std::uint8_t>(settings.HandSize);
-  rules.PishtiRules = settings.PishtiRules;
-  rules.ZingRules = settings.ZingRules;
+  rules.Book = book;
   rules.TargetScore = static_cast<std::int16_t>(settings.TargetScore);
   return rules;
 }
@@ -146,7 +146,7 @@ void Match::SwapBottomJack(UnitSource draw) {
 
 void Match::DealHands() {
   const int players = rules_.PlayerCount;
-  for (int pass = 0; pass < rules_.HandSize; ++pass) {
+  for (int pass = 0; pass < rules_.Book.HandSize; ++pass) {
     for (int k = 0; k < players; ++k) {
       const int seat = (firstSeat_ + k) % players;
       hands_[seat][handCount_[seat]++] = deck_[deckPos_++];
@@ -188,13 +188,12 @@ void Match::TakeTable(Team team) {
     const int id = table_[i];
     captured_[t][capturedCount_[t]++] = table_[i];
     // The points of each card taken, by the rows of the score page.
-    const Card card = Card::FromId(id);
-    const bool pishti = rules_.PishtiRules;
-    scoreTable_[SpecialsRow][t] = static_cast<std::int16_t>(scoreTable_[SpecialsRow][t] + CardValue(pishti, id));
-    if (!pishti && card.Rank == 10 && !card.IsTenOfDiamonds()) ++scoreTable_[HonoursRow][t];
-    if (card.IsJack()) ++scoreTable_[HonoursRow][t];
-    if (!pishti && (card.Rank == 12 || card.Rank == 13)) ++scoreTable_[HonoursRow][t];
-    if (card.Rank == 1) ++scoreTable_[AcesRow][t];
+    const CardPoints& points = rules_.Book.Points;
+    if (const int special = points.Special(id); special > 0) {
+      scoreTable_[SpecialsRow][t] = static_cast<std::int16_t>(scoreTable_[SpecialsRow][t] + special);
+    } else if (const int rank = RankOf(id); points.RankScores(rank)) {
+      ++scoreTable_[rank == 1 ? AcesRow : HonoursRow][t];
+    }
   }
   tableCount_ = 0;
   ScoreDeal();
@@ -233,11 +232,10 @@ PlayOutcome Match::Play(int seat, int handIndex) {
     if (topRank == belowRank || topRank == JackRank) {
       lastCapturer_ = static_cast<std::int8_t>(seat);
       const Team team = TeamOfSeat(seat);
-      // The last card of a four-player six-card deal (the 24th since the hands
-      // were dealt) never makes a bonus capture.
-      const bool lastOfFullRound = playedThisRound_ == 24 && lastRound_;
+      const bool lastCard = lastRound_ && playedThisRound_ == rules_.CardsPerRound();
+      const bool noBonus = lastCard && LastCardMakesNoBonus(rules_.Book, rules_.PlayerCount);
       outcome.Capture = Capture::Pile;
-      if (topRank == belowRank && n == 2 && !lastOfFullRound) {
+      if (topRank == belowRank && n == 2 && !noBonus) {
         outcome.Capture = Capture::Bonus;
         ++bonusCount_[Index(team)];
         if (topRank == JackRank) {
@@ -287,7 +285,7 @@ CheckedPlay Match::TryPlayCard(int seat, int cardId) {
 }
 
 void Match::EndOfRound(PlayOutcome& outcome) {
-  const int cardsPerRound = rules_.HandSize * rules_.PlayerCount;
+  const int cardsPerRound = rules_.CardsPerRound();
   if (playedThisRound_ != cardsPerRound) return;  // the hands are not empty yet
   if (!lastRound_) {
     playedThisRound_ = 0;

@@ -33,6 +33,7 @@
 
 #include "rules/Cards.h"
 #include "rules/Random.h"
+#include "rules/RuleSet.h"
 #include "rules/Settings.h"
 
 namespace vuzla {
@@ -44,26 +45,23 @@ constexpr Team TeamOfSeat(int seat) { return seat == 1 || seat == 3 ? Team::They
 constexpr int Index(Team team) { return team == Team::We ? 0 : 1; }
 
 inline constexpr int MaxSeats = 4;
-inline constexpr int MaxHandSize = 6;
 
-// What of the settings decides play and score.
+// What decides play and score: the rule set's row and what the player chose.
 struct MatchRules {
+  RuleBook Book = RuleBookOf(RuleSet::Vuzla);
   std::uint8_t PlayerCount = 4;  // 2 or 4
-  std::uint8_t HandSize = 6;     // 4 under Zing rules, else 6
-  bool PishtiRules = false;
-  bool ZingRules = false;
   std::int16_t TargetScore = 150;  // the chosen target: a side wins with a total above it
   bool operator==(const MatchRules&) const = default;
+
+  int CardsPerRound() const { return Book.HandSize * PlayerCount; }
 };
-MatchRules MatchRulesOf(const Settings& settings);
+MatchRules MatchRulesOf(const Settings& settings);  // the settings' rule set
+MatchRules MatchRulesOf(const Settings& settings, const RuleBook& book);
 
 // How the last deal left the match; the score page shows it as ResultText.
 enum class MatchResult : std::uint8_t { None, WeWon, WeLost };
 std::string_view ResultText(MatchResult result);  // "", "We Won!", "We lost!"
 
-// Rows of a deal's score table, as the score page lists them.
-enum ScoreRow { CardsRow, HonoursRow, AcesRow, SpecialsRow, BonusRow };
-inline constexpr int ScoreRows = 5;
 inline constexpr int HistoryLines = 5;  // deal lines on the score page
 
 enum class Capture : std::uint8_t {
@@ -145,7 +143,8 @@ class Match {
   bool BottomIsJack() const { return IsJack(deck_[51]); }
   // A turned-up jack goes back into the stock at a random place (one draw).
   void SwapBottomJack(UnitSource draw);
-  // One card at a time to each seat in turn from the first seat, HandSize rounds.
+  // One card at a time to each seat in turn from the first seat, as many rounds as
+  // the rule set's hand size.
   void DealHands();
   // Four cards to the table; while the fourth is a jack it goes under the stock,
   // face up, and the next card replaces it. Returns the jacks that went back.

@@ -31,7 +31,7 @@ int BestDiscard(const ChoiceInputs& in) {
     for (int j = 0; j < m; ++j) {
       if (j != i && RankOf(hand[j]) == rank) ++count;
     }
-    const double value = count - 0.8 * CardValue(in.PishtiRules, hand[i]);
+    const double value = count - 0.8 * in.Points.Special(hand[i]);
     if constexpr (std::is_same_v<Score, float>) {
       score[i] = static_cast<float>(value);
     } else {
@@ -62,7 +62,7 @@ int ChooseCard(const Match& match, int seat, UnitSource draw) {
   for (int rank = 1; rank <= 13; ++rank) in.RankSeen[rank] = static_cast<std::uint8_t>(match.RankSeen(rank));
   in.LastRound = match.LastRound();
   in.BottomCard = match.BottomCard();
-  in.PishtiRules = match.Rules().PishtiRules;
+  in.Points = match.Rules().Book.Points;
   in.WholeScores = seat != 1;
   return ChooseCard(in, draw);
 }

@@ -22,7 +22,7 @@ struct ChoiceInputs {
   std::array<std::uint8_t, 14> RankSeen{};  // cards of each rank (1..13) seen on the table
   bool LastRound = false;               // the bottom card of the stock is in a hand
   int BottomCard = 0;                   // the face-up bottom card of the stock
-  bool PishtiRules = false;
+  CardPoints Points = RuleBookOf(RuleSet::Vuzla).Points;  // the special cards' points
   // Seat 1 keeps fractional scores; seats 2 and 3 (and the simulator's seat 0)
   // keep the nearest whole number.
   bool WholeScores = true;

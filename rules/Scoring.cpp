@@ -23,8 +23,7 @@ std::string PaddedTo(std::string text, int width) {
 
 }  // namespace
 
-ScorePageText DrawScorePage(const Match& match, const Settings& settings,
-                            const ScorePagePlace& place, const ScorePageWords& words) {
+ScorePageText DrawScorePage(const Match& match, const ScorePagePlace& place, const ScorePageWords& words) {
   ScorePageText page;
   auto write = [&page](int font, int x, int y, std::string text) {
     page.Lines[page.Count++] = ScoreText{font, x, y, std::move(text)};
@@ -32,29 +31,21 @@ ScorePageText DrawScorePage(const Match& match, const Settings& settings,
   auto rowFigures = [&match](ScoreRow row) {
     return Field(match.ScoreOf(row, Team::We), 2) + Field(match.ScoreOf(row, Team::They), 5);
   };
-  const std::string& honours = settings.PishtiRules ? words.Jacks : words.Honours;
-  const std::string& bonus = settings.PishtiRules ? words.PishtiBonus
-                             : settings.ZingRules ? words.ZingBonus
-                                                  : words.VuzlaBonus;
+  const RuleBook& book = match.Rules().Book;
+  std::array<const std::string*, ScoreRows> labels{};
+  for (int i = 0; i < ScoreRows; ++i) labels[i] = &words.Label(book.PageLines[i].Label, book.Bonus);
   int width = ScoreLabelWidth;
-  for (const std::string* label : {&words.Cards, &words.Aces, &honours, &words.Specials, &bonus})
-    width = std::max(width, std::min(CharacterCount(*label), WidestScoreLabel));
+  for (const std::string* label : labels) width = std::max(width, std::min(CharacterCount(*label), WidestScoreLabel));
   const int wider = width - ScoreLabelWidth;
   // The heads stand over the figures: We from the third character, They from the twelfth.
   const std::string heads =
       PaddedTo(PaddedTo(std::string(std::size_t(wider + 2), ' ') + words.We, wider + 11) + words.They,
                wider + 18);
-  const std::string lines[6] = {
-      heads,
-      PaddedTo(words.Cards, width) + rowFigures(CardsRow),
-      PaddedTo(words.Aces, width) + rowFigures(AcesRow),
-      PaddedTo(honours, width) + rowFigures(HonoursRow),
-      PaddedTo(words.Specials, width) + rowFigures(SpecialsRow),
-      PaddedTo(bonus, width) + rowFigures(BonusRow),
-  };
-  for (int line = 0; line < 6; ++line) {
-    write(line, place.TableX - 60 - wider * ScoreCharacterAdvance,
-          place.TableY + line * place.RowStep, lines[line]);
+  const int left = place.TableX - 60 - wider * ScoreCharacterAdvance;
+  write(0, left, place.TableY, heads);
+  for (int line = 1; line <= ScoreRows; ++line) {
+    write(line, left, place.TableY + line * place.RowStep,
+          PaddedTo(*labels[line - 1], width) + rowFigures(book.PageLines[line - 1].Row));
   }
   // History: the newest line just under the table, older ones below it.
   const int count = match.HistoryCount();

@@ -53,12 +53,26 @@ struct ScorePageWords {
   std::string ZingBonus = "Zing";
   std::string WeWon = "We Won!";
   std::string WeLost = "We lost!";
+
+  const std::string& Bonus(BonusWord word) const {
+    return word == BonusWord::Pishti ? PishtiBonus : word == BonusWord::Zing ? ZingBonus : VuzlaBonus;
+  }
+  const std::string& Label(ScoreLabel label, BonusWord bonus) const {
+    switch (label) {
+      case ScoreLabel::Cards: return Cards;
+      case ScoreLabel::Aces: return Aces;
+      case ScoreLabel::Honours: return Honours;
+      case ScoreLabel::Jacks: return Jacks;
+      case ScoreLabel::Specials: return Specials;
+      case ScoreLabel::Bonus: break;
+    }
+    return Bonus(bonus);
+  }
 };
 inline constexpr int ScoreLabelWidth = 6;   // characters of the narrowest label column
 inline constexpr int WidestScoreLabel = 8;  // the page has room for no wider one
 inline constexpr int ScoreCharacterAdvance = 17;
 
-ScorePageText DrawScorePage(const Match& match, const Settings& settings,
-                            const ScorePagePlace& place, const ScorePageWords& words = {});
+ScorePageText DrawScorePage(const Match& match, const ScorePagePlace& place, const ScorePageWords& words = {});
 
 }  // namespace vuzla

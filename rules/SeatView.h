@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "rules/Cards.h"
+#include "rules/RuleSet.h"
 
 namespace vuzla {
 
@@ -22,12 +23,10 @@ enum CardWhere : std::int8_t {
 struct SeatView {
   int Seat = 0;
   int Players = 4;
-  bool PishtiRules = false;
-  // Four players with six-card hands: the last card of the deal never makes a
-  // bonus capture.
-  bool LastCardMakesNoBonus = false;
+  CardPoints Points = RuleBookOf(RuleSet::Vuzla).Points;
+  bool LastCardMakesNoBonus = false;  // the rule set's last-card rule, for Players seats
 
-  std::array<int, 6> Hand{};  // the seat's own cards, in slot order
+  std::array<int, MaxHandSize> Hand{};  // the seat's own cards, in slot order
   int HandCount = 0;
   std::array<int, 52> Table{};  // the pile, bottom first
   int TableCount = 0;
@@ -51,13 +50,5 @@ struct SeatView {
     return held;
   }
 };
-
-// The points a captured card scores under a rule set: the special cards' extra
-// points, else 1 for an ace, a jack and, but under Pishti rules, a ten, queen or king.
-constexpr int PointsOfId(int id, bool pishtiRules) {
-  if (const int extra = CardValue(pishtiRules, id); extra > 0) return extra;
-  const int rank = RankOf(id);
-  return rank == 1 || rank == JackRank || (!pishtiRules && rank >= 10) ? 1 : 0;
-}
 
 }  // namespace vuzla

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "rules/RuleSet.h"
 #include "rules/Strength.h"
 
 namespace vuzla {
@@ -13,10 +14,8 @@ struct Settings {
   std::string PakFileName;   // "res106.pak", set when the dialog opens
   std::string DeckFolder;    // "Royal", "Roya2" or "Roya3"
   bool SlowAnimation = false;
-  bool PishtiRules = false;
-  bool ZingRules = false;
-  int HandSize = 0;          // 4 under Zing rules, else 6
-  int TargetScore = 0;       // a side wins above it: 150 or 100, 200, 500 (Zing 100, 200, 500)
+  RuleSet Rules = RuleSet::Vuzla;  // the engine plays its row of RuleBooks
+  int TargetScore = 0;       // a side wins above it: one of the rule set's offered targets
   bool TwoPlayers = false;
   int PlayerCount = 0;       // 2 when TwoPlayers, else 4
   Strength Opponents = Strength::Normal;  // plays every computer seat, the partner too
@@ -33,8 +32,7 @@ inline Settings DefaultDialogSettings() {
   Settings s;
   s.PakFileName = "res106.pak";
   s.DeckFolder = "Royal";
-  s.HandSize = 6;
-  s.TargetScore = 150;
+  s.TargetScore = RuleBookOf(RuleSet::Vuzla).DefaultTarget;
   s.PlayerCount = 4;
   s.FullScreen = true;
   s.ShowTableAids = true;

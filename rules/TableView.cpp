@@ -129,8 +129,8 @@ SeatView SeatViewFrom(const TableView& view) {
   const MatchRules& rules = view.Rules;
   out.Seat = view.Seat;
   out.Players = rules.PlayerCount;
-  out.PishtiRules = rules.PishtiRules;
-  out.LastCardMakesNoBonus = rules.PlayerCount == 4 && rules.HandSize == 6;
+  out.Points = rules.Book.Points;
+  out.LastCardMakesNoBonus = LastCardMakesNoBonus(rules.Book, rules.PlayerCount);
   out.HandCount = view.HandCounts[view.Seat];
   for (int i = 0; i < out.HandCount; ++i) out.Hand[i] = view.Hands[view.Seat][i];
   out.TableCount = view.TableCount;

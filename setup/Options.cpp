@@ -10,8 +10,6 @@
 namespace vuzla {
 namespace {
 
-constexpr std::array<int, 4> RaceTargets{100, 150, 200, 500};
-constexpr std::array<int, 3> ZingTargets{100, 200, 500};
 constexpr std::array<const char*, 3> Decks{"Royal", "Roya2", "Roya3"};
 
 // Window sizes and places the game accepts back; anything else is a damaged value.
@@ -54,12 +52,9 @@ QString TargetKey(RuleSet rules) {
 
 }  // namespace
 
-std::span<const int> TargetScores(RuleSet rules) {
-  if (rules == RuleSet::Zing) return ZingTargets;
-  return RaceTargets;
-}
+std::span<const int> TargetScores(RuleSet rules) { return RuleBookOf(rules).OfferedTargets(); }
 
-int DefaultTarget(RuleSet rules) { return rules == RuleSet::Zing ? 100 : 150; }
+int DefaultTarget(RuleSet rules) { return RuleBookOf(rules).DefaultTarget; }
 
 Settings SettingsFor(const Options& options) {
   Settings s = DefaultDialogSettings();
@@ -67,9 +62,7 @@ Settings SettingsFor(const Options& options) {
   s.SlowAnimation = options.SlowAnimation;
   s.ShowTableAids = options.ShowTableAids;
   s.Opponents = options.Opponents;
-  s.PishtiRules = options.Rules == RuleSet::Pishti;
-  s.ZingRules = options.Rules == RuleSet::Zing;
-  s.HandSize = s.ZingRules ? 4 : 6;
+  s.Rules = options.Rules;
   s.TargetScore = options.Target();
   s.TwoPlayers = options.TwoPlayers;
   s.PlayerCount = options.TwoPlayers ? 2 : 4;
@@ -81,7 +74,7 @@ Settings SettingsFor(const Options& options) {
 Options OptionsFor(const Settings& settings) {
   Options o;
   o.Deck = settings.DeckFolder;
-  o.Rules = settings.ZingRules ? RuleSet::Zing : settings.PishtiRules ? RuleSet::Pishti : RuleSet::Vuzla;
+  o.Rules = settings.Rules;
   o.Targets[std::size_t(o.Rules)] = settings.TargetScore;
   o.TwoPlayers = settings.PlayerCount == 2;
   o.SlowAnimation = settings.SlowAnimation;
@@ -117,7 +110,7 @@ Options LoadOptions(KeptFiles& files) {
   const Reader read{kept};
   options.Deck = Decks[std::size_t(read.Choice("Game/Deck", Decks, 0))];
   options.Rules = RuleSet(read.Choice("Game/RuleSet", RuleSetNames, 0));
-  for (RuleSet rules : {RuleSet::Vuzla, RuleSet::Pishti, RuleSet::Zing}) {
+  for (RuleSet rules : RuleSets) {
     const std::span<const int> allowed = TargetScores(rules);
     const int fallback = DefaultTarget(rules);
     const int target = read.Number(TargetKey(rules).toUtf8().constData(), fallback, 0, 100000);
@@ -156,7 +149,7 @@ bool SaveOptions(KeptFiles& files, const Options& options) {
   QString text = "[Game]\n";
   text += "Deck=" + QString::fromStdString(options.Deck) + "\n";
   text += QString("RuleSet=") + RuleSetNames[std::size_t(options.Rules)] + "\n";
-  for (RuleSet rules : {RuleSet::Vuzla, RuleSet::Pishti, RuleSet::Zing})
+  for (RuleSet rules : RuleSets)
     text += TargetKey(rules).mid(5) + "=" + QString::number(options.Targets[std::size_t(rules)]) + "\n";
   text += QString("Players=%1\n").arg(options.TwoPlayers ? 2 : 4);
   text += QString("SlowAnimation=") + flag(options.SlowAnimation) + "\n";

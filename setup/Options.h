@@ -13,13 +13,11 @@
 
 namespace vuzla {
 
-enum class RuleSet { Vuzla = 0, Pishti = 1, Zing = 2 };
-inline constexpr std::array<const char*, 3> RuleSetNames{"Vuzla", "Pishti", "Zing"};
-
-// The targets a rule set offers, in the order the list shows them. A match is won by a
-// total above the target, so the list shows each as one more: 150 is "151 points".
+// The targets a rule set offers, in the order the list shows them (its row of
+// RuleBooks). A match is won by a total above the target, so the list shows each as
+// one more: 150 is "151 points".
 std::span<const int> TargetScores(RuleSet rules);
-// The target a rule set starts with: 150 under Vuzla and Pishti, 100 under Zing.
+// The target a rule set starts with.
 int DefaultTarget(RuleSet rules);
 
 // The game window as it was last left.
@@ -36,7 +34,10 @@ struct WindowPlace {
 struct Options {
   std::string Deck = "Royal";  // "Royal", "Roya2" or "Roya3"
   RuleSet Rules = RuleSet::Vuzla;
-  std::array<int, 3> Targets{150, 150, 100};  // the chosen target of each rule set
+  // The chosen target of each rule set.
+  std::array<int, RuleSetCount> Targets{RuleBookOf(RuleSet::Vuzla).DefaultTarget,
+                                        RuleBookOf(RuleSet::Pishti).DefaultTarget,
+                                        RuleBookOf(RuleSet::Zing).DefaultTarget};
   bool TwoPlayers = false;
   bool SlowAnimation = false;
   bool ShowTableAids = true;  // the turn, captures and score on the table

@@ -467,9 +467,7 @@ Settings StartupDialog::StoreSettings() const {
   }
   if (SlowAnimationBox->isChecked()) s.SlowAnimation = true;
   s.ShowTableAids = TableAidsBox->isChecked();
-  if (PishtiChoice->isChecked()) s.PishtiRules = true;
-  if (ZingChoice->isChecked()) s.ZingRules = true;
-  s.HandSize = s.ZingRules ? 4 : 6;
+  s.Rules = ShownRules();
   s.TargetScore = TargetList->currentData().toInt();
   if (TwoPlayersBox->isChecked()) {
     s.TwoPlayers = true;

@@ -11,11 +11,9 @@ namespace vuzla::test {
 namespace {
 
 TEST(TableAidsTexts, SayWhatHappenedInTheWordsOfTheRuleSet) {
-  Settings vuzla = DefaultDialogSettings();
-  Settings pishti = vuzla;
-  pishti.PishtiRules = true;
-  Settings zing = vuzla;
-  zing.ZingRules = true;
+  const BonusWord vuzla = RuleBookOf(RuleSet::Vuzla).Bonus;
+  const BonusWord pishti = RuleBookOf(RuleSet::Pishti).Bonus;
+  const BonusWord zing = RuleBookOf(RuleSet::Zing).Bonus;
   const TableTexts english;
   const std::pair<std::string, std::string> cases[] = {
       {CapturedCardsText(english, 7), "7 cards"},
@@ -56,7 +54,7 @@ TEST(TableAids, EveryCaptureStartsOneLabelAtItsSeatAndItFades) {
       const bool bonus = state == GameState::WeAreGettingVuzla || state == GameState::TheyAreGettingVuzla;
       bonuses += bonus;
       const PlayOutcome& play = table.game.shownPlay();
-      EXPECT_EQ(aids.LabelText(), bonus ? BonusText(table.media.Texts, table.settings, play.JackBonus) : CapturedCardsText(table.media.Texts, t.TableCount));
+      EXPECT_EQ(aids.LabelText(), bonus ? BonusText(table.media.Texts, RuleBookOf(table.settings.Rules).Bonus, play.JackBonus) : CapturedCardsText(table.media.Texts, t.TableCount));
     }
     wasCapturing = capturing;
     if (aids.LabelAge() == 0) ++labels;

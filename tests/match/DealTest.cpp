@@ -58,7 +58,7 @@ TEST(DealTest, HandsAndOpeningCardsTakeTheirShareOfTheStock) {
     const TableModel& t = f.game.table();
     EXPECT_EQ(t.DeckPos, c.afterHands);
     for (int seat = 0; seat < 4; ++seat) {
-      EXPECT_EQ(t.SeatHandCount[seat], seat < c.players ? f.settings.HandSize : 0);
+      EXPECT_EQ(t.SeatHandCount[seat], seat < c.players ? RuleBookOf(f.settings.Rules).HandSize : 0);
     }
     ASSERT_TRUE(f.RunUntil([&] { return t.OpeningDone; }));
     EXPECT_EQ(t.DeckPos, c.afterHands + 4);

@@ -183,9 +183,7 @@ TEST(SimTest, OptionsBecomeTheDialogsSettings) {
   o.Target = 500;
   o.Slow = true;
   const Settings s = sim::SettingsFor(o);
-  EXPECT_TRUE(s.ZingRules);
-  EXPECT_FALSE(s.PishtiRules);
-  EXPECT_EQ(s.HandSize, 4);
+  EXPECT_EQ(s.Rules, RuleSet::Zing);
   EXPECT_EQ(s.TargetScore, 500);
   EXPECT_TRUE(s.TwoPlayers);
   EXPECT_EQ(s.PlayerCount, 2);
@@ -193,8 +191,7 @@ TEST(SimTest, OptionsBecomeTheDialogsSettings) {
   o.Variant = "pishti";
   o.Players = 4;
   const Settings p = sim::SettingsFor(o);
-  EXPECT_TRUE(p.PishtiRules);
-  EXPECT_EQ(p.HandSize, 6);
+  EXPECT_EQ(p.Rules, RuleSet::Pishti);
   EXPECT_EQ(p.PlayerCount, 4);
 }
 

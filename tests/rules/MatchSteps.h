@@ -31,12 +31,8 @@ inline constexpr Variant Variants[] = {
 
 inline MatchRules RulesOf(const Variant& variant) {
   Settings s = DefaultDialogSettings();
-  s.PishtiRules = variant.Pishti;
-  s.ZingRules = variant.Zing;
-  if (variant.Zing) {
-    s.HandSize = 4;
-    s.TargetScore = 100;
-  }
+  s.Rules = variant.Zing ? RuleSet::Zing : variant.Pishti ? RuleSet::Pishti : RuleSet::Vuzla;
+  s.TargetScore = RuleBookOf(s.Rules).DefaultTarget;
   s.PlayerCount = variant.Players;
   s.TwoPlayers = variant.Players == 2;
   return MatchRulesOf(s);

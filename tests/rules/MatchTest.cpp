@@ -24,7 +24,7 @@ constexpr int Jack = 11;
 MatchRules RulesFor(int players, int handSize = 6) {
   MatchRules rules;
   rules.PlayerCount = static_cast<std::uint8_t>(players);
-  rules.HandSize = static_cast<std::uint8_t>(handSize);
+  rules.Book.HandSize = static_cast<std::uint8_t>(handSize);
   return rules;
 }
 
@@ -259,13 +259,13 @@ TEST(MatchTest, TheClosingDealDecidesTheMatch) {
   for (const bool zing : {false, true}) {
     MatchRules rules = MatchRulesOf(DefaultDialogSettings());
     EXPECT_EQ(Match(rules).MatchTarget(), 150);
-    rules.ZingRules = zing;
+    if (zing) rules.Book = RuleBookOf(RuleSet::Zing);
     rules.TargetScore = 100;
     Match match = MatchBuilder(rules)
                       .Hand(3, {CardId(10, Diamonds)})
                       .Table({CardId(2, Clubs), CardId(1, Hearts)})
                       .Turn(3)
-                      .Round(23, true)
+                      .Round(rules.CardsPerRound() - 1, true)
                       .Totals(95, 20)
                       .Build();
     match.Play(3, 0);
@@ -312,8 +312,8 @@ TEST(MatchTest, TheFirstSeatIsDrawnOnceThenMovesOnByOne) {
 TEST(MatchTest, StartDealKeepsThePackAndBothJackRules) {
   for (const int players : {2, 4}) {
     for (const int handSize : {4, 6}) {
-      MatchRules rules = RulesFor(players, handSize);
-      rules.ZingRules = handSize == 4;
+      MatchRules rules = RulesFor(players);
+      rules.Book = RuleBookOf(handSize == 4 ? RuleSet::Zing : RuleSet::Vuzla);
       Match match(rules);
       Random random(static_cast<std::uint64_t>(players * 10 + handSize));
       auto draw = [&random] { return random.Unit(); };

@@ -33,7 +33,7 @@ class PlayersTest : public ::testing::Test {
     for (int rank = 1; rank <= 13; ++rank) in.RankSeen[rank] = static_cast<std::uint8_t>(s.rankSeen[rank]);
     in.LastRound = s.lastRound;
     in.BottomCard = s.bottomCard;
-    in.PishtiRules = s.pishti;
+    in.Points = RuleBookOf(s.pishti ? RuleSet::Pishti : RuleSet::Vuzla).Points;
     in.WholeScores = wholeScores;
     return ChooseCard(in, draws);
   }
@@ -48,8 +48,8 @@ TEST_F(PlayersTest, CardValues) {
   const Case cases[] = {{CardId(10, Diamonds), 2, 3}, {CardId(2, Clubs), 1, 2}, {CardId(10, Hearts), 0, 0},
                         {CardId(2, Diamonds), 0, 0},  {CardId(Jack, Clubs), 0, 0}, {CardId(1, Spades), 0, 0}};
   for (const Case& c : cases) {
-    EXPECT_EQ(CardValue(false, c.id), c.vuzla) << c.id;
-    EXPECT_EQ(CardValue(true, c.id), c.pishti) << c.id;
+    EXPECT_EQ(RuleBookOf(RuleSet::Vuzla).Points.Special(c.id), c.vuzla) << c.id;
+    EXPECT_EQ(RuleBookOf(RuleSet::Pishti).Points.Special(c.id), c.pishti) << c.id;
   }
 }
 

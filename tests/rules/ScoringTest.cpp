@@ -18,8 +18,7 @@ using namespace vuzla::testing;
 
 MatchRules RulesOf(bool pishti, bool zing = false) {
   MatchRules rules;
-  rules.PishtiRules = pishti;
-  rules.ZingRules = zing;
+  rules.Book = RuleBookOf(zing ? RuleSet::Zing : pishti ? RuleSet::Pishti : RuleSet::Vuzla);
   return rules;
 }
 
@@ -183,7 +182,7 @@ TEST(ScoringTest, MatchTargetIsTheChosenTargetUnderEveryRuleSet) {
   EXPECT_EQ(Match(MatchRulesOf(DefaultDialogSettings())).MatchTarget(), 150);
   for (const bool zing : {false, true}) {
     MatchRules rules;
-    rules.ZingRules = zing;
+    if (zing) rules.Book = RuleBookOf(RuleSet::Zing);
     rules.TargetScore = 500;
     EXPECT_EQ(Match(rules).MatchTarget(), 500);
   }
@@ -202,7 +201,7 @@ TEST(ScoringTest, ScorePageTextsAndPositions) {
                       .Totals(62, 148)
                       .Result(MatchResult::WeWon)
                       .Build();
-  const ScorePageText page = DrawScorePage(m, DefaultDialogSettings(), place);
+  const ScorePageText page = DrawScorePage(m, place);
   struct Line {
     int font, x, y;
     const char* text;
@@ -232,17 +231,16 @@ TEST(ScoringTest, ScorePageTextsAndPositions) {
 TEST(ScoringTest, ScorePageLabelsFollowTheRuleSet) {
   const ScorePagePlace place{273, 94, 31, 273, 438, 273, 469};
   struct Case {
-    bool pishti, zing;
+    RuleSet set;
     const char* honours;
     const char* bonus;
   };
-  const Case cases[] = {{false, false, "10JKQ ", "Vuzla "}, {true, false, "Jacks ", "Pisti "},
-                        {false, true, "10JKQ ", "Zing  "}};
+  const Case cases[] = {{RuleSet::Vuzla, "10JKQ ", "Vuzla "}, {RuleSet::Pishti, "Jacks ", "Pisti "},
+                        {RuleSet::Zing, "10JKQ ", "Zing  "}};
   for (const Case& c : cases) {
     Settings settings = DefaultDialogSettings();
-    settings.PishtiRules = c.pishti;
-    settings.ZingRules = c.zing;
-    const ScorePageText page = DrawScorePage(Match(MatchRulesOf(settings)), settings, place);
+    settings.Rules = c.set;
+    const ScorePageText page = DrawScorePage(Match(MatchRulesOf(settings)), place);
     EXPECT_TRUE(page.Lines[3].Text.starts_with(c.honours)) << page.Lines[3].Text;
     EXPECT_TRUE(page.Lines[5].Text.starts_with(c.bonus)) << page.Lines[5].Text;
   }

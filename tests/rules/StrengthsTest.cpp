@@ -23,9 +23,7 @@ constexpr int Jack = 11, Queen = 12, King = 13;
 MatchRules RulesFor(int players, bool pishti = false, bool zing = false) {
   MatchRules rules;
   rules.PlayerCount = static_cast<std::uint8_t>(players);
-  rules.HandSize = static_cast<std::uint8_t>(zing ? 4 : 6);
-  rules.PishtiRules = pishti;
-  rules.ZingRules = zing;
+  rules.Book = RuleBookOf(zing ? RuleSet::Zing : pishti ? RuleSet::Pishti : RuleSet::Vuzla);
   return rules;
 }
 

@@ -42,8 +42,7 @@ std::string Describe(const Settings& s) {
   std::ostringstream out;
   out << "PakFileName=" << s.PakFileName << " DeckFolder=" << s.DeckFolder
       << " SlowAnimation=" << s.SlowAnimation
-      << " PishtiRules=" << s.PishtiRules << " ZingRules=" << s.ZingRules
-      << " HandSize=" << s.HandSize << " TargetScore=" << s.TargetScore
+      << " Rules=" << RuleSetNames[std::size_t(s.Rules)] << " TargetScore=" << s.TargetScore
       << " TwoPlayers=" << s.TwoPlayers << " PlayerCount=" << s.PlayerCount
       << " UseVidMem=" << s.UseVidMem << " FullScreen=" << s.FullScreen
       << " ScreenWidth=" << s.ScreenWidth << " ScreenHeight=" << s.ScreenHeight
@@ -317,8 +316,7 @@ const StartCase StartCases[] = {
        o.PressDownOnTargetList(2);
      },
      [](Settings& s) {
-       s.ZingRules = true;
-       s.HandSize = 4;
+       s.Rules = RuleSet::Zing;
        s.TargetScore = 500;
      }},
     {"201 points under Zing, then Pishti",
@@ -328,7 +326,7 @@ const StartCase StartCases[] = {
        o.PressDownOnTargetList(1);
        OpenDialog::Click(o.Dialog.PishtiChoice);
      },
-     [](Settings& s) { s.PishtiRules = true; }},  // Pishti's own 150
+     [](Settings& s) { s.Rules = RuleSet::Pishti; }},  // Pishti's own 150
     {"Vuzla to 101 points",
      [](OpenDialog& o) {
        o.ClickTab(5);
@@ -342,7 +340,7 @@ const StartCase StartCases[] = {
        o.PressDownOnTargetList(1);
      },
      [](Settings& s) {
-       s.PishtiRules = true;
+       s.Rules = RuleSet::Pishti;
        s.TargetScore = 200;
      }},
     {"Zing with 501 points and two players",
@@ -353,8 +351,7 @@ const StartCase StartCases[] = {
        OpenDialog::Click(o.Dialog.TwoPlayersBox);
      },
      [](Settings& s) {
-       s.ZingRules = true;
-       s.HandSize = 4;
+       s.Rules = RuleSet::Zing;
        s.TargetScore = 500;
        s.TwoPlayers = true;
        s.PlayerCount = 2;
@@ -609,8 +606,7 @@ TEST(StartupDialog, OffersToContinueAMatchLeftInTheMiddle) {
   EXPECT_EQ(*d.Continued(), AMatchLeftInTheMiddle());
   Settings expected = DefaultDialogSettings();
   expected.DeckFolder = "Roya3";
-  expected.ZingRules = true;
-  expected.HandSize = 4;
+  expected.Rules = RuleSet::Zing;
   expected.TargetScore = 200;
   expected.TwoPlayers = true;
   expected.PlayerCount = 2;

@@ -63,8 +63,10 @@ TEST(TableTexts, TheScorePageKeepsEveryTextOnTheCardAndTheFiguresUnderTheRules) 
                              layout.ScoreTotalX, layout.ScoreTotalY, layout.ScoreResultX,
                              layout.ScoreResultY};
   // A decided match: five deals in the history, wide figures in every row.
-  const auto decided = [](bool weWin) {
-    MatchBuilder match;
+  const auto decided = [](bool weWin, RuleSet set) {
+    MatchRules rules;
+    rules.Book = RuleBookOf(set);
+    MatchBuilder match(rules);
     match.Target(150);
     for (int deal = 0; deal < 4; ++deal) match.DealPoints(25, 25).CloseDeal();
     match.DealPoints(weWin ? 125 : 25, weWin ? 25 : 125).CloseDeal();
@@ -82,18 +84,16 @@ TEST(TableTexts, TheScorePageKeepsEveryTextOnTheCardAndTheFiguresUnderTheRules) 
   };
 
   for (const char* language : {"el", "tr", "sr", "sq", "sr@latin"}) {
-    for (const bool pishti : {false, true}) {
+    for (const RuleSet set : RuleSets) {
       for (const bool weWin : {true, false}) {
-        SCOPED_TRACE(std::string(language) + (pishti ? " Pishti " : " Vuzla ") + (weWin ? "won" : "lost"));
-        Settings settings = DefaultDialogSettings();
-        settings.PishtiRules = pishti;
-        const Match score = decided(weWin);
+        SCOPED_TRACE(std::string(language) + " " + RuleSetNames[std::size_t(set)] + (weWin ? " won" : " lost"));
+        const Match score = decided(weWin, set);
         ASSERT_EQ(score.Result(), weWin ? MatchResult::WeWon : MatchResult::WeLost);
         InstallLanguage("en");
-        const ScorePageText english = DrawScorePage(score, settings, place);
+        const ScorePageText english = DrawScorePage(score, place);
         ASSERT_EQ(InstallLanguage(language), language);
         const ScorePageWords words = TranslatedTableTexts().ScorePage;
-        const ScorePageText page = DrawScorePage(score, settings, place, words);
+        const ScorePageText page = DrawScorePage(score, place, words);
         ASSERT_EQ(page.Count, english.Count);
         for (int i = 0; i < page.Count; ++i) {
           const ScoreText& line = page.Lines[i];

@@ -74,7 +74,7 @@ const ScorePageGeometry& GameScorePage()
         // A full page: every table line, the whole history, the total and the result.
         // Five deals played straight on the rules, to a target none of them reaches.
         MatchRules rules = MatchRulesOf(settings);
-        rules.ZingRules = true;
+        rules.Book = RuleBookOf(RuleSet::Zing);
         rules.TargetScore = 500;
         Match score(rules);
         Random random(1);
@@ -86,7 +86,7 @@ const ScorePageGeometry& GameScorePage()
         const ScorePagePlace place{layout.ScoreTableX, layout.ScoreTableY,  layout.ScoreRowStep,
                                    layout.ScoreTotalX, layout.ScoreTotalY, layout.ScoreResultX,
                                    layout.ScoreResultY};
-        const ScorePageText text = DrawScorePage(score, settings, place);
+        const ScorePageText text = DrawScorePage(score, place);
         g.textLeft = text.Lines[0].X;
         for (int i = 0; i < text.Count; ++i)
             g.textTops[static_cast<std::size_t>(i)] = text.Lines[static_cast<std::size_t>(i)].Y;

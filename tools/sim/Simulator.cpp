@@ -18,22 +18,36 @@
 
 namespace vuzla::sim {
 
+namespace {
+
+RuleSet RuleSetOfWord(const std::string& word) {
+  for (const RuleSet set : RuleSets) {
+    if (word == VariantWords[static_cast<std::size_t>(set)]) return set;
+  }
+  return RuleSet::Vuzla;
+}
+
+}  // namespace
+
 Settings SettingsFor(const SimOptions& options) {
   Settings s = DefaultDialogSettings();
   s.SlowAnimation = options.Slow;
-  if (options.Variant == "pishti") s.PishtiRules = true;
-  if (options.Variant == "zing") {
-    s.ZingRules = true;
-    s.HandSize = 4;
-  }
-  if (options.Target != 0) s.TargetScore = options.Target;
-  else if (s.ZingRules) s.TargetScore = 100;  // each rule set's own default
+  s.Rules = RuleSetOfWord(options.Variant);
+  s.TargetScore = options.Target != 0 ? options.Target : BookOf(options).DefaultTarget;
   s.Opponents = options.Computers;
   if (options.Players == 2) {
     s.TwoPlayers = true;
     s.PlayerCount = 2;
   }
   return s;
+}
+
+RuleBook BookOf(const SimOptions& options) {
+  return options.Book.value_or(RuleBookOf(RuleSetOfWord(options.Variant)));
+}
+
+MatchRules MatchRulesOf(const SimOptions& options) {
+  return vuzla::MatchRulesOf(SettingsFor(options), BookOf(options));
 }
 
 std::string Usage() {
@@ -136,7 +150,8 @@ std::optional<SimOptions> ParseOptions(int argc, const char* const* argv, std::s
       if (!ParseNumber(value, UINT64_MAX, number)) return bad("bad seed: " + text);
       options.Seed = number;
     } else if (option == "--variant") {
-      if (text != "vuzla" && text != "pishti" && text != "zing") return bad("bad variant: " + text);
+      const auto word = std::find(VariantWords.begin(), VariantWords.end(), text);
+      if (word == VariantWords.end()) return bad("bad variant: " + text);
       options.Variant = text;
     } else if (option == "--players") {
       if (text != "2" && text != "4") return bad("bad number of players: " + text);
@@ -205,7 +220,7 @@ double ThreadMicros() {
 
 MatchRecord PlayMatch(const SimOptions& options, int number, MoveTimes* times) {
   const Strength weStrength = options.We.value_or(Strength::Normal);
-  Match match(MatchRulesOf(SettingsFor(options)));
+  Match match(MatchRulesOf(options));
   Random engine(options.Seed);
   Random own(StrengthSeed(options.Seed));
   auto draw = [&engine] { return engine.Unit(); };
@@ -265,7 +280,7 @@ Simulator::Simulator(const SimOptions& options)
       settings_(SettingsFor(options)),
       services_(options.Seed),
       policyRandom_(options.Seed ^ PolicySeedMask),
-      game_(settings_, services_, StrengthSeed(options.Seed)) {
+      game_(settings_, BookOf(options), services_, StrengthSeed(options.Seed)) {
   if (options.We && options.Players == 4) game_.SetSeatStrength(2, *options.We);
   game_.StartMatch();
 }
@@ -350,7 +365,7 @@ RulesSimulator::RulesSimulator(const SimOptions& options)
       random_(options.Seed),
       policyRandom_(options.Seed ^ PolicySeedMask),
       strengthRandom_(StrengthSeed(options.Seed)),
-      match_(MatchRulesOf(SettingsFor(options))) {}
+      match_(MatchRulesOf(options)) {}
 
 void RulesSimulator::Skip(int draws) {
   for (int i = 0; i < draws; ++i) random_.Next();
@@ -389,7 +404,7 @@ DealRecord RulesSimulator::PlayDeal() {
   }
   match_.DealHands();
   const MatchRules& rules = match_.Rules();
-  Skip(MotionDraws::PerCardDealt * rules.HandSize * rules.PlayerCount);
+  Skip(MotionDraws::PerCardDealt * rules.CardsPerRound());
   const int jacks = match_.LayOpening();
   Skip(MotionDraws::PerOpeningCard * (4 + jacks) + MotionDraws::PerJackReturned * jacks);
   while (!match_.DealOver()) {

@@ -13,6 +13,7 @@
 #include "match/Game.h"
 #include "rules/Match.h"
 #include "rules/Random.h"
+#include "rules/RuleSet.h"
 #include "rules/Services.h"
 #include "rules/Strength.h"
 
@@ -23,11 +24,17 @@ enum class HumanPolicy {
   Random,  // a random card of the hand
 };
 
+// The words of the rule sets on the command line and in the reports, by RuleSet.
+inline constexpr std::array<const char*, RuleSetCount> VariantWords{"vuzla", "pishti", "zing"};
+
 struct SimOptions {
   std::uint64_t Seed = 1;
-  std::string Variant = "vuzla";  // "vuzla", "pishti" or "zing"
+  std::string Variant = "vuzla";  // the rule set's word, as the reports name it
+  // The rules both engines play; by default the row of Variant's rule set. Any other
+  // row plays as the game's own do.
+  std::optional<RuleBook> Book;
   int Players = 4;
-  int Target = 0;  // 0: the rule set's own default
+  int Target = 0;  // 0: the rule book's default
   bool Slow = false;
   int Deals = 1;
   HumanPolicy Human = HumanPolicy::Ai;
@@ -44,8 +51,13 @@ struct SimOptions {
   Strength Computers = Strength::Normal;
 };
 
-// The options as the dialog's start button would store them.
+// The options as the dialog's start button would store them; the rule set is the one
+// Variant names (Vuzla for a word of none).
 Settings SettingsFor(const SimOptions& options);
+// The rules the options play.
+RuleBook BookOf(const SimOptions& options);
+// What the engines play: the settings with the options' rule book.
+MatchRules MatchRulesOf(const SimOptions& options);
 
 // Parses the command line (without the program name). On a bad option returns
 // nothing and says why in error; helpRequested is set for --help.
