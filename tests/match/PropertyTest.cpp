@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "match/TableDrawing.h"
@@ -19,11 +20,19 @@ struct SetUp {
   const char* variant;
   int players;
   HumanPolicy human;
+  std::optional<RuleBook> book;  // a row of its own instead of the variant's
 };
 
 std::string Name(const ::testing::TestParamInfo<SetUp>& info) {
-  return std::string(info.param.variant) + std::to_string(info.param.players) +
-         (info.param.human == HumanPolicy::Ai ? "Ai" : "Random");
+  return std::string(info.param.variant) + (info.param.book ? "OwnRow" : "") +
+         std::to_string(info.param.players) + (info.param.human == HumanPolicy::Ai ? "Ai" : "Random");
+}
+
+// A variant made here: four-card hands under Pishti's scoring.
+RuleBook FourCardPishti() {
+  RuleBook book = RuleBookOf(RuleSet::Pishti);
+  book.HandSize = 4;
+  return book;
 }
 
 class WholeDealsTest : public ::testing::TestWithParam<SetUp> {
@@ -37,6 +46,7 @@ class WholeDealsTest : public ::testing::TestWithParam<SetUp> {
     o.Variant = GetParam().variant;
     o.Players = GetParam().players;
     o.Human = GetParam().human;
+    o.Book = GetParam().book;
     o.Target = 200;
     return o;
   }
@@ -93,8 +103,10 @@ void ExpectNoFaceTwice(const Game& game, TableDrawing& drawing) {
 }
 
 TEST_P(WholeDealsTest, CardsAreAccountedForAndDealsScoreAsTheRulesSay) {
-  const bool pishti = std::string(GetParam().variant) == "pishti";
   const int players = GetParam().players;
+  const RuleBook book = sim::BookOf(Options(1));
+  int packPoints = 3;  // the most cards'
+  for (int id = 0; id < CardCount; ++id) packPoints += book.Points.Of(id);
   TableDrawing drawing;
   for (std::uint64_t seed = 1; seed <= Seeds; ++seed) {
     SCOPED_TRACE(seed);
@@ -113,6 +125,7 @@ TEST_P(WholeDealsTest, CardsAreAccountedForAndDealsScoreAsTheRulesSay) {
         ++frames;
         ExpectEveryCardOnce(game);
         ExpectTableShowsTheMatch(game);
+        for (int seat = 0; seat < players; ++seat) ASSERT_LE(game.match().HandCount(seat), book.HandSize);
         ExpectNoFaceTwice(game, drawing);
         ASSERT_EQ(game.CountWatchedMoving() > 0, game.AnyCardMoving());
         const GameState state =
@@ -144,7 +157,7 @@ TEST_P(WholeDealsTest, CardsAreAccountedForAndDealsScoreAsTheRulesSay) {
       const int bonuses = 10 * (m.BonusCount(Team::We) + m.BonusCount(Team::They) +
                                 m.JackBonusCount(Team::We) + m.JackBonusCount(Team::They));
       const int tie = we == 26 ? 3 : 0;
-      EXPECT_EQ(m.DealPoints(Team::We) + m.DealPoints(Team::They), (pishti ? 16 : 25) - tie + bonuses);
+      EXPECT_EQ(m.DealPoints(Team::We) + m.DealPoints(Team::They), packPoints - tie + bonuses);
       EXPECT_EQ(t.SeatHandCount, (std::array<int, 4>{0, 0, 0, 0}));
       EXPECT_EQ(t.DeckPos, 52);
       EXPECT_EQ(t.TableCount, 0);
@@ -161,7 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
     EverySetUp, WholeDealsTest,
     ::testing::Values(SetUp{"vuzla", 4, HumanPolicy::Ai}, SetUp{"vuzla", 2, HumanPolicy::Random},
                       SetUp{"pishti", 4, HumanPolicy::Random}, SetUp{"pishti", 2, HumanPolicy::Ai},
-                      SetUp{"zing", 4, HumanPolicy::Ai}, SetUp{"zing", 2, HumanPolicy::Random}),
+                      SetUp{"zing", 4, HumanPolicy::Ai}, SetUp{"zing", 2, HumanPolicy::Random},
+                      SetUp{"pishti", 4, HumanPolicy::Ai, FourCardPishti()},
+                      SetUp{"pishti", 2, HumanPolicy::Random, FourCardPishti()}),
     Name);
 
 }  // namespace

@@ -106,6 +106,48 @@ TEST(SimTest, TeamsAtAStrengthPlayTheSameDealsInFramesAndOnTheRules) {
   EXPECT_EQ(RunSim("--seed 9 --deals 2 --we normal --human random").status, 2);
 }
 
+// A rule variant is one row: four-card hands under Pishti's scoring, to a short target,
+// made here and nowhere else, plays whole matches in the game's frames and on the rules
+// alone, the same deals both ways.
+TEST(SimTest, ARowMadeHerePlaysWholeMatchesInFramesAndOnTheRules) {
+  RuleBook fourCardPishti = RuleBookOf(RuleSet::Pishti);
+  fourCardPishti.HandSize = 4;
+  fourCardPishti.Targets = {50};
+  fourCardPishti.TargetCount = 1;
+  fourCardPishti.DefaultTarget = 50;
+  for (const int players : {2, 4}) {
+    SCOPED_TRACE(players);
+    sim::SimOptions o;
+    o.Seed = 11;
+    o.Variant = "pishti";
+    o.Book = fourCardPishti;
+    o.Players = players;
+    sim::Simulator framed(o);
+    sim::RulesSimulator rules(o);
+    int decided = 0;
+    for (int deal = 0; deal < 40 && decided < 2; ++deal) {
+      SCOPED_TRACE(deal);
+      std::optional<sim::DealRecord> shown = framed.PlayDeal();
+      ASSERT_TRUE(shown.has_value());
+      const sim::DealRecord played = rules.PlayDeal();
+      EXPECT_GT(shown->Frames, 0);
+      shown->Frames = 0;
+      EXPECT_EQ(sim::DealJson(played), sim::DealJson(*shown));
+      // The last hands were four cards a seat; the deal scores 13 and 3 for the most cards.
+      EXPECT_EQ(rules.match().PlayedThisRound(), 4 * players);
+      EXPECT_EQ(framed.game().match().PlayedThisRound(), 4 * players);
+      const int bonuses = 10 * (played.WeVuzlas + played.TheyVuzlas + played.WeJackVuzlas + played.TheyJackVuzlas);
+      const int tie = played.WeCards == 26 ? 3 : 0;
+      EXPECT_EQ(played.WePoints + played.TheyPoints, 16 - tie + bonuses);
+      EXPECT_EQ(played.WeCards + played.TheyCards, 52);
+      EXPECT_GE(played.Target, 50);
+      if (!played.Result.empty()) ++decided;
+
+    }
+    EXPECT_EQ(decided, 2);
+  }
+}
+
 TEST(SimTest, SameSeedSameBytesOtherSeedOtherDeals) {
   const SimRun a = RunSim("--seed 42 --deals 4 --variant zing --players 2 --target 200");
   const SimRun b = RunSim("--seed 42 --deals 4 --variant zing --players 2 --target 200");
