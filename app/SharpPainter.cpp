@@ -9,6 +9,7 @@
 #include "app/BackBufferPainter.h"
 #include "media/Glyphs.h"
 #include "media/PictureArt.h"
+#include "media/StartupTimes.h"
 #include "media/WindowScale.h"
 
 namespace vuzla {
@@ -20,6 +21,14 @@ bool Drawn(const ArgbImage& picture, bool opaque) {
   const auto covered = [](std::uint32_t p) { return (p >> 24) == 0xFF; };
   const auto blank = [](std::uint32_t p) { return (p >> 24) == 0; };
   return opaque ? std::ranges::all_of(picture.Pixels, covered) : !std::ranges::all_of(picture.Pixels, blank);
+}
+
+// Every pixel of the rectangle of the picture covered.
+bool Covered(const ArgbImage& picture, const Rect& part) {
+  for (int y = part.top; y < part.bottom; ++y)
+    for (int x = part.left; x < part.right; ++x)
+      if ((picture.At(x, y) >> 24) != 0xFF) return false;
+  return true;
 }
 
 // The part of a loaded picture that shows at a scale, in window pixels of the whole
@@ -57,13 +66,22 @@ ArgbImage AtScale(const Surface& picture, const std::vector<unsigned char>& art,
   const int height = PixelsAt(picture.Height(), scale);
   if (!art.empty()) {
     try {
-      ArgbImage drawn = RenderPictureArt(art, picture.Width(), picture.Height(), width, height, part);
-      if (Drawn(drawn, baize)) {
-        if (!baize) return drawn;
-        // The baize is whole: no key colour.
-        ArgbImage whole = BaizeAround(drawn, scale, *table, windowWidth, windowHeight, true);
-        AddFelt(whole, scale, {table->left, table->top, table->left + width, table->top + height});
-        return whole;
+      if (!baize) {
+        ArgbImage drawn = RenderPictureArt(art, picture.Width(), picture.Height(), width, height, part);
+        if (Drawn(drawn, false)) return drawn;
+      } else {
+        // Drawn at once at the window's size; the art covers the table's place, whole
+        // (no key colour), and the light goes on around it.
+        const Rect place{table->left, table->top, table->left + width, table->top + height};
+        ArgbImage drawn{windowWidth, windowHeight, std::vector<std::uint32_t>(
+                                                       static_cast<std::size_t>(windowWidth) * windowHeight, 0)};
+        RenderPictureArtInto(art, picture.Width(), picture.Height(), width, height, part, drawn, place.left,
+                             place.top);
+        if (Covered(drawn, place)) {
+          LightAround(drawn, scale, place);
+          AddFelt(drawn, scale, place);
+          return drawn;
+        }
       }
     } catch (const MediaFailure&) {
     }
@@ -73,7 +91,7 @@ ArgbImage AtScale(const Surface& picture, const std::vector<unsigned char>& art,
   const Rect source{back(part.left), back(part.top), std::min(picture.Width(), back(part.right)),
                     std::min(picture.Height(), back(part.bottom))};
   ArgbImage scaled = ScalePicture(picture, source, part.right - part.left, part.bottom - part.top, !baize);
-  return baize ? BaizeAround(scaled, scale, *table, windowWidth, windowHeight, false) : scaled;
+  return baize ? ClothAround(scaled, scale, *table, windowWidth, windowHeight) : scaled;
 }
 
 // What the table's pictures at a scale are made from: their art, their bitmaps (where
@@ -135,6 +153,7 @@ void SharpPainter::Prepare(int width, int height) {
                                              cards = std::move(cards)]() mutable {
     Pictures made;
     made.Cards = cards.empty() ? DeckCards(cache_, art_.Deck, art_.Svg, cardHeight) : std::move(cards);
+    NoteStartupStep("sharp cards made");
     // The pictures come from the cache too when it holds them for this size.
     const int baizeHeight = PixelsAt(media_.BackgroundSurface.Height(), scale);
     const std::uint64_t content = TablePicturesContent(pictures, scale, {width, height});
@@ -161,6 +180,7 @@ void SharpPainter::Prepare(int width, int height) {
     // Where each row is opaque or transparent, found here rather than by the first frame.
     for (const ArgbImage& card : made.Cards) MakeSpans(card);
     for (const auto& [picture, placed] : made.Scaled) MakeSpans(placed.Image);
+    NoteStartupStep("sharp pictures made");
     return made;
   });
 }

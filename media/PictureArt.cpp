@@ -23,13 +23,14 @@ svglib::HandlePtr Read(const std::vector<unsigned char>& svg) {
   return handle;
 }
 
-// Rows [top, bottom) of the picture, the part of the whole drawing at width x height
-// pixels, drawn straight into its pixels.
-void RenderBand(RsvgHandle* handle, ArgbImage& picture, const Rect& part, int width, int height, int top,
-                int bottom) {
+// Rows [top, bottom) of the part of the whole drawing at width x height pixels, drawn
+// straight into the picture's pixels, the part's corner at (left, origin) of the picture.
+void RenderBand(RsvgHandle* handle, ArgbImage& picture, int left, int origin, const Rect& part, int width,
+                int height, int top, int bottom) {
   svglib::SurfacePtr surface(svglib::cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(picture.Pixels.data() + static_cast<std::size_t>(top) * picture.Width),
-      CAIRO_FORMAT_ARGB32, picture.Width, bottom - top, picture.Width * 4));
+      reinterpret_cast<unsigned char*>(picture.Pixels.data() +
+                                       static_cast<std::size_t>(origin + top) * picture.Width + left),
+      CAIRO_FORMAT_ARGB32, part.right - part.left, bottom - top, picture.Width * 4));
   svglib::CairoPtr cairo(svglib::cairo_create(surface.get()));
   svglib::cairo_translate(cairo.get(), -part.left, -(part.top + top));
   const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
@@ -57,6 +58,14 @@ ArgbImage RenderPictureArt(const std::vector<unsigned char>& svg, int artWidth, 
 
 ArgbImage RenderPictureArt(const std::vector<unsigned char>& svg, int artWidth, int artHeight, int width,
                            int height, const Rect& part) {
+  ArgbImage picture{std::max(part.right - part.left, 0), std::max(part.bottom - part.top, 0), {}};
+  picture.Pixels.assign(static_cast<std::size_t>(picture.Width) * picture.Height, 0);
+  RenderPictureArtInto(svg, artWidth, artHeight, width, height, part, picture, 0, 0);
+  return picture;
+}
+
+void RenderPictureArtInto(const std::vector<unsigned char>& svg, int artWidth, int artHeight, int width, int height,
+                          const Rect& part, ArgbImage& picture, int left, int top) {
   if (width <= 0 || height <= 0 || part.right <= part.left || part.bottom <= part.top) {
     throw MediaFailure(-1, "a picture of no pixels cannot be drawn");
   }
@@ -71,14 +80,14 @@ ArgbImage RenderPictureArt(const std::vector<unsigned char>& svg, int artWidth, 
   }
   const int partWidth = part.right - part.left;
   const int partHeight = part.bottom - part.top;
-  ArgbImage picture{partWidth, partHeight,
-                    std::vector<std::uint32_t>(static_cast<std::size_t>(partWidth) * partHeight, 0)};
+  if (left < 0 || top < 0 || left + partWidth > picture.Width || top + partHeight > picture.Height) {
+    throw MediaFailure(-1, "the picture's vector art is drawn outside the picture");
+  }
   // A document is read once per band: librsvg's handle is not to be shared by threads.
-  InBands(partHeight, picture.Pixels.size(), [&](int top, int bottom) {
+  InBands(partHeight, static_cast<std::size_t>(partWidth) * partHeight, [&](int bandTop, int bandBottom) {
     const svglib::HandlePtr handle = Read(svg);
-    RenderBand(handle.get(), picture, part, width, height, top, bottom);
+    RenderBand(handle.get(), picture, left, top, part, width, height, bandTop, bandBottom);
   });
-  return picture;
 }
 
 namespace {
@@ -165,28 +174,35 @@ void AddFelt(ArgbImage& baize, double scale, const Rect& table) {
   });
 }
 
-ArgbImage BaizeAround(const ArgbImage& picture, double scale, const Rect& table, int width, int height,
-                      bool light) {
+void LightAround(ArgbImage& baize, double scale, const Rect& table) {
+  for (int y = 0; y < baize.Height; ++y) {
+    std::uint32_t* row = baize.Pixels.data() + static_cast<std::size_t>(y) * baize.Width;
+    const bool besideTable = y >= table.top && y < table.bottom;
+    const double v = (y - table.top + 0.5) / scale;
+    for (int x = 0; x < baize.Width; ++x) {
+      if (besideTable && x == table.left) x = table.right;
+      if (x >= baize.Width) break;
+      const double shade = baize::LightAt((x - table.left + 0.5) / scale, v);
+      const auto channel = [shade](int c) {
+        return static_cast<std::uint32_t>(std::clamp(static_cast<int>(std::lround(baize::Base[c] * shade)), 0, 255));
+      };
+      row[x] = 0xFF000000u | channel(0) << 16 | channel(1) << 8 | channel(2);
+    }
+  }
+}
+
+ArgbImage ClothAround(const ArgbImage& picture, double scale, const Rect& table, int width, int height) {
   ArgbImage whole{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
   for (int y = 0; y < height; ++y) {
     std::uint32_t* row = whole.Pixels.data() + static_cast<std::size_t>(y) * width;
-    const double v = (y - table.top + 0.5) / scale;
+    const int py = y - table.top;
     for (int x = 0; x < width; ++x) {
       const int px = x - table.left;
-      const int py = y - table.top;
       if (px >= 0 && py >= 0 && px < picture.Width && py < picture.Height) {
         row[x] = picture.At(px, py);
-        continue;
-      }
-      const double u = (px + 0.5) / scale;
-      if (light) {
-        const double shade = baize::LightAt(u, v);
-        const auto channel = [shade](int c) {
-          return static_cast<std::uint32_t>(std::clamp(static_cast<int>(std::lround(baize::Base[c] * shade)), 0, 255));
-        };
-        row[x] = 0xFF000000u | channel(0) << 16 | channel(1) << 8 | channel(2);
       } else {
-        row[x] = baize::ClothBeyond(static_cast<int>(std::floor(u)), static_cast<int>(std::floor(v)));
+        row[x] = baize::ClothBeyond(static_cast<int>(std::floor((px + 0.5) / scale)),
+                                    static_cast<int>(std::floor((py + 0.5) / scale)));
       }
     }
   }

@@ -19,6 +19,10 @@ ArgbImage RenderPictureArt(const std::vector<unsigned char>& svg, int artWidth, 
 // kept: a picture of the part's size.
 ArgbImage RenderPictureArt(const std::vector<unsigned char>& svg, int artWidth, int artHeight, int width,
                            int height, const Rect& part);
+// The same part drawn into `picture`, its corner at (left, top) of the picture, which must
+// hold it.
+void RenderPictureArtInto(const std::vector<unsigned char>& svg, int artWidth, int artHeight, int width, int height,
+                          const Rect& part, ArgbImage& picture, int left, int top);
 
 // The baize's felt (media/Baize.h) over its light, at `scale` window pixels per picture
 // pixel; the light stays opaque. `table`: where the 800 x 600 table lies in the picture
@@ -27,9 +31,11 @@ ArgbImage RenderPictureArt(const std::vector<unsigned char>& svg, int artWidth, 
 void AddFelt(ArgbImage& baize, double scale);
 void AddFelt(ArgbImage& baize, double scale, const Rect& table);
 
+// Around `table`, the place of the 800 x 600 table in the picture, the light of
+// baize::LightAt, the felt still to be added; the table's own pixels stay.
+void LightAround(ArgbImage& baize, double scale, const Rect& table);
 // The baize of a whole window of width x height pixels around the table's picture, which
-// lies at `table`: with `light`, the light of baize::LightAt around it, felt still to be
-// added; without, the cloth of baize::ClothBeyond in the table's own pixels, scaled.
-ArgbImage BaizeAround(const ArgbImage& picture, double scale, const Rect& table, int width, int height, bool light);
+// lies at `table`: the cloth of baize::ClothBeyond in the table's own pixels, scaled.
+ArgbImage ClothAround(const ArgbImage& picture, double scale, const Rect& table, int width, int height);
 
 }  // namespace vuzla

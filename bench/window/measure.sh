@@ -3,7 +3,9 @@
 # from outside: per cent of one core while cards fly, while the game waits for the
 # human's card and while paused; frames per second while cards fly (from the first frame,
 # and later in the deal); the time from the start to the first table frame, with an empty
-# and with a filled picture cache; the peak memory while playing. Several builds can be measured in one run, side by side.
+# and with a filled picture cache; the peak memory while playing. The shares while cards
+# fly and the peak memory are measured with a filled cache and again on a first start, with
+# an empty one. Several builds can be measured in one run, side by side.
 #
 #   bench/window/measure.sh NAME=FOLDER [NAME=FOLDER...]
 #
@@ -46,6 +48,37 @@ cpu_share() {
     'BEGIN { printf "%.1f", 100 * d / t / s }'
 }
 peak_mib() { awk '/VmHWM/ { printf "%.0f", $2 / 1024 }' "/proc/$1/status"; }
+# The process and every process it started: a share of the game's work done by a helper
+# process counts as the game's. The processor time of helpers that ended is in the
+# game's own figures for its children; the peak is the largest of any one process.
+tree_pids() { echo "$1"; local child; for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do tree_pids "$child"; done; }
+tree_ticks() {
+  local total=0 pid f
+  read -ra f <"/proc/$1/stat"
+  total=$((f[13] + f[14] + f[15] + f[16]))
+  for pid in $(tree_pids "$1"); do
+    [[ $pid == "$1" ]] && continue
+    read -ra f <"/proc/$pid/stat" 2>/dev/null || continue
+    total=$((total + f[13] + f[14]))
+  done
+  echo "$total"
+}
+tree_cpu_share() {
+  local before after
+  before=$(tree_ticks "$1")
+  sleep "$span"
+  after=$(tree_ticks "$1")
+  awk -v d=$((after - before)) -v t="$ticks_per_second" -v s="$span" \
+    'BEGIN { printf "%.1f", 100 * d / t / s }'
+}
+tree_peak_mib() {
+  local most=0 pid m
+  for pid in $(tree_pids "$1"); do
+    m=$(peak_mib "$pid" 2>/dev/null) || continue
+    ((m > most)) && most=$m
+  done
+  echo "$most"
+}
 
 # Starts the game; GAME_START := the moment, in ms. Arguments go to the game.
 launch() {
@@ -73,7 +106,7 @@ first_frame_ms() {  # GAME CACHE_FOLDER
   game_pid=
 }
 
-row() { printf '%-10s %-16s %9s %9s %9s %9s %9s %11s %12s %9s\n' "$@"; }
+row() { printf '%-10s %-16s %7s %12s %8s %9s %7s %8s %11s %12s %9s %15s\n' "$@"; }
 
 # Milliseconds from the screenshot of frame FIRST to the end of the game after frame
 # LAST, or "-".
@@ -111,16 +144,29 @@ measure() {  # NAME GAME
   fps_later=$(awk -v s="$short" -v l="$long" \
     'BEGIN { if (s == "-" || l == "-" || l <= s) print "-"; else printf "%.1f", 120000 / (l - s) }')
 
+  # A first start: cards fly while the pictures for the screen are made, or after.
+  local fresh="$scratch/cache-$1-fresh" flying_empty peak_empty
+  rm -rf "$fresh"
+  mkdir -p "$fresh"
+  rm -f "$first_shot"
+  XDG_CACHE_HOME=$fresh launch "$game" --screenshot-at 1 "$first_shot"
+  first=$(wait_for_file "$first_shot")
+  sleep 0.3
+  flying_empty=$(tree_cpu_share "$game_pid")
+  peak_empty=$(tree_peak_mib "$game_pid")
+  finish
+  rm -rf "$fresh"
+
   rm -f "$first_shot"
   XDG_CACHE_HOME=$cache launch "$game" --screenshot-at 1 "$first_shot"
   first=$(wait_for_file "$first_shot")
   sleep 0.3
   local flying waiting paused peak
-  flying=$(cpu_share "$game_pid")
+  flying=$(tree_cpu_share "$game_pid")
   local until=$((GAME_START + first + human_turn_after * 1000))
   while (($(now_ms) < until)); do sleep 0.1; done
   waiting=$(cpu_share "$game_pid")
-  peak=$(peak_mib "$game_pid")
+  peak=$(tree_peak_mib "$game_pid")
   local window
   window=$(xdotool search --onlyvisible --class vuzla | head -n 1)
   xdotool windowfocus "$window" 2>/dev/null || true
@@ -128,10 +174,12 @@ measure() {  # NAME GAME
   sleep 0.5
   paused=$(cpu_share "$game_pid")
   finish
-  row "$name" "$label" "$flying" "$fps" "$fps_later" "$waiting" "$paused" "$empty" "$filled" "$peak"
+  row "$name" "$label" "$flying" "$flying_empty" "$fps" "$fps_later" "$waiting" "$paused" "$empty" "$filled" \
+    "$peak" "$peak_empty"
 }
 
-row build screen "fly_%" fly_fps fps_later "wait_%" "pause_%" first_empty first_filled peak_MiB
+row build screen "fly_%" fly_empty_% fly_fps fps_later "wait_%" "pause_%" first_empty first_filled peak_MiB \
+  peak_empty_MiB
 for entry in $screens; do
   size=${entry%%:*}
   kind=${entry##*:}
@@ -152,6 +200,7 @@ for entry in $screens; do
   done
   stop_display
 done
-echo "(%: per cent of one core; fly_fps: frames 1 to 121 of the first deal; fps_later: frames 181 to 301;"
+echo "(%: per cent of one core, the game's and its helpers'; fly_empty, peak_empty: on a first start;"
+echo " fly_fps: frames 1 to 121 of the first deal; fps_later: frames 181 to 301;"
 echo " first_*: ms from start to the first table frame;"
 echo " cache: \$XDG_CACHE_HOME, empty then filled; peak: highest resident memory while playing)"
