@@ -97,6 +97,7 @@ int Application::Run(const Settings& settings, const std::optional<SavedMatch>& 
   if (keeping_) {
     keeping_->Leave();
     // Sound on or off, as M left it, and the window's place, for the next start.
+    const KeptFiles::Held held = kept_.Lock(Kept::Options);
     const Options before = LoadOptions(kept_);
     Options kept = before;
     kept.SoundOn = !media_.Sounds.Muted();
@@ -188,16 +189,18 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
     PrepareSharpPainter();
   }
   NoteStartupStep("sharp prepared");
-  const std::optional<ResumePoint> point =
-      continued ? DecodeResumePoint(continued->MatchValue, settings_) : std::nullopt;
+  // A kept match is continued only when it holds together and this copy of the game
+  // could claim it; else it brings nothing, not even its deals, and a new match starts.
+  std::optional<ResumePoint> point = continued ? ContinuePoint(kept_, *continued, settings_) : std::nullopt;
+  std::unique_ptr<QLockFile> claim = point ? ClaimSavedMatch(kept_, *continued) : nullptr;
+  if (!claim) point.reset();
   if (!options_.SkipDialog) {
-    keeping_.emplace(kept_, *game_, services_->Generator(), continued);
+    keeping_.emplace(kept_, *game_, services_->Generator(), point ? continued : std::nullopt, std::move(claim));
     if (!kept->SoundOn) media_.Sounds.SetMuted(true);  // as M left it last time
   }
   if (point) {
     ResumeAt(*game_, services_->Generator(), *point);
   } else {
-    if (continued) kept_.Say("the kept match cannot be continued; a new match starts");
     game_->StartMatch();
   }
   input_.ShowSystemCursor(false);

@@ -1,5 +1,7 @@
 #include "app/Keeping.h"
 
+#include "rules/Reachable.h"
+
 namespace vuzla {
 
 std::optional<ClosedDeal> DealWatch::Look(const Game& game) {
@@ -22,13 +24,38 @@ TallyKey TallyKeyFor(const Settings& settings) {
   return {settings.Rules, settings.PlayerCount == 2 ? 2 : 4, settings.Opponents};
 }
 
+std::optional<ResumePoint> ContinuePoint(KeptFiles& files, const SavedMatch& saved, const Settings& settings) {
+  const std::optional<ResumePoint> point = DecodeResumePoint(saved.MatchValue, settings);
+  const MatchRules rules = MatchRulesOf(settings);
+  QString problem;
+  if (!point) {
+    problem = "holds a match value this version cannot read";
+  } else {
+    const MatchStanding standing = StandingOf(*point, settings);
+    const std::string unreachable = StandingProblem(standing, rules, saved.Deals.Deals);
+    if (!unreachable.empty()) {
+      problem = "holds a match no play reaches (" + QString::fromStdString(unreachable) + ")";
+    } else if (point->Generator != saved.Generator || !GeneratorStateReachable(point->Generator)) {
+      problem = "holds a generator state the match does not have";
+    } else if (const bool fresh = standing.MatchOver;  // offered as the next match, from its start
+               (fresh ? 0 : standing.WeTotal) != saved.WeTotal || (fresh ? 0 : standing.TheyTotal) != saved.TheyTotal ||
+               (fresh ? rules.TargetScore : standing.MatchTarget) != saved.Target) {
+      problem = "offers figures that are not the match's";
+    }
+  }
+  if (problem.isEmpty()) return point;
+  files.SetAside(Kept::Match, problem);  // the one message: the game starts without it
+  return std::nullopt;
+}
+
 MatchKeeping::MatchKeeping(KeptFiles& files, const Game& game, const Random& generator,
-                           const std::optional<SavedMatch>& continued)
+                           const std::optional<SavedMatch>& continued, std::unique_ptr<QLockFile> claim)
     : files_(files),
       settings_(game.settings()),
       key_(TallyKeyFor(game.settings())),
       pending_(continued ? continued->Deals : MatchTally{}),
-      point_(TakeResumePoint(game, generator)) {
+      point_(TakeResumePoint(game, generator)),
+      claim_(std::move(claim)) {
   if (continued) {
     if (const std::optional<ResumePoint> point = DecodeResumePoint(continued->MatchValue, settings_))
       point_ = *point;
@@ -36,12 +63,17 @@ MatchKeeping::MatchKeeping(KeptFiles& files, const Game& game, const Random& gen
 }
 
 void MatchKeeping::OnDeal(const ClosedDeal& deal) {
+  const MatchTally before = pending_;
   pending_.AddDeal(deal.WePoints, deal.TheyPoints, deal.WeBonus, deal.TheyBonus);
   if (!deal.Decided) return;
-  Statistics statistics = Statistics::Load(files_);
-  statistics.RecordMatch(key_, pending_, deal.WeWon);
-  statistics.Save(files_);
-  ForgetSavedMatch(files_);
+  if (Record(std::pair(pending_, deal.WeWon))) {
+    ForgetSavedMatch(files_);
+  } else if (!unrecorded_) {
+    // point_ is still the match as it stood before this deal.
+    unrecorded_ = Unrecorded{point_, before, pending_, deal.WeWon};
+    files_.Say("the statistics cannot be written, so the decided match is not counted; it is kept and its last "
+               "deal is dealt again at the next start");
+  }
   pending_ = {};
 }
 
@@ -55,8 +87,22 @@ void MatchKeeping::AfterFrame(const Game& game, const Random& generator) {
   }
 }
 
+bool MatchKeeping::Record(const std::optional<std::pair<MatchTally, bool>>& deals) {
+  const bool recorded = Statistics::Update(files_, [&](Statistics& statistics) {
+    if (unrecorded_) statistics.RecordMatch(key_, unrecorded_->Deals, unrecorded_->WeWon);
+    if (deals) statistics.RecordMatch(key_, deals->first, deals->second);
+  });
+  if (recorded) unrecorded_.reset();
+  return recorded;
+}
+
 void MatchKeeping::Leave() {
-  if (point_.MatchOver && !nextMatchBegun_) {
+  if (unrecorded_ && !Record(std::nullopt)) {
+    // Kept as it stood before its deciding deal; the old file, if any, stays when this
+    // cannot be written either.
+    point_ = unrecorded_->Point;
+    pending_ = unrecorded_->Before;
+  } else if (point_.MatchOver && !nextMatchBegun_) {
     ForgetSavedMatch(files_);
     return;
   }

@@ -3,6 +3,7 @@
 // close, gathers them, adds the match to the statistics once it is decided, and when
 // the game ends in the middle of a match keeps it to be continued.
 
+#include <memory>
 #include <optional>
 
 #include "app/Resume.h"
@@ -35,15 +36,23 @@ class DealWatch {
 // The kind of match a game's settings play.
 TallyKey TallyKeyFor(const Settings& settings);
 
+// The kept match as a point to continue from: its value decodes, agrees with the
+// file's own figures (totals, target, generator) and is a standing play can reach.
+// Otherwise nothing: the file is moved aside with one message, and a new match starts.
+std::optional<ResumePoint> ContinuePoint(KeptFiles& files, const SavedMatch& saved, const Settings& settings);
+
 // The match in progress as the statistics will count it and as it would be continued.
 class MatchKeeping {
  public:
-  // Before the first deal, or, for a continued match, with what it had kept.
+  // Before the first deal, or, for a continued match, with what it had kept (checked by
+  // ContinuePoint) and its claim, held while the game runs.
   MatchKeeping(KeptFiles& files, const Game& game, const Random& generator,
-               const std::optional<SavedMatch>& continued = std::nullopt);
+               const std::optional<SavedMatch>& continued = std::nullopt, std::unique_ptr<QLockFile> claim = nullptr);
 
-  // Counts the deal; a deciding deal adds the match to the kept statistics, forgets
-  // the kept match and starts a new tally for the next match.
+  // Counts the deal; a deciding deal adds the match to the kept statistics, then forgets
+  // the kept match and starts a new tally for the next match. When the statistics
+  // cannot be written the match is not forgotten: the game says so, and on leaving
+  // keeps the match as it stood before its deciding deal, to be dealt that deal again.
   void OnDeal(const ClosedDeal& deal);
   // Looks at the game after a frame: a deal that has just closed is counted, and the
   // match as it stands between deals becomes the point to continue from. After a
@@ -63,6 +72,18 @@ class MatchKeeping {
   ResumePoint point_;
   bool nextMatchBegun_ = false;  // point_ is a decided match and the next one is dealt
   DealWatch watch_;
+  std::unique_ptr<QLockFile> claim_;
+  // A decided match the statistics could not take: as it stood before its last deal.
+  struct Unrecorded {
+    ResumePoint Point;    // before the deciding deal
+    MatchTally Before;    // its deals before the deciding deal
+    MatchTally Deals;     // all its deals
+    bool WeWon = false;
+  };
+  std::optional<Unrecorded> unrecorded_;
+  // Adds the match that could not be counted and then `deals`, when given, to the kept
+  // statistics; true when they were written.
+  bool Record(const std::optional<std::pair<MatchTally, bool>>& deals);
 };
 
 }  // namespace vuzla

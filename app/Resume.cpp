@@ -25,7 +25,7 @@ ResumePoint TakeResumePoint(const Game& game, const Random& generator) {
   return point;
 }
 
-void ResumeAt(Game& game, Random& generator, const ResumePoint& point) {
+MatchStanding StandingOf(const ResumePoint& point, const Settings& settings) {
   MatchStanding standing;
   standing.WeTotal = point.WeTotal;
   standing.TheyTotal = point.TheyTotal;
@@ -39,8 +39,12 @@ void ResumeAt(Game& game, Random& generator, const ResumePoint& point) {
   standing.FirstDealDone = point.FirstDealDone;
   standing.LastSeat = point.LastSeat;
   // Before the first deal the target is the one a new match starts with.
-  if (!point.FirstDealDone) standing.MatchTarget = Match(MatchRulesOf(game.settings())).MatchTarget();
-  game.match().Resume(standing);
+  if (!point.FirstDealDone) standing.MatchTarget = Match(MatchRulesOf(settings)).MatchTarget();
+  return standing;
+}
+
+void ResumeAt(Game& game, Random& generator, const ResumePoint& point) {
+  game.match().Resume(StandingOf(point, game.settings()));
   generator.Restore(point.Generator);
   game.NewDeal();
 }

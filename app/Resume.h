@@ -30,6 +30,9 @@ struct ResumePoint {
 // The match as it stands now; taken when a deal has closed, or before the first deal.
 ResumePoint TakeResumePoint(const Game& game, const Random& generator);
 
+// The match's standing the point gives back, as the rules take it up again.
+MatchStanding StandingOf(const ResumePoint& point, const Settings& settings);
+
 // Instead of StartMatch: the scores and the generator as they were, then the next deal.
 void ResumeAt(Game& game, Random& generator, const ResumePoint& point);
 

@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
   // Options, statistics and a match to continue, in the desktop's folders.
   vuzla::KeptFiles kept;
   std::optional<vuzla::SavedMatch> continued;
+  if (!command.Options.SkipDialog) kept.SweepTemporaries();
   if (command.Options.SkipDialog) {
     settings = vuzla::DefaultDialogSettings();
   } else {

@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QtGlobal>
 
 #include <iostream>
+#include <utility>
 
 namespace vuzla {
 namespace {
@@ -31,6 +34,45 @@ QString BadName(const QString& path) { return path + ".bad"; }
 void NoticeToStandardError(const std::string& line) { std::cerr << "vuzla: " << line << '\n'; }
 
 KeptFiles::KeptFiles(Notice notice) : notice_(std::move(notice)) {}
+
+KeptFiles::~KeptFiles() = default;
+
+KeptFiles::Held::Held(Held&& other) noexcept : files_(std::exchange(other.files_, nullptr)), kind_(other.kind_) {}
+
+KeptFiles::Held::~Held() {
+  if (files_ != nullptr) files_->Release(kind_);
+}
+
+KeptFiles::Held KeptFiles::Lock(Kept kind) {
+  const std::size_t k = std::size_t(kind);
+  if (lockDepth_[k]++ > 0 || !MakeFolder(kind)) return Held(this, kind);
+  const QString path = PathOf(kind);
+  auto lock = std::make_unique<QLockFile>(path + ".lock");
+  if (lock->tryLock(LockWaitMs)) {
+    locks_[k] = std::move(lock);
+  } else if (lock->error() == QLockFile::LockFailedError) {
+    Say("cannot lock " + path + ": another copy of the game holds it; going on without the lock");
+  }  // else the lock cannot be written (a full disk): the write that follows says so
+  return Held(this, kind);
+}
+
+void KeptFiles::Release(Kept kind) {
+  const std::size_t k = std::size_t(kind);
+  if (--lockDepth_[k] == 0) locks_[k].reset();  // unlocks
+}
+
+void KeptFiles::SweepTemporaries() {
+  for (const Kept kind : {Kept::Options, Kept::Statistics, Kept::Match}) {
+    const QFileInfo file(PathOf(kind));
+    if (!file.dir().exists()) continue;
+    const Held held = Lock(kind);  // a copy writing now holds it
+    const QRegularExpression temporary(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName()) + "\\.[A-Za-z0-9]{6}"));
+    for (const QFileInfo& item : file.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+      if (!item.isSymLink() && temporary.match(item.fileName()).hasMatch()) QFile::remove(item.filePath());
+    }
+  }
+}
 
 QString KeptFiles::PathOf(Kept kind) {
   switch (kind) {
@@ -103,6 +145,7 @@ bool KeptFiles::MakeFolder(Kept kind) {
 
 bool KeptFiles::Write(Kept kind, const QByteArray& bytes) {
   if (!MakeFolder(kind)) return false;
+  const Held held = Lock(kind);
   const QString path = PathOf(kind);
   QSaveFile file(path);
   // Unbuffered, so that a full disk shows in the write itself rather than in a flush

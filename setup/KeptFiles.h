@@ -10,7 +10,11 @@
 //   or does not parse is moved aside as NAME.bad and reported once; the game goes on
 //   with defaults;
 // - when a folder cannot be made or written (a read-only home), nothing is written and
-//   the game says so once, then plays on.
+//   the game says so once, then plays on;
+// - reading, changing and writing a file back happens under its lock, NAME.lock beside
+//   it, so that two copies of the game running at once lose nothing of each other's;
+// - temporary files a killed run left beside the files (NAME.XXXXXX) are swept at the
+//   next start.
 //
 // Messages go to a notice routine, standard error in the game; each distinct message
 // is given once per run.
@@ -19,9 +23,13 @@
 #include <QSet>
 #include <QString>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+
+class QLockFile;
 
 namespace vuzla {
 
@@ -35,6 +43,32 @@ enum class Kept { Options, Statistics, Match };
 class KeptFiles {
  public:
   explicit KeptFiles(Notice notice = NoticeToStandardError);
+  ~KeptFiles();
+  KeptFiles(const KeptFiles&) = delete;
+  KeptFiles& operator=(const KeptFiles&) = delete;
+
+  // A file's lock while it lives; taken again inside, it is the same lock.
+  class [[nodiscard]] Held {
+   public:
+    Held(Held&& other) noexcept;
+    Held& operator=(Held&&) = delete;
+    ~Held();
+
+   private:
+    friend class KeptFiles;
+    Held(KeptFiles* files, Kept kind) : files_(files), kind_(kind) {}
+    KeptFiles* files_;
+    Kept kind_;
+  };
+  // Takes the file's lock, waiting for another copy of the game to be done with it (a
+  // lock left by a copy that ended is taken over). When it cannot be had in LockWaitMs,
+  // or its folder cannot be made, the game says so once and goes on without it.
+  Held Lock(Kept kind);
+  static constexpr int LockWaitMs = 10000;
+
+  // Removes the temporary files that a run killed while writing left beside the kept
+  // files: NAME. and six letters or digits, nothing else.
+  void SweepTemporaries();
 
   // The file's full path, from the desktop's folders as they are now.
   static QString PathOf(Kept kind);
@@ -62,9 +96,13 @@ class KeptFiles {
   static constexpr qint64 SizeLimit = 1 << 20;
 
  private:
+  void Release(Kept kind);
+
   Notice notice_;
   QSet<QString> said_;
   bool folderProblemSaid_ = false;
+  std::array<int, 3> lockDepth_{};
+  std::array<std::unique_ptr<QLockFile>, 3> locks_;
 };
 
 }  // namespace vuzla

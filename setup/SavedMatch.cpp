@@ -6,23 +6,27 @@
 #include <QJsonObject>
 
 #include "Version.h"
+#include "rules/Reachable.h"
 
 namespace vuzla {
 namespace {
 
-constexpr int Format = 1;
+// 2: the check covers the whole document.
+constexpr int Format = 2;
 
 QString ThisVersion() {
   return QString("%1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision);
 }
 
-// A checksum over everything the engine will read back, so that a damaged file is
-// refused before the engine sees it.
-QString Check(const QByteArray& match, const QJsonArray& generator) {
-  QCryptographicHash hash(QCryptographicHash::Sha256);
-  hash.addData(match);
-  hash.addData(QJsonDocument(generator).toJson(QJsonDocument::Compact));
-  return QString::fromLatin1(hash.result().toHex());
+// A checksum over the whole document but the check itself (the settings, the deals'
+// figures and the offer's as well as the engine's value and the generator), so that a
+// damaged file is refused before anything of it is used. The document's compact form
+// is the same for the same values: an object's keys are kept in order.
+QString Check(QJsonObject document) {
+  document.remove("check");
+  return QString::fromLatin1(
+      QCryptographicHash::hash(QJsonDocument(document).toJson(QJsonDocument::Compact), QCryptographicHash::Sha256)
+          .toHex());
 }
 
 std::optional<int> Whole(const QJsonValue& value, int lowest, int highest) {
@@ -54,7 +58,7 @@ bool SaveMatch(KeptFiles& files, const SavedMatch& match) {
   const QJsonObject deals{{"deals", d.Deals},         {"pointsFor", d.PointsFor},
                           {"pointsAgainst", d.PointsAgainst}, {"bonusFor", d.BonusFor},
                           {"bonusAgainst", d.BonusAgainst},   {"bestDeal", d.BestDeal}};
-  const QJsonObject top{
+  QJsonObject top{
       {"format", Format},
       {"version", ThisVersion()},
       {"we", match.WeTotal},
@@ -64,12 +68,64 @@ bool SaveMatch(KeptFiles& files, const SavedMatch& match) {
       {"deals", deals},
       {"generator", generator},
       {"match", QString::fromLatin1(value.toBase64())},
-      {"check", Check(value, generator)},
   };
+  top.insert("check", Check(top));
   return files.Write(Kept::Match, QJsonDocument(top).toJson());
 }
 
+namespace {
+
+// The kept match as the file holds it, whoever holds its claim.
+std::optional<SavedMatch> ReadSavedMatch(KeptFiles& files);
+
+// The lock a copy of the game holds while it continues the kept match. It is held for
+// the whole game, so its age says nothing: only a holder that no longer runs leaves it free.
+std::unique_ptr<QLockFile> ClaimLock() {
+  auto claim = std::make_unique<QLockFile>(KeptFiles::PathOf(Kept::Match) + ".claim");
+  claim->setStaleLockTime(0);
+  return claim;
+}
+
+bool ClaimedElsewhere() {
+  const std::unique_ptr<QLockFile> claim = ClaimLock();
+  if (claim->tryLock(0)) return false;  // free: unlocked again as it goes
+  return claim->error() == QLockFile::LockFailedError;
+}
+
+QString ClaimedText() {
+  return KeptFiles::PathOf(Kept::Match) + " is being continued by another copy of the game";
+}
+
+}  // namespace
+
+std::unique_ptr<QLockFile> ClaimSavedMatch(KeptFiles& files, const SavedMatch& offered) {
+  if (!files.MakeFolder(Kept::Match)) return nullptr;
+  std::unique_ptr<QLockFile> claim = ClaimLock();
+  if (!claim->tryLock(0)) {
+    files.Say(claim->error() == QLockFile::LockFailedError ? ClaimedText() + "; a new match starts"
+                                                            : "cannot claim " + KeptFiles::PathOf(Kept::Match) +
+                                                                  "; a new match starts");
+    return nullptr;
+  }
+  const KeptFiles::Held held = files.Lock(Kept::Match);
+  if (ReadSavedMatch(files) != offered) {
+    files.Say(KeptFiles::PathOf(Kept::Match) + " changed since it was offered; a new match starts");
+    return nullptr;
+  }
+  return claim;
+}
+
 std::optional<SavedMatch> LoadSavedMatch(KeptFiles& files) {
+  if (ClaimedElsewhere()) {
+    files.Say(ClaimedText());
+    return std::nullopt;
+  }
+  return ReadSavedMatch(files);
+}
+
+namespace {
+
+std::optional<SavedMatch> ReadSavedMatch(KeptFiles& files) {
   const std::optional<QByteArray> bytes = files.Read(Kept::Match);
   if (!bytes) return std::nullopt;
   const auto wrong = [&files](const QString& why) {
@@ -89,6 +145,8 @@ std::optional<SavedMatch> LoadSavedMatch(KeptFiles& files) {
     return std::nullopt;
   }
 
+  if (top.value("check").toString() != Check(top)) return wrong("is damaged (its check does not match)");
+
   SavedMatch match;
   const QJsonArray generator = top.value("generator").toArray();
   if (generator.size() != int(match.Generator.size())) return wrong("holds no generator state");
@@ -98,9 +156,9 @@ std::optional<SavedMatch> LoadSavedMatch(KeptFiles& files) {
     match.Generator[i] = word.toULongLong(&ok, 16);
     if (!ok || word.size() != 16) return wrong("holds no generator state");
   }
+  if (!GeneratorStateReachable(match.Generator)) return wrong("holds a generator state the generator is never in");
   const QByteArray value = QByteArray::fromBase64(top.value("match").toString().toLatin1());
-  if (value.isEmpty() || top.value("check").toString() != Check(value, generator))
-    return wrong("is damaged (its check does not match)");
+  if (value.isEmpty()) return wrong("holds no match");
   match.MatchValue.assign(value.constData(), std::size_t(value.size()));
 
   const QJsonObject settings = top.value("settings").toObject();
@@ -147,8 +205,17 @@ std::optional<SavedMatch> LoadSavedMatch(KeptFiles& files) {
   match.WeTotal = *we;
   match.TheyTotal = *they;
   match.Target = *now;
+  // The offer's figures are the match's: the deals' points are the totals, and the
+  // target is the chosen one, raised by 100 each time both sides passed it.
+  const MatchTally& d = match.Deals;
+  const qint64 raised = qint64(match.Target) - *target;
+  if (!d.Consistent() || d.PointsFor != match.WeTotal || d.PointsAgainst != match.TheyTotal || raised < 0 ||
+      raised % 100 != 0 || raised / 100 > d.Deals)
+    return wrong("holds figures no match reaches");
   return match;
 }
+
+}  // namespace
 
 void ForgetSavedMatch(KeptFiles& files) { files.Remove(Kept::Match); }
 

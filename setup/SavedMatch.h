@@ -8,9 +8,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include <QLockFile>
 #include <QString>
 
 #include "setup/KeptFiles.h"
@@ -32,9 +34,16 @@ struct SavedMatch {
   bool operator==(const SavedMatch&) const = default;
 };
 
-// The kept match, or nothing: no file, a damaged one (moved aside), or one of another
-// version (left alone, with a message).
+// The kept match, or nothing: no file, a damaged one or one whose figures no match
+// reaches (moved aside), one of another version (left alone, with a message), or one
+// that another copy of the game is continuing now (left to it, with a message).
 std::optional<SavedMatch> LoadSavedMatch(KeptFiles& files);
+
+// Takes the kept match for this copy of the game, which holds it while the returned
+// lock lives: another copy then neither offers nor continues it. Nothing, after saying
+// why, when another copy holds it already or the file is no longer the match offered
+// (it was continued and changed meanwhile). A claim left by a copy that ended is taken over.
+std::unique_ptr<QLockFile> ClaimSavedMatch(KeptFiles& files, const SavedMatch& offered);
 bool SaveMatch(KeptFiles& files, const SavedMatch& match);
 void ForgetSavedMatch(KeptFiles& files);
 

@@ -8,6 +8,8 @@
 #include <limits>
 #include <optional>
 
+#include "rules/Reachable.h"
+
 namespace vuzla {
 namespace {
 
@@ -73,15 +75,25 @@ int Sum(int a, int b) {  // counts stop at the largest int rather than wrap
 
 void MatchTally::AddDeal(int pointsFor, int pointsAgainst, int bonusFor, int bonusAgainst) {
   BestDeal = Deals == 0 ? pointsFor : std::max(BestDeal, pointsFor);
-  ++Deals;
-  PointsFor += pointsFor;
-  PointsAgainst += pointsAgainst;
-  BonusFor += bonusFor;
-  BonusAgainst += bonusAgainst;
+  Deals = Sum(Deals, 1);
+  PointsFor = Sum(PointsFor, pointsFor);
+  PointsAgainst = Sum(PointsAgainst, pointsAgainst);
+  BonusFor = Sum(BonusFor, bonusFor);
+  BonusAgainst = Sum(BonusAgainst, bonusAgainst);
+}
+
+bool MatchTally::Consistent() const {
+  const qint64 deals = Deals;
+  if (Deals < 0 || PointsFor < 0 || PointsAgainst < 0 || BonusFor < 0 || BonusAgainst < 0 || BestDeal < 0) return false;
+  if (Deals == 0) return PointsFor == 0 && PointsAgainst == 0 && BonusFor == 0 && BonusAgainst == 0 && BestDeal == 0;
+  return PointsFor <= deals * MostDealPoints && PointsAgainst <= deals * MostDealPoints &&
+         qint64(BonusFor) + BonusAgainst <= deals * MostBonusesInADeal && BestDeal <= PointsFor &&
+         BestDeal <= MostDealPoints;
 }
 
 void Statistics::RecordMatch(const TallyKey& key, const MatchTally& deals, bool won) {
   Tally& tally = tallies_[key];
+  if (tally.Played == std::numeric_limits<int>::max()) return;
   const bool firstDeals = tally.Deals.Deals == 0;
   tally.Played = Sum(tally.Played, 1);
   (won ? tally.Won : tally.Lost) = Sum(won ? tally.Won : tally.Lost, 1);
@@ -127,13 +139,23 @@ Statistics Statistics::Load(KeptFiles& files) {
       if (!n) return wrong(QString("holds a wrong \"%1\"").arg(field.Name));
       FieldOf(tally, field) = *n;
     }
-    if (tally.Won + qint64(tally.Lost) != tally.Played || tally.Streak > tally.LongestStreak)
+    // Every match has a deal at least; a streak is of matches won.
+    if (tally.Won + qint64(tally.Lost) != tally.Played || tally.Streak > tally.LongestStreak ||
+        tally.LongestStreak > tally.Won || tally.Played > tally.Deals.Deals || (tally.Played == 0 && tally.Deals.Deals > 0) ||
+        !tally.Deals.Consistent())
       return wrong("holds figures that do not add up");
     const TallyKey key{*rules, *players, *opponents};
     if (kept.tallies_.contains(key)) return wrong("holds one kind of match twice");
     kept.tallies_[key] = tally;
   }
   return kept;
+}
+
+bool Statistics::Update(KeptFiles& files, const std::function<void(Statistics&)>& change) {
+  const KeptFiles::Held held = files.Lock(Kept::Statistics);
+  Statistics statistics = Load(files);
+  change(statistics);
+  return statistics.Save(files);
 }
 
 bool Statistics::Save(KeptFiles& files) const {

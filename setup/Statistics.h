@@ -5,6 +5,7 @@
 // gathered in a MatchTally while it is played (and kept with a saved match) and added
 // to the statistics, with the result, only then.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -24,8 +25,12 @@ struct MatchTally {
   int BonusAgainst = 0;
   int BestDeal = 0;  // our most points in one deal
 
-  // Adds one closed deal: our points and theirs, our bonus captures and theirs.
+  // Adds one closed deal: our points and theirs, our bonus captures and theirs. Sums
+  // stop at the largest int rather than wrap.
   void AddDeal(int pointsFor, int pointsAgainst, int bonusFor, int bonusAgainst);
+  // The figures are what that many deals can give: nothing without a deal, no more
+  // points or bonus captures than the deals hold, the best deal within our points.
+  bool Consistent() const;
   bool operator==(const MatchTally&) const = default;
 };
 
@@ -54,7 +59,14 @@ class Statistics {
   static Statistics Load(KeptFiles& files);
   bool Save(KeptFiles& files) const;
 
-  // A decided match: its deals and whether we won.
+  // Reads the kept statistics, changes them and writes them back, all under the file's
+  // lock, so that another copy of the game doing the same at once loses nothing. False
+  // when they could not be written (the game has said why).
+  static bool Update(KeptFiles& files, const std::function<void(Statistics&)>& change);
+
+  // A decided match: its deals and whether we won. Once a kind of match has been
+  // played as many times as an int counts, it counts no more matches: every figure
+  // stays as it is, so that they still add up.
   void RecordMatch(const TallyKey& key, const MatchTally& deals, bool won);
   void Reset() { tallies_.clear(); }
 

@@ -3,12 +3,15 @@
 // first seat, also after the point has been through the kept file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <ostream>
 
 #include "app/Keeping.h"
@@ -111,6 +114,22 @@ void PrintTo(const Setup& setup, std::ostream* out) {
 
 class ResumeTest : public ::testing::TestWithParam<Setup> {};
 
+// The file's figures for a point `deals` deals into the match, as the game keeps it.
+SavedMatch KeptAt(const ResumePoint& point, const Settings& settings, int deals) {
+  SavedMatch saved;
+  saved.Played = OptionsFor(settings);
+  saved.Generator = point.Generator;
+  saved.MatchValue = EncodeResumePoint(point);
+  saved.WeTotal = point.WeTotal;
+  saved.TheyTotal = point.TheyTotal;
+  saved.Target = point.FirstDealDone ? point.MatchTarget : Match(MatchRulesOf(settings)).MatchTarget();
+  saved.Deals.Deals = deals;
+  saved.Deals.PointsFor = point.WeTotal;
+  saved.Deals.PointsAgainst = point.TheyTotal;
+  saved.Deals.BestDeal = deals > 0 ? point.WeHistory[0] : 0;
+  return saved;
+}
+
 TEST_P(ResumeTest, TheNextDealIsDealtAndPlayedTheSameWay) {
   sim::SimOptions options;
   options.Variant = GetParam().Variant;
@@ -129,8 +148,7 @@ TEST_P(ResumeTest, TheNextDealIsDealtAndPlayedTheSameWay) {
   testing::ScratchFolder home{"vuzla-resume"};
   setenv("XDG_STATE_HOME", home.Path.c_str(), 1);
   KeptFiles files{[](const std::string& line) { ADD_FAILURE() << line; }};
-  SavedMatch saved;
-  saved.MatchValue = EncodeResumePoint(point);
+  SavedMatch saved = KeptAt(point, settings, GetParam().DealsBefore);
   ASSERT_TRUE(SaveMatch(files, saved));
   const std::optional<SavedMatch> loaded = LoadSavedMatch(files);
   ASSERT_TRUE(loaded.has_value());
@@ -260,7 +278,7 @@ TEST(ResumePointBytesTest, APointKeptAsTheStructsBytesIsStillRead) {
   testing::ScratchFolder home{"vuzla-old-point"};
   setenv("XDG_STATE_HOME", home.Path.c_str(), 1);
   KeptFiles files{[](const std::string& line) { ADD_FAILURE() << line; }};
-  SavedMatch saved;
+  SavedMatch saved = KeptAt(PointOfOldPoint(), settings, 3);
   saved.MatchValue = OldPoint();
   ASSERT_TRUE(SaveMatch(files, saved));
   const std::optional<SavedMatch> loaded = LoadSavedMatch(files);
@@ -379,6 +397,132 @@ TEST(LeaveTest, AMatchInTheMiddleIsKeptAndADecidedOneIsNot) {
   EXPECT_EQ(again.Play.match().Total(Team::They), 0);
   EXPECT_EQ(again.Play.match().MatchTarget(), 150);
   EXPECT_EQ(again.Play.match().HistoryCount(), 0);
+}
+
+// Forged matches whose check was made again, each from a real match two deals in:
+// whatever the forgery, the match is refused with one message, moved aside, and a new
+// match starts (nothing is left to offer).
+TEST(ForgedMatchTest, AMatchNoPlayReachesIsRefusedWithOneMessage) {
+  const Settings settings = sim::SettingsFor(sim::SimOptions{});
+  Table original(settings, 77);
+  original.Play.StartMatch();
+  for (int deal = 0; deal < 2; ++deal) original.PlayToTheScorePage();
+  ASSERT_FALSE(original.Play.match().MatchOver());
+  const ResumePoint good = TakeResumePoint(original.Play, original.Services.Generator);
+  ASSERT_EQ(good.HistoryCount, 2);
+
+  const std::pair<const char*, std::function<void(ResumePoint&, SavedMatch&)>> forgeries[] = {
+      {"one side past the target, the match going on",
+       [](ResumePoint& p, SavedMatch& s) {
+         p.WeHistory[1] += 151 - p.WeTotal;
+         s.WeTotal = s.Deals.PointsFor = p.WeTotal = 151;
+       }},
+      {"lines that do not add up to the totals", [](ResumePoint& p, SavedMatch&) { p.WeHistory[0] += 1; }},
+      {"more lines than deals", [](ResumePoint& p, SavedMatch&) { p.HistoryCount = 3; }},
+      {"totals before the first deal", [](ResumePoint& p, SavedMatch&) { p.FirstDealDone = false; }},
+      {"a decided match", [](ResumePoint& p, SavedMatch&) { p.MatchOver = true; }},
+      {"a cleared score page without a raised target", [](ResumePoint& p, SavedMatch&) { p.HistoryReset = true; }},
+      {"a target raised though nobody passed it",
+       [](ResumePoint& p, SavedMatch& s) { p.MatchTarget = s.Target = 250; }},
+      {"the value's generator not the file's", [](ResumePoint& p, SavedMatch&) { p.Generator[0] ^= 1; }},
+      {"an all-zero generator", [](ResumePoint& p, SavedMatch& s) { p.Generator = s.Generator = {}; }},
+      {"an offer that is not the match's",
+       [](ResumePoint&, SavedMatch& s) {
+         s.WeTotal += 10;
+         s.Deals.PointsFor += 10;
+       }},
+  };
+  for (const auto& [name, forge] : forgeries) {
+    SCOPED_TRACE(name);
+    testing::ScratchFolder home{"vuzla-forged"};
+    setenv("XDG_STATE_HOME", home.Path.c_str(), 1);
+    ResumePoint point = good;
+    SavedMatch saved = KeptAt(good, settings, 2);
+    forge(point, saved);
+    saved.MatchValue = EncodeResumePoint(point);
+    {
+      KeptFiles files{[](const std::string& line) { ADD_FAILURE() << line; }};
+      ASSERT_TRUE(SaveMatch(files, saved));
+    }
+    std::vector<std::string> notices;
+    KeptFiles next{[&](const std::string& line) { notices.push_back(line); }};
+    const std::optional<SavedMatch> loaded = LoadSavedMatch(next);
+    EXPECT_FALSE(loaded && ContinuePoint(next, *loaded, settings));
+    EXPECT_EQ(notices.size(), 1u) << ::testing::PrintToString(notices);
+    EXPECT_TRUE(std::filesystem::exists(KeptFiles::PathOf(Kept::Match).toStdString() + ".bad"));
+    EXPECT_FALSE(LoadSavedMatch(next).has_value());
+  }
+  // Unforged, the same match is continued.
+  testing::ScratchFolder home{"vuzla-forged"};
+  setenv("XDG_STATE_HOME", home.Path.c_str(), 1);
+  KeptFiles files{[](const std::string& line) { ADD_FAILURE() << line; }};
+  ASSERT_TRUE(SaveMatch(files, KeptAt(good, settings, 2)));
+  const std::optional<SavedMatch> loaded = LoadSavedMatch(files);
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_TRUE(ContinuePoint(files, *loaded, settings).has_value());
+}
+
+// The statistics cannot be written when the deciding deal closes (their folder cannot
+// be made, as on a full disk): the match is not forgotten but kept as it stood before
+// that deal, and counted once the statistics can be written.
+TEST(LeaveTest, AWonMatchIsNeverLostWhenTheStatisticsCannotBeWritten) {
+  testing::ScratchFolder home{"vuzla-unwritable"};
+  setenv("HOME", home.Path.c_str(), 1);
+  setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
+  setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+  std::ofstream(home / "data") << "a file where the statistics' folder would go";
+  const Settings settings = sim::SettingsFor(sim::SimOptions{});
+  const std::filesystem::path kept = KeptFiles::PathOf(Kept::Match).toStdString();
+
+  // Plays the match from `continued` (or from its start) to its end, then leaves.
+  const auto playToTheEnd = [&](const std::optional<SavedMatch>& continued, std::vector<std::string>& notices,
+                                bool counted) {
+    KeptFiles files{[&](const std::string& line) { notices.push_back(line); }};
+    Table game(settings, 5);
+    MatchKeeping keeping(files, game.Play, game.Services.Generator, continued);
+    game.Keeping = &keeping;
+    if (continued) {
+      const std::optional<ResumePoint> point = ContinuePoint(files, *continued, settings);
+      EXPECT_TRUE(point.has_value());
+      if (point) ResumeAt(game.Play, game.Services.Generator, *point);
+    } else {
+      game.Play.StartMatch();
+    }
+    for (int deal = 0; deal < 40 && !game.Play.match().MatchOver(); ++deal) game.PlayToTheScorePage();
+    EXPECT_TRUE(game.Play.match().MatchOver());
+    EXPECT_EQ(std::filesystem::exists(kept), continued && !counted) << "forgotten only once counted";
+    keeping.Leave();
+  };
+  const auto notSaid = [](const std::vector<std::string>& notices) {
+    return std::none_of(notices.begin(), notices.end(),
+                        [](const std::string& line) { return line.find("is not counted") != std::string::npos; });
+  };
+
+  std::vector<std::string> notices;
+  playToTheEnd(std::nullopt, notices, false);
+  EXPECT_FALSE(notSaid(notices)) << "the player is told";
+  KeptFiles files{[](const std::string&) {}};
+  std::optional<SavedMatch> saved = LoadSavedMatch(files);
+  ASSERT_TRUE(saved.has_value()) << "kept as it stood before the deciding deal";
+  const int dealsBefore = saved->Deals.Deals;
+  EXPECT_GT(dealsBefore, 0);
+
+  notices.clear();
+  playToTheEnd(saved, notices, false);  // continued, and still nowhere to count it
+  EXPECT_FALSE(notSaid(notices));
+  saved = LoadSavedMatch(files);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->Deals.Deals, dealsBefore);
+
+  std::filesystem::remove(home / "data");
+  notices.clear();
+  playToTheEnd(saved, notices, true);
+  EXPECT_TRUE(notSaid(notices));
+  EXPECT_FALSE(std::filesystem::exists(kept)) << "counted, then forgotten";
+  const Statistics statistics = Statistics::Load(files);
+  ASSERT_EQ(statistics.Tallies().size(), 1u);
+  EXPECT_EQ(statistics.Tallies().begin()->second.Played, 1);
+  EXPECT_GT(statistics.Tallies().begin()->second.Deals.Deals, dealsBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(

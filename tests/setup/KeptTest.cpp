@@ -2,20 +2,25 @@
 // options, the statistics and a match to resume come back as they were kept, and no
 // damaged, foreign or unwritable file ever stops the game.
 #include <QFile>
+#include <QLockFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "rules/Reachable.h"
 #include "setup/KeptFiles.h"
 #include "setup/Options.h"
 #include "setup/SavedMatch.h"
@@ -91,7 +96,8 @@ SavedMatch SomeMatch() {
   m.Played.Windowed = true;
   m.Generator = {1, 0xFFFFFFFFFFFFFFFFULL, 0x0123456789ABCDEFULL, 42};
   m.MatchValue = std::string("\x00\x01\xFF match value\x00", 17);
-  m.Deals.AddDeal(20, 5, 1, 0);
+  m.Deals.AddDeal(20, 31, 1, 0);
+  m.Deals.AddDeal(14, 20, 0, 1);
   m.WeTotal = 34;
   m.TheyTotal = 51;
   m.Target = 500;
@@ -431,6 +437,218 @@ TEST_F(KeptTest, AFullDiskLeavesTheOldFileIntact) {
     EXPECT_EQ(ReadFile(PathOf(Kinds()[i].File)), before[i]);
     EXPECT_TRUE(Kinds()[i].LoadsKept(Files));
   }
+}
+
+// Forged matches whose check was made again: every figure of the offer must be one a
+// match reaches, or the file is moved aside with one message and nothing is offered.
+TEST_F(KeptTest, AForgedMatchWithACorrectCheckIsRefused) {
+  const std::pair<const char*, std::function<void(SavedMatch&)>> forgeries[] = {
+      {"all-zero generator", [](SavedMatch& m) { m.Generator = {}; }},
+      {"target not raised by 100s", [](SavedMatch& m) { m.Target = 550; }},
+      {"target below the chosen one", [](SavedMatch& m) { m.Target = 400; }},
+      {"target raised more often than deals closed", [](SavedMatch& m) { m.Target = 800; }},
+      {"totals not the deals' points", [](SavedMatch& m) { m.WeTotal += 1; }},
+      {"points beyond two deals", [](SavedMatch& m) { m.WeTotal = m.Deals.PointsFor = 2 * MostDealPoints + 1; }},
+      {"best deal above the points", [](SavedMatch& m) { m.Deals.BestDeal = m.Deals.PointsFor + 1; }},
+      {"bonuses beyond two deals", [](SavedMatch& m) { m.Deals.BonusFor = 2 * MostBonusesInADeal + 1; }},
+      {"figures before the first deal", [](SavedMatch& m) { m.Deals = {}; }},
+  };
+  for (const auto& [name, forge] : forgeries) {
+    SCOPED_TRACE(name);
+    SavedMatch forged = SomeMatch();
+    forge(forged);
+    ASSERT_TRUE(SaveMatch(Files, forged));
+    std::vector<std::string> notices;
+    KeptFiles next{[&](const std::string& line) { notices.push_back(line); }};  // the next start
+    EXPECT_FALSE(LoadSavedMatch(next).has_value());
+    EXPECT_EQ(notices.size(), 1u);
+    EXPECT_FALSE(fs::exists(PathOf(Kept::Match)));
+    EXPECT_TRUE(fs::exists(PathOf(Kept::Match).string() + ".bad"));
+  }
+}
+
+// Any field edited in the file without making the check again is refused: the check
+// covers the settings, the deals' and the offer's figures as well as the engine's value.
+TEST_F(KeptTest, AFieldEditedOutsideTheCheckIsRefused) {
+  const std::pair<const char*, const char*> edits[] = {
+      {"\"target\": 500,\n        \"windowed\"", "\"target\": 200,\n        \"windowed\""},  // the settings'
+      {"\"we\": 34", "\"we\": 35"},
+      {"\"target\": 500,\n    \"they\"", "\"target\": 600,\n    \"they\""},  // the offer's target
+      {"\"0000000000000001\"", "\"0000000000000002\""},
+      {"\"pointsFor\": 34", "\"pointsFor\": 35"},
+      {"\"deck\": \"Roya2\"", "\"deck\": \"Royal\""},
+  };
+  ASSERT_TRUE(SaveMatch(Files, SomeMatch()));
+  const std::string good = ReadFile(PathOf(Kept::Match));
+  for (const auto& [from, to] : edits) {
+    SCOPED_TRACE(from);
+    std::string text = good;
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, std::string(from).size(), to);
+    WriteFile(PathOf(Kept::Match), text);
+    std::vector<std::string> notices;
+    KeptFiles next{[&](const std::string& line) { notices.push_back(line); }};
+    EXPECT_FALSE(LoadSavedMatch(next).has_value());
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("its check does not match"), std::string::npos) << notices[0];
+  }
+}
+
+// Figures at the largest int, and one more match on top: what the game writes, it
+// reads back as it wrote it, and the figures still add up.
+TEST_F(KeptTest, StatisticsAtTheirLimitReadBackAfterOneMoreMatch) {
+  const std::string most = std::to_string(std::numeric_limits<int>::max());
+  const std::string best = std::to_string(MostDealPoints);
+  const std::pair<const char*, std::string> limits[] = {
+      {"every figure", "\"played\": M, \"won\": M, \"lost\": 0, \"streak\": M, \"longestStreak\": M"},
+      {"the deals' figures", "\"played\": 3, \"won\": 1, \"lost\": 2, \"streak\": 0, \"longestStreak\": 1"},
+  };
+  for (const auto& [name, counts] : limits) {
+    SCOPED_TRACE(name);
+    std::string entry = "{\"rules\": \"" + std::string(RuleSetNames[0]) + "\", \"players\": 4, " + counts +
+                        ", \"deals\": M, \"pointsFor\": M, \"pointsAgainst\": M, \"bonusFor\": M, \"bonusAgainst\": M, "
+                        "\"bestDeal\": " + best + "}";
+    for (std::size_t at; (at = entry.find('M')) != std::string::npos;) entry.replace(at, 1, most);
+    WriteFile(PathOf(Kept::Statistics), "{\"format\": 1, \"tallies\": [" + entry + "]}");
+    Statistics kept = Statistics::Load(Files);
+    ASSERT_EQ(kept.Tallies().size(), 1u) << "the file at the limit is read";
+    MatchTally deals;
+    deals.AddDeal(40, 12, 2, 0);
+    for (const bool won : {true, false}) kept.RecordMatch({RuleSet::Vuzla, 4}, deals, won);
+    ASSERT_TRUE(kept.Save(Files));
+    EXPECT_EQ(Statistics::Load(Files), kept);
+    EXPECT_EQ(Notices, std::vector<std::string>{});
+  }
+}
+
+// Figures that no run of the game writes are refused: each against the others.
+TEST_F(KeptTest, StatisticsThatDoNotAddUpAreRefused) {
+  const std::pair<const char*, const char*> wrongs[] = {
+      {"a streak longer than the wins", "\"played\": 4, \"won\": 2, \"lost\": 2, \"streak\": 3, \"longestStreak\": 3, "
+                                        "\"deals\": 9, \"pointsFor\": 90, \"pointsAgainst\": 90, \"bonusFor\": 1, "
+                                        "\"bonusAgainst\": 1, \"bestDeal\": 30"},
+      {"fewer deals than matches", "\"played\": 4, \"won\": 2, \"lost\": 2, \"streak\": 1, \"longestStreak\": 2, "
+                                   "\"deals\": 3, \"pointsFor\": 90, \"pointsAgainst\": 90, \"bonusFor\": 1, "
+                                   "\"bonusAgainst\": 1, \"bestDeal\": 30"},
+      {"a best deal above the points", "\"played\": 4, \"won\": 2, \"lost\": 2, \"streak\": 1, \"longestStreak\": 2, "
+                                       "\"deals\": 9, \"pointsFor\": 20, \"pointsAgainst\": 90, \"bonusFor\": 1, "
+                                       "\"bonusAgainst\": 1, \"bestDeal\": 30"},
+      {"more bonuses than the deals hold", "\"played\": 4, \"won\": 2, \"lost\": 2, \"streak\": 1, \"longestStreak\": 2, "
+                                           "\"deals\": 9, \"pointsFor\": 90, \"pointsAgainst\": 90, \"bonusFor\": 200, "
+                                           "\"bonusAgainst\": 100, \"bestDeal\": 30"},
+      {"more points than the deals give", "\"played\": 4, \"won\": 2, \"lost\": 2, \"streak\": 1, \"longestStreak\": 2, "
+                                          "\"deals\": 9, \"pointsFor\": 90000, \"pointsAgainst\": 90, \"bonusFor\": 1, "
+                                          "\"bonusAgainst\": 1, \"bestDeal\": 30"},
+      {"deals without a match", "\"played\": 0, \"won\": 0, \"lost\": 0, \"streak\": 0, \"longestStreak\": 0, "
+                                "\"deals\": 2, \"pointsFor\": 20, \"pointsAgainst\": 20, \"bonusFor\": 0, "
+                                "\"bonusAgainst\": 0, \"bestDeal\": 10"},
+  };
+  for (const auto& [name, figures] : wrongs) {
+    SCOPED_TRACE(name);
+    WriteFile(PathOf(Kept::Statistics), "{\"format\": 1, \"tallies\": [{\"rules\": \"" + std::string(RuleSetNames[0]) +
+                                            "\", \"players\": 4, " + figures + "}]}");
+    std::vector<std::string> notices;
+    KeptFiles next{[&](const std::string& line) { notices.push_back(line); }};
+    EXPECT_TRUE(Statistics::Load(next).Tallies().empty());
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("do not add up"), std::string::npos) << notices[0];
+  }
+}
+
+// Two processes recording matches at once, each reading, changing and writing the file
+// many times: every match of both is counted.
+TEST_F(KeptTest, TwoProcessesUpdatingStatisticsAtOnceLoseNothing) {
+  constexpr int Each = 40;
+  MatchTally deals;
+  deals.AddDeal(40, 12, 2, 0);
+  std::vector<pid_t> children;
+  for (const bool won : {true, false}) {
+    const pid_t child = fork();
+    if (child == 0) {
+      KeptFiles files{[](const std::string&) {}};
+      bool written = true;
+      for (int i = 0; i < Each; ++i)
+        written = Statistics::Update(files, [&](Statistics& s) { s.RecordMatch({RuleSet::Vuzla, 4}, deals, won); }) &&
+                  written;
+      _exit(written ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  const Tally tally = Statistics::Load(Files).Tallies().at({RuleSet::Vuzla, 4});
+  EXPECT_EQ(tally.Played, 2 * Each);
+  EXPECT_EQ(tally.Won, Each);
+  EXPECT_EQ(tally.Deals.Deals, 2 * Each);
+  EXPECT_EQ(Notices, std::vector<std::string>{});
+}
+
+// The copy that continues the kept match holds it: another copy neither offers nor
+// claims it until the holder ends, even one that ended without letting go; a claim of
+// a file that changed since it was offered fails.
+TEST_F(KeptTest, AKeptMatchIsContinuedByOneCopyOnly) {
+  ASSERT_TRUE(SaveMatch(Files, SomeMatch()));
+  const std::optional<SavedMatch> offered = LoadSavedMatch(Files);
+  ASSERT_TRUE(offered.has_value());
+  {
+    const std::unique_ptr<QLockFile> claim = ClaimSavedMatch(Files, *offered);
+    ASSERT_NE(claim, nullptr);
+    std::vector<std::string> elsewhere;
+    KeptFiles other{[&](const std::string& line) { elsewhere.push_back(line); }};
+    EXPECT_FALSE(LoadSavedMatch(other).has_value());
+    EXPECT_EQ(ClaimSavedMatch(other, *offered), nullptr);
+    ASSERT_EQ(elsewhere.size(), 2u);
+    EXPECT_NE(elsewhere[0].find("being continued by another copy"), std::string::npos) << elsewhere[0];
+    EXPECT_TRUE(fs::exists(PathOf(Kept::Match))) << "left to the copy that holds it";
+  }
+  const pid_t child = fork();
+  if (child == 0) {
+    KeptFiles files{[](const std::string&) {}};
+    const std::unique_ptr<QLockFile> claim = ClaimSavedMatch(files, *offered);
+    _exit(claim ? 0 : 1);  // ends without letting go, as a killed copy
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(LoadSavedMatch(Files), offered) << "a claim whose holder ended is free";
+  SavedMatch changed = *offered;
+  changed.Deals.AddDeal(1, 0, 0, 0);
+  changed.WeTotal += 1;
+  EXPECT_EQ(ClaimSavedMatch(Files, changed), nullptr);
+  EXPECT_NE(ClaimSavedMatch(Files, *offered), nullptr);
+}
+
+// A run killed between writing a temporary file and renaming it into place leaves
+// NAME.XXXXXX beside the file; the next start sweeps exactly those, nothing else.
+TEST_F(KeptTest, TheNextStartSweepsTemporariesAKilledRunLeft) {
+  for (const Kind& kind : Kinds()) ASSERT_TRUE(kind.Save(Files)) << kind.Name;
+  const fs::path folder = PathOf(Kept::Statistics).parent_path();
+  const pid_t child = fork();
+  if (child == 0) {  // writes a temporary file and is killed before it renames it
+    std::ofstream(folder / "statistics.json.Ab12Cd") << "{\"format\": 1, \"tall";
+    kill(getpid(), SIGKILL);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(fs::exists(folder / "statistics.json.Ab12Cd"));
+  const std::vector<fs::path> strays{PathOf(Kept::Options).string() + ".x9Y8z7", PathOf(Kept::Match).string() + ".QQQQQQ"};
+  for (const fs::path& stray : strays) WriteFile(stray, "half");
+  const std::vector<fs::path> others{folder / "statistics.json.Ab12Cd7", folder / "statistics.json.bad",
+                                     folder / "statistics.json.Ab-2Cd", folder / "notes.Ab12Cd"};
+  for (const fs::path& other : others) WriteFile(other, "not the game's");
+  KeptFiles next{[this](const std::string& line) { Notices.push_back(line); }};
+  next.SweepTemporaries();
+  EXPECT_FALSE(fs::exists(folder / "statistics.json.Ab12Cd"));
+  for (const fs::path& stray : strays) EXPECT_FALSE(fs::exists(stray)) << stray;
+  for (const fs::path& other : others) EXPECT_TRUE(fs::exists(other)) << other;
+  for (const Kind& kind : Kinds()) EXPECT_TRUE(kind.LoadsKept(next)) << kind.Name;
+  for (const Kept kind : {Kept::Options, Kept::Statistics, Kept::Match})
+    EXPECT_FALSE(fs::exists(PathOf(kind).string() + ".lock")) << "no lock is left behind";
+  EXPECT_EQ(Notices, std::vector<std::string>{});
 }
 
 }  // namespace

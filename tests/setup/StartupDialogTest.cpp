@@ -571,8 +571,10 @@ SavedMatch AMatchLeftInTheMiddle() {
   m.Played.Rules = RuleSet::Zing;
   m.Played.Targets[std::size_t(RuleSet::Zing)] = 200;
   m.Played.TwoPlayers = true;
+  m.Generator = {1, 2, 3, 4};
   m.MatchValue = "the engine's bytes";
   m.Deals.AddDeal(20, 31, 1, 2);
+  m.Deals.AddDeal(14, 20, 0, 0);
   m.WeTotal = 34;
   m.TheyTotal = 51;
   m.Target = 200;
@@ -839,7 +841,10 @@ std::shared_ptr<KeptHome> AHomeWithEveryText() {
   KeptFiles kept;
   SavedMatch match;
   match.Played.Rules = RuleSet::Pishti;
+  match.Generator = {1, 2, 3, 4};
   match.MatchValue = "the engine's bytes";
+  match.Deals.AddDeal(80, 70, 1, 0);
+  match.Deals.AddDeal(68, 69, 0, 1);
   match.WeTotal = 148;
   match.TheyTotal = 139;
   match.Target = 250;
