@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "archive/FileBytes.h"
-#include "archive/zorPAK.h"
+#include "archive/PackReader.h"
 #include "rules/Settings.h"
 #include "setup/DialogModule.h"
 

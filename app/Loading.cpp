@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "archive/PackReader.h"
 #include "archive/ResourceTree.h"
-#include "archive/zorPAK.h"
 #include "media/Exit.h"
 #include "media/ThreadEnd.h"
 

@@ -10,8 +10,6 @@
 #include <iostream>
 #include <utility>
 
-#include "archive/zorPAK.h"
-
 namespace vuzla {
 namespace fs = std::filesystem;
 namespace {

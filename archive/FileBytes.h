@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "archive/ArchiveError.h"
+
 namespace vuzla {
 
 // Replaces `path` whole or not at all: the bytes go to a new file beside it, which is

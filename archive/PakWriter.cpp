@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "archive/FileBytes.h"
-#include "archive/zorPAK.h"
+#include "archive/PackReader.h"
 
 namespace vuzla {
 namespace {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "archive/ArchiveError.h"
+
 namespace vuzla {
 
 struct PakFileEntry {

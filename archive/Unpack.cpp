@@ -113,12 +113,12 @@ void ConvertBackground(const fs::path& jpeg, const JpegToBmp& convert, const std
 
 // The entries may share their bytes; together they may not hold more than a
 // small multiple of the archive.
-void CheckTotalSize(const zorPAK& reader) {
+void CheckTotalSize(const PackReader& reader) {
   std::int64_t total = 0;
-  for (std::int32_t id = 0; id <= reader.NumEntrys(); ++id) total += reader.EntrySize(id);
+  for (std::int32_t id = 0; id < reader.EntryCount(); ++id) total += reader.EntrySize(id);
   const std::int64_t limit = UnpackedBytesPerArchiveByte * reader.FileSize();
   if (total > limit)
-    throw ArchiveError(PrintableName(reader.FileLoaded()) + ": the entries hold " + std::to_string(total) +
+    throw ArchiveError(PrintableName(reader.Path()) + ": the entries hold " + std::to_string(total) +
                        " bytes together, more than " + std::to_string(UnpackedBytesPerArchiveByte) +
                        " times the archive's " + std::to_string(reader.FileSize()) + " bytes; the archive is damaged");
 }
@@ -127,15 +127,15 @@ bool IsBackgroundJpeg(const fs::path& target) {
   return TrimSpaces(target.filename().string()) == ResourceTree::BackgroundJpeg;
 }
 
-std::string EntryText(const zorPAK& reader, std::int32_t id) {
-  return PrintableName(reader.FileLoaded()) + ": entry " + std::to_string(id) + " \"" +
+std::string EntryText(const PackReader& reader, std::int32_t id) {
+  return PrintableName(reader.Path()) + ": entry " + std::to_string(id) + " \"" +
          PrintableName(CleanEntryName(reader.EntryName(id))) + "\"";
 }
 
 // Where entry `id` goes under `root`: nothing for a known marker. Anything that could
 // write outside its folder, or over an earlier entry (`taken`: the files of the entries
 // before it), is refused.
-std::optional<fs::path> EntryTarget(const zorPAK& reader, std::int32_t id, const fs::path& root,
+std::optional<fs::path> EntryTarget(const PackReader& reader, std::int32_t id, const fs::path& root,
                                     std::set<fs::path>& taken) {
   const std::string name = CleanEntryName(reader.EntryName(id));
   const std::string which = EntryText(reader, id);
@@ -160,7 +160,7 @@ std::optional<fs::path> EntryTarget(const zorPAK& reader, std::int32_t id, const
 }
 
 // Writes entry `id` to its target; the background JPEG is also converted beside it.
-void WriteEntry(const zorPAK& reader, std::int32_t id, const fs::path& target, const JpegToBmp& convert) {
+void WriteEntry(const PackReader& reader, std::int32_t id, const fs::path& target, const JpegToBmp& convert) {
   const std::string which = EntryText(reader, id);
   try {
     WriteNewFile(target, reader.EntryData(id));
@@ -217,16 +217,16 @@ UnpackedResources UnpackedResources::Unpack(const fs::path& pakFile, const JpegT
     if (watcher != nullptr) writing = std::unique_lock(watcher->Writing());
     work();
   };
-  zorPAK reader;
-  reader.OpenQ2Pak(pakFile);
-  if (reader.FileLoaded().empty()) throw ArchiveError("cannot read the resource archive: " + reader.LastError());
+  PackReader reader;
+  reader.Open(pakFile);
+  if (!reader.IsOpen()) throw ArchiveError("cannot read the resource archive: " + reader.LastError());
   CheckTotalSize(reader);
   guarded([&] { MakeTree(resources.Root()); });
   // Every entry is checked in order first; then the files are written on a few threads
   // at once, the background's (which makes its bitmap too) last, in order. A failure is
   // the first entry's in order, as when they are unpacked one after another, and leaves
   // once every thread is done. The writing holds Writing() throughout.
-  const std::size_t entries = static_cast<std::size_t>(reader.NumEntrys() + 1);
+  const std::size_t entries = static_cast<std::size_t>(reader.EntryCount());
   std::vector<std::optional<fs::path>> targets(entries);
   std::vector<std::exception_ptr> failures(entries);
   std::set<fs::path> taken;

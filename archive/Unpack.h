@@ -15,7 +15,7 @@
 #include <functional>
 #include <mutex>
 
-#include "archive/zorPAK.h"
+#include "archive/PackReader.h"
 
 namespace vuzla {
 

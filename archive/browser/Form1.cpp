@@ -78,10 +78,10 @@ void Form1::Command3_Click() {
   if (chosen.empty()) return;
   Label1->setText(tr("Files in %1").arg(QString::fromStdString(GetFileName(chosen))));
   List1->clear();
-  PakReader.OpenQ2Pak(chosen);
-  if (PakReader.FileLoaded().empty()) return;
+  PakReader.Open(chosen);
+  if (!PakReader.IsOpen()) return;
   Guarded([&] {
-    for (std::int32_t i = 0; i <= PakReader.NumEntrys(); ++i)
+    for (std::int32_t i = 0; i < PakReader.EntryCount(); ++i)
       List1->addItem(QString::fromStdString(CleanEntryName(PakReader.EntryName(i))));
   });
   Command2->setEnabled(true);
@@ -98,14 +98,14 @@ void Form1::List1_Click(int index) {
 
 void Form1::Command2_Click() {
   const int index = List1->currentRow();
-  if (PakReader.FileLoaded().empty() || index < 0) return;
+  if (!PakReader.IsOpen() || index < 0) return;
   Guarded([&] {
     const std::string name = CleanEntryName(PakReader.EntryName(index));
     const std::string extension = GetFileExtension(name);
     const std::string target =
         cdlg.ShowSave({tr("Resource-file").toStdString() + " (*." + extension + ")|*." + extension,
                        ProgramFolder, GetFileName(name), tr("Save resource-file").toStdString()});
-    if (!target.empty()) PakReader.SaveFileFromPAK(index, target);
+    if (!target.empty()) PakReader.SaveEntry(index, target);
   });
 }
 

@@ -10,7 +10,7 @@
 
 #include <filesystem>
 
-#include "archive/zorPAK.h"
+#include "archive/PackReader.h"
 
 class QFrame;
 class QLabel;
@@ -29,7 +29,7 @@ class Form1 : public QWidget {
   // in programFolder.
   Form1(BrowserDialogs& dialogs, std::filesystem::path programFolder, QWidget* parent = nullptr);
 
-  const zorPAK& Reader() const { return PakReader; }
+  const PackReader& Reader() const { return PakReader; }
 
   QLabel* Label1 = nullptr;  // "Files in " + archive file name
   QLabel* Label2 = nullptr;  // credit line
@@ -58,7 +58,7 @@ class Form1 : public QWidget {
 
   BrowserDialogs& cdlg;
   std::string ProgramFolder;
-  zorPAK PakReader;
+  PackReader PakReader;
 };
 
 }  // namespace vuzla

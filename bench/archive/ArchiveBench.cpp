@@ -137,22 +137,22 @@ void BM_UnpackAndRemove_BuiltArchive(benchmark::State& state) {
     state.SkipWithError("the resource archive has not been built");
     return;
   }
-  zorPAK reader;
-  reader.OpenQ2Pak(pak);
-  UnpackAndRemove(state, pak, MediaConvert, reader.NumEntrys() + 1);
+  PackReader reader;
+  reader.Open(pak);
+  UnpackAndRemove(state, pak, MediaConvert, reader.EntryCount());
 }
 BENCHMARK(BM_UnpackAndRemove_BuiltArchive)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 
-void BM_OpenQ2Pak(benchmark::State& state) {
+void BM_OpenArchive(benchmark::State& state) {
   const BenchArchive& archive = SyntheticArchive();
-  zorPAK reader;
+  PackReader reader;
   for (auto _ : state) {
-    reader.OpenQ2Pak(archive.Pak);
-    benchmark::DoNotOptimize(reader.NumEntrys());
+    reader.Open(archive.Pak);
+    benchmark::DoNotOptimize(reader.EntryCount());
   }
 }
-BENCHMARK(BM_OpenQ2Pak)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenArchive)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

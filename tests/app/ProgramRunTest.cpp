@@ -24,9 +24,9 @@
 
 #include "app/Application.h"
 #include "app/ResourceCleanup.h"
+#include "archive/PackReader.h"
 #include "archive/PakWriter.h"
 #include "archive/Unpack.h"
-#include "archive/zorPAK.h"
 #include "media/Surface.h"
 #include "tests/ScratchFolder.h"
 
@@ -196,10 +196,10 @@ std::string HalfOfTheRealArchive() {
 
 // The real archive with one entry's contents replaced.
 std::string RealArchiveWith(const std::string& entry, const std::string& contents) {
-  zorPAK reader;
-  reader.OpenQ2Pak(VUZLA_TEST_ARCHIVE);
+  PackReader reader;
+  reader.Open(VUZLA_TEST_ARCHIVE);
   std::vector<PakFileEntry> entries;
-  for (std::int32_t i = 0; i <= reader.NumEntrys(); ++i) {
+  for (std::int32_t i = 0; i < reader.EntryCount(); ++i) {
     const std::string name = CleanEntryName(reader.EntryName(i));
     entries.push_back({name, name == entry ? std::vector<std::uint8_t>(contents.begin(), contents.end())
                                            : reader.EntryData(i)});

@@ -4,8 +4,8 @@
 #include <functional>
 #include <limits>
 
+#include "archive/PackReader.h"
 #include "archive/PakWriter.h"
-#include "archive/zorPAK.h"
 #include "tests/archive/ArchiveFixtures.h"
 
 namespace vuzla {
@@ -26,7 +26,7 @@ class ReaderTest : public ::testing::Test {
   std::string Open(const Bytes& bytes, const std::string& fileName = "test.pak") {
     const auto path = (Folder / fileName).string();
     testing::WriteBytes(path, bytes);
-    Reader.OpenQ2Pak(path);
+    Reader.Open(path);
     return path;
   }
 
@@ -36,13 +36,14 @@ class ReaderTest : public ::testing::Test {
   }
 
   void ExpectNotLoaded() const {
-    EXPECT_EQ(Reader.FileLoaded(), "");
-    EXPECT_EQ(Reader.NumEntrys(), 0);
+    EXPECT_FALSE(Reader.IsOpen());
+    EXPECT_EQ(Reader.Path(), "");
+    EXPECT_EQ(Reader.EntryCount(), 0);
     EXPECT_THROW(Reader.EntryName(0), std::out_of_range);
   }
 
   testing::ScratchFolder Folder;
-  zorPAK Reader;
+  PackReader Reader;
 };
 
 struct Refusal {
@@ -115,7 +116,7 @@ TEST_F(ReaderTest, MissingFileFolderFifoOrDeviceIsNotLoaded) {
                                      {"folder.pak", "is a folder, not an archive file"},
                                      {"fifo.pak", "is a FIFO, not an archive file"},
                                      {"zero.pak", "is a device, not an archive file"}}) {
-    Reader.OpenQ2Pak(Folder / name);
+    Reader.Open(Folder / name);
     ExpectNotLoaded();
     EXPECT_NE(Reader.LastError().find(reason), std::string::npos) << Reader.LastError();
   }
@@ -136,8 +137,8 @@ TEST_F(ReaderTest, EntriesComeFromTheFileOpenedEvenWhenItsNameNowLeadsElsewhere)
   };
   for (const auto& swap : swaps) {
     WritePak(pak, entries);
-    Reader.OpenQ2Pak(pak);
-    ASSERT_EQ(Reader.NumEntrys(), 1);
+    Reader.Open(pak);
+    ASSERT_EQ(Reader.EntryCount(), 2);
     swap();
     EXPECT_EQ(Reader.EntryData(0), TextBytes("first"));
     EXPECT_EQ(Reader.EntryData(1), TextBytes("second"));
@@ -150,17 +151,22 @@ TEST_F(ReaderTest, EntryThatEndsExactlyAtTheEndOfTheFileIsAccepted) {
   pak.Data = {1, 2, 3};
   pak.Records = {{"Xounds_A.WAV", 12 + 3, 64}};  // its data is the directory itself
   Open(pak.Build());
-  EXPECT_NE(Reader.FileLoaded(), "") << Reader.LastError();
+  EXPECT_TRUE(Reader.IsOpen()) << Reader.LastError();
   EXPECT_EQ(Reader.LastError(), "");
 }
 
-TEST_F(ReaderTest, HighestIndexFollowsTheDirectoryLength) {
-  for (const auto& [entries, highest] : {std::pair{0, -1}, {1, 0}, {2, 1}, {10, 9}}) {
+// An empty directory is an open archive of no entries, not one that failed to open.
+TEST_F(ReaderTest, EntryCountFollowsTheDirectoryLength) {
+  for (const int entries : {0, 1, 2, 10}) {
     RawPak pak;
     pak.Records.assign(static_cast<std::size_t>(entries), RawRecord{"dumm106", 12, 0});
     Open(pak.Build());
-    EXPECT_NE(Reader.FileLoaded(), "");
-    EXPECT_EQ(Reader.NumEntrys(), highest) << entries << " entries";
+    EXPECT_TRUE(Reader.IsOpen()) << Reader.LastError();
+    EXPECT_EQ(Reader.EntryCount(), entries);
+    if (entries > 0) {
+      EXPECT_NO_THROW(Reader.EntryName(entries - 1)) << entries << " entries";
+    }
+    EXPECT_THROW(Reader.EntryName(entries), std::out_of_range) << entries << " entries";
   }
 }
 
@@ -212,7 +218,7 @@ TEST_F(ReaderTest, EveryByteValueSurvivesWriterAndReader) {
   Open(BuildPak({{"Xounds_all", all}}));
   EXPECT_EQ(Reader.EntryData(0), all);
   // The stored bytes are the plain ones plus the shift.
-  const Bytes file = testing::ReadBytes(Reader.FileLoaded());
+  const Bytes file = testing::ReadBytes(Reader.Path());
   EXPECT_EQ(file[12], Stored(0));
   EXPECT_EQ(file[12 + 255], Stored(255));
 }
@@ -230,7 +236,7 @@ TEST_F(ReaderTest, ReaderFollowsOffsetsWhereverDataAndDirectoryLie) {
   file.insert(file.end(), records.begin() + 12, records.end());
   file.insert(file.end(), {Stored('b'), Stored('b'), Stored('a')});
   Open(file);
-  ASSERT_EQ(Reader.NumEntrys(), 1) << Reader.LastError();
+  ASSERT_EQ(Reader.EntryCount(), 2) << Reader.LastError();
   EXPECT_EQ(Reader.EntryOffset(0), dataStart + 2);
   EXPECT_EQ(Reader.EntrySize(1), 2);
   EXPECT_EQ(Reader.EntryData(0), testing::TextBytes("a"));
@@ -244,20 +250,26 @@ TEST_F(ReaderTest, IndexOutsideTheTableThrowsAndChangesNothing) {
       [&](std::int32_t id) { Reader.EntryOffset(id); },
       [&](std::int32_t id) { Reader.EntrySize(id); },
       [&](std::int32_t id) { Reader.EntryData(id); },
-      [&](std::int32_t id) { Reader.SaveFileFromPAK(id, Folder / "out"); },
+      [&](std::int32_t id) { Reader.SaveEntry(id, Folder / "out"); },
   };
   for (const auto& operation : operations) {
     for (std::int32_t id : {-1, 2, Int32Max, std::numeric_limits<std::int32_t>::min()})
       EXPECT_THROW(operation(id), std::out_of_range) << id;
     EXPECT_NO_THROW(operation(1));
   }
-  EXPECT_EQ(Reader.FileLoaded(), path);
-  EXPECT_EQ(Reader.NumEntrys(), 1);
+  try {
+    Reader.EntryName(2);
+    ADD_FAILURE() << "index 2 of two entries was read";
+  } catch (const std::out_of_range& e) {
+    EXPECT_STREQ(e.what(), "entry index 2 is outside 0..1") << "the browser shows it";
+  }
+  EXPECT_EQ(Reader.Path(), path);
+  EXPECT_EQ(Reader.EntryCount(), 2);
 
-  zorPAK fresh;
+  PackReader fresh;
   for (const auto& operation : {std::function<void()>([&] { fresh.EntryName(0); }),
                                 std::function<void()>([&] { fresh.EntrySize(0); }),
-                                std::function<void()>([&] { fresh.SaveFileFromPAK(0, Folder / "x"); })})
+                                std::function<void()>([&] { fresh.SaveEntry(0, Folder / "x"); })})
     EXPECT_THROW(operation(), std::out_of_range);
   EXPECT_FALSE(std::filesystem::exists(Folder / "x"));
 }
@@ -266,14 +278,14 @@ TEST_F(ReaderTest, SavingOverALongerFileLeavesExactlyTheEntry) {
   OpenTwoEntries();
   const auto target = Folder / "out.bin";
   testing::WriteBytes(target, Bytes(1000, 7));
-  Reader.SaveFileFromPAK(1, target);
+  Reader.SaveEntry(1, target);
   EXPECT_EQ(testing::ReadBytes(target), testing::TextBytes("xyz"));
 }
 
 TEST_F(ReaderTest, EmptyEntrySavesAnEmptyFile) {
   Open(BuildPak({{"dumm106", {}}}));
   const auto target = Folder / "empty.bin";
-  Reader.SaveFileFromPAK(0, target);
+  Reader.SaveEntry(0, target);
   EXPECT_TRUE(std::filesystem::exists(target));
   EXPECT_EQ(std::filesystem::file_size(target), 0U);
 }
@@ -282,13 +294,13 @@ TEST_F(ReaderTest, WriteFailureNamesThePathAndKeepsTheReaderLoaded) {
   const std::string path = OpenTwoEntries();
   const auto target = Folder / "no such folder" / "out.bin";
   try {
-    Reader.SaveFileFromPAK(0, target);
+    Reader.SaveEntry(0, target);
     FAIL() << "no error";
   } catch (const ArchiveError& e) {
     EXPECT_NE(std::string(e.what()).find(target.string()), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos) << e.what();
   }
-  EXPECT_EQ(Reader.FileLoaded(), path);
+  EXPECT_EQ(Reader.Path(), path);
 }
 
 // The archive is known by what it is, not by its name: through another spelling, a
@@ -301,7 +313,7 @@ TEST_F(ReaderTest, SavingOntoTheArchiveItselfIsRefusedUnderAnyName) {
   for (const std::filesystem::path& target :
        {std::filesystem::path(path), Folder / "." / "test.pak", Folder / "link.pak", Folder / "hard.pak"}) {
     try {
-      Reader.SaveFileFromPAK(1, target);
+      Reader.SaveEntry(1, target);
       ADD_FAILURE() << target << " was written";
     } catch (const ArchiveError& e) {
       EXPECT_NE(std::string(e.what()).find("is the archive being read"), std::string::npos) << e.what();
@@ -323,12 +335,12 @@ TEST_F(ReaderTest, AFullDiskLeavesTheOldFileWholeAndNothingBeside) {
   big.Data = Bytes(64 * 1024, 9);
   big.Records = {{"big", 12, 64 * 1024}};
   Open(big.Build());
-  EXPECT_THROW(Reader.SaveFileFromPAK(0, target), ArchiveError);
+  EXPECT_THROW(Reader.SaveEntry(0, target), ArchiveError);
   EXPECT_EQ(testing::ReadBytes(target), TextBytes("the old contents"));
   EXPECT_EQ(testing::TreeListing(disk.Path), (std::vector<std::string>{"filler", "kept.bin"}));
 
   try {
-    Reader.SaveFileFromPAK(0, "/dev/full");
+    Reader.SaveEntry(0, "/dev/full");
     ADD_FAILURE() << "writing to /dev/full succeeded";
   } catch (const ArchiveError& e) {
     EXPECT_NE(std::string(e.what()).find("No space left"), std::string::npos) << e.what();
@@ -342,15 +354,15 @@ TEST_F(ReaderTest, ArchiveCutShortAfterOpeningIsAnErrorNotAPartialEntry) {
   const std::string path = OpenTwoEntries();
   std::filesystem::resize_file(path, 13);
   EXPECT_THROW(Reader.EntryData(1), ArchiveError);
-  EXPECT_THROW(Reader.SaveFileFromPAK(1, Folder / "out"), ArchiveError);
+  EXPECT_THROW(Reader.SaveEntry(1, Folder / "out"), ArchiveError);
   EXPECT_FALSE(std::filesystem::exists(Folder / "out"));
 }
 
 TEST_F(ReaderTest, ReopeningReplacesTheWholeTable) {
   Open(BuildPak({{"Xounds_1", {1}}, {"Xounds_2", {2}}, {"Xounds_3", {3}}}), "first.pak");
   const std::string second = Open(BuildPak({{"Xoyal_only", {9, 9}}}), "second.pak");
-  EXPECT_EQ(Reader.FileLoaded(), second);
-  EXPECT_EQ(Reader.NumEntrys(), 0);
+  EXPECT_EQ(Reader.Path(), second);
+  EXPECT_EQ(Reader.EntryCount(), 1);
   EXPECT_EQ(CleanEntryName(Reader.EntryName(0)), "Xoyal_only");
   EXPECT_EQ(Reader.EntryData(0), (Bytes{9, 9}));
   EXPECT_THROW(Reader.EntryName(1), std::out_of_range);
@@ -361,7 +373,7 @@ TEST_F(ReaderTest, ReopeningReplacesTheWholeTable) {
 
   Open(BuildPak({{"Xoyal_again", {}}}), "fourth.pak");
   EXPECT_EQ(Reader.LastError(), "");
-  EXPECT_EQ(Reader.NumEntrys(), 0);
+  EXPECT_EQ(Reader.EntryCount(), 1);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "archive/PackReader.h"
 #include "archive/PakWriter.h"
 #include "archive/ResourceTree.h"
-#include "archive/zorPAK.h"
 #include "tests/archive/ArchiveFixtures.h"
 
 namespace vuzla {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "archive/PackReader.h"
 #include "archive/PakWriter.h"
-#include "archive/zorPAK.h"
 #include "tests/archive/ArchiveFixtures.h"
 
 namespace vuzla {

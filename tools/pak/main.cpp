@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "archive/FileBytes.h"
+#include "archive/PackReader.h"
 #include "archive/PakWriter.h"
 #include "archive/ResourceTree.h"
-#include "archive/zorPAK.h"
 
 namespace fs = std::filesystem;
 using namespace vuzla;
@@ -51,30 +51,30 @@ struct Refusal {
   std::string Reason;
 };
 
-zorPAK OpenArchive(const std::string& path) {
-  zorPAK reader;
-  reader.OpenQ2Pak(path);
-  if (reader.FileLoaded().empty()) throw Refusal{reader.LastError()};
+PackReader OpenArchive(const std::string& path) {
+  PackReader reader;
+  reader.Open(path);
+  if (!reader.IsOpen()) throw Refusal{reader.LastError()};
   return reader;
 }
 
 void List(const std::string& archive) {
-  const zorPAK reader = OpenArchive(archive);
-  for (std::int32_t i = 0; i <= reader.NumEntrys(); ++i)
+  const PackReader reader = OpenArchive(archive);
+  for (std::int32_t i = 0; i < reader.EntryCount(); ++i)
     std::cout << i << '\t' << PrintableName(CleanEntryName(reader.EntryName(i))) << '\t' << reader.EntryOffset(i) << '\t'
               << reader.EntrySize(i) << '\n';
 }
 
 void Extract(const std::string& archive, std::string_view indexText, const std::string& file) {
-  const zorPAK reader = OpenArchive(archive);
+  const PackReader reader = OpenArchive(archive);
   std::int32_t index = 0;
   const auto [end, error] = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
   if (error != std::errc{} || end != indexText.data() + indexText.size())
     throw Refusal{"the index \"" + std::string(indexText) + "\" is not a whole number"};
-  if (index < 0 || index > reader.NumEntrys())
+  if (index < 0 || index >= reader.EntryCount())
     throw Refusal{archive + ": there is no entry " + std::to_string(index) + " (entries 0.." +
-                  std::to_string(reader.NumEntrys()) + ")"};
-  reader.SaveFileFromPAK(index, file);
+                  std::to_string(reader.EntryCount() - 1) + ")"};
+  reader.SaveEntry(index, file);
 }
 
 // The most data an archive can hold: its offsets are 32-bit signed numbers.

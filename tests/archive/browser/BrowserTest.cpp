@@ -158,7 +158,7 @@ TEST_F(Browser, AFileThatIsNoPackEmptiesTheListAndKeepsExtractAsItWas) {
     EXPECT_EQ(Window.Label1->text(), "Files in notes.txt");
     EXPECT_EQ(Window.List1->count(), 0);
     EXPECT_EQ(Window.Command2->isEnabled(), openedBefore);
-    EXPECT_TRUE(Window.Reader().FileLoaded().empty());
+    EXPECT_FALSE(Window.Reader().IsOpen());
 
     Extract(PathOf("never.bin"));  // nothing loaded: nothing asked, nothing written
     EXPECT_TRUE(Dialogs.SaveRequests.empty());

@@ -9,15 +9,15 @@ endif()
 set(reader_fuzzer ${CMAKE_CURRENT_BINARY_DIR}/reader-fuzzer)
 set(reader_fuzzer_sources
     ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/ReaderFuzz.cpp
-    ${PROJECT_SOURCE_DIR}/archive/zorPAK.cpp
+    ${PROJECT_SOURCE_DIR}/archive/PackReader.cpp
     ${PROJECT_SOURCE_DIR}/archive/FileBytes.cpp
     ${PROJECT_SOURCE_DIR}/archive/Unpack.cpp)
 add_custom_command(
   OUTPUT ${reader_fuzzer}
   COMMAND ${VUZLA_CLANGXX} -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -I${PROJECT_SOURCE_DIR}
           ${reader_fuzzer_sources} -o ${reader_fuzzer}
-  DEPENDS ${reader_fuzzer_sources} ${PROJECT_SOURCE_DIR}/archive/zorPAK.h ${PROJECT_SOURCE_DIR}/archive/FileBytes.h
-          ${PROJECT_SOURCE_DIR}/archive/Unpack.h ${PROJECT_SOURCE_DIR}/archive/ResourceTree.h
+  DEPENDS ${reader_fuzzer_sources} ${PROJECT_SOURCE_DIR}/archive/ArchiveError.h ${PROJECT_SOURCE_DIR}/archive/PackReader.h
+          ${PROJECT_SOURCE_DIR}/archive/FileBytes.h ${PROJECT_SOURCE_DIR}/archive/Unpack.h ${PROJECT_SOURCE_DIR}/archive/ResourceTree.h
   COMMENT "Building the archive reader fuzzer with clang"
   VERBATIM)
 add_custom_target(vuzla_archive_reader_fuzzer ALL DEPENDS ${reader_fuzzer})

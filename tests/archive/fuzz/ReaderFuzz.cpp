@@ -15,8 +15,8 @@
 
 #include <cerrno>
 
+#include "archive/PackReader.h"
 #include "archive/Unpack.h"
-#include "archive/zorPAK.h"
 
 namespace fs = std::filesystem;
 
@@ -65,8 +65,8 @@ bool OnlyArchiveAndParent(const Scratch& scratch) {
   return items == 2;
 }
 
-void ReadEverything(const vuzla::zorPAK& reader) {
-  for (std::int32_t i = 0; i <= reader.NumEntrys(); ++i) {
+void ReadEverything(const vuzla::PackReader& reader) {
+  for (std::int32_t i = 0; i < reader.EntryCount(); ++i) {
     if (reader.EntryName(i).size() != vuzla::PackNameSize) std::abort();
     if (reader.EntryData(i).size() != static_cast<std::size_t>(reader.EntrySize(i))) std::abort();
   }
@@ -92,10 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
   std::fclose(file);
 
-  vuzla::zorPAK reader;
-  reader.OpenQ2Pak(scratch.Archive);
-  if (reader.FileLoaded().empty()) {
-    if (reader.LastError().empty() || reader.NumEntrys() != 0) std::abort();
+  vuzla::PackReader reader;
+  reader.Open(scratch.Archive);
+  if (!reader.IsOpen()) {
+    if (reader.LastError().empty() || reader.EntryCount() != 0) std::abort();
     return 0;
   }
   ReadEverything(reader);

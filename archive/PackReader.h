@@ -17,10 +17,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "archive/ArchiveError.h"
 
 namespace vuzla {
 
@@ -33,12 +34,6 @@ inline constexpr std::int64_t PackHeaderSize = 12;
 inline constexpr std::int64_t PackRecordSize = 64;
 inline constexpr std::size_t PackNameSize = 56;
 
-// A damaged archive, an entry that cannot be read or written.
-class ArchiveError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // The name of an entry without its fill: up to the first NUL, trailing
 // spaces removed.
 std::string CleanEntryName(std::string_view name56);
@@ -48,21 +43,21 @@ std::string CleanEntryName(std::string_view name56);
 // that a name cannot move the cursor, ring the bell or start a new line.
 std::string PrintableName(std::string_view name);
 
-class zorPAK {
+class PackReader {
  public:
   // Reads the header and the whole directory. On any failure the reader is
-  // left not loaded and LastError() says why; nothing is thrown.
-  void OpenQ2Pak(const std::filesystem::path& PAKpath);
+  // left with no archive open and LastError() says why; nothing is thrown.
+  void Open(const std::filesystem::path& path);
 
-  // The path of the loaded archive, or empty while none is loaded.
-  const std::string& FileLoaded() const { return LoadedPath; }
+  // Whether an archive is open, and its path (empty while none is).
+  bool IsOpen() const { return !OpenedPath.empty(); }
+  const std::string& Path() const { return OpenedPath; }
 
-  // The highest valid entry index (entries minus one); 0 while not loaded,
-  // -1 for a loaded archive with an empty directory.
-  std::int32_t NumEntrys() const { return Header.HighestIndex; }
+  // The number of entries in the directory; 0 while no archive is open.
+  std::int32_t EntryCount() const { return static_cast<std::int32_t>(Entries.size()); }
 
   // The entry operations throw std::out_of_range for an index outside
-  // 0..NumEntrys() and while no archive is loaded.
+  // 0..EntryCount() - 1 and while no archive is open.
   std::string EntryName(std::int32_t id) const;  // 56 characters, fill included
   std::int32_t EntryOffset(std::int32_t id) const;
   std::int32_t EntrySize(std::int32_t id) const;
@@ -71,19 +66,19 @@ class zorPAK {
   // longer be read as it was when it was opened.
   std::vector<std::uint8_t> EntryData(std::int32_t id) const;
 
-  // Writes the entry's plain contents to SaveToPath, replacing any file
-  // there whole or not at all (WriteFileBytes). Refuses to write onto the
-  // archive itself, under whatever name it is reached. Throws ArchiveError
-  // with the path and the reason on failure.
-  void SaveFileFromPAK(std::int32_t id, const std::filesystem::path& SaveToPath) const;
+  // Writes the entry's plain contents to target, replacing any file there
+  // whole or not at all (WriteFileBytes). Refuses to write onto the archive
+  // itself, under whatever name it is reached. Throws ArchiveError with the
+  // path and the reason on failure.
+  void SaveEntry(std::int32_t id, const std::filesystem::path& target) const;
 
-  // Whether `path` names the loaded archive's file (same device and inode).
+  // Whether `path` names the open archive's file (same device and inode).
   bool IsTheArchive(const std::filesystem::path& path) const;
 
-  // The size of the loaded archive's file in bytes; 0 while none is loaded.
+  // The size of the open archive's file in bytes; 0 while none is open.
   std::int64_t FileSize() const { return Size; }
 
-  // Why the last OpenQ2Pak failed; empty after a successful one.
+  // Why the last Open failed; empty after a successful one.
   const std::string& LastError() const { return OpenError; }
 
  private:
@@ -91,7 +86,6 @@ class zorPAK {
     std::string Magic;
     std::int32_t DirOffset = 0;
     std::int32_t DirLength = 0;
-    std::int32_t HighestIndex = 0;
   };
   struct PackEntry {
     std::string Name;  // the 56-byte field exactly as stored
@@ -99,19 +93,19 @@ class zorPAK {
     std::int32_t Size = 0;
   };
 
-  // Each returns why the archive is refused, or empty when it is accepted.
   class Handle;
 
-  std::string Load(const std::filesystem::path& PAKpath);
+  // Each returns why the archive is refused, or empty when it is accepted.
+  std::string Load(const std::filesystem::path& path);
   std::string ReadHeader();
   std::string ReadDirectory();
 
   const PackEntry& Entry(std::int32_t id) const;
-  void Unload();
+  void Close();
 
   PackHeader Header;
   std::vector<PackEntry> Entries;
-  std::string LoadedPath;
+  std::string OpenedPath;
   std::string OpenError;
   std::shared_ptr<const Handle> File;  // shared by copies of the reader
   std::int64_t Size = 0;

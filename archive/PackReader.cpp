@@ -1,4 +1,4 @@
-#include "archive/zorPAK.h"
+#include "archive/PackReader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,7 +38,7 @@ void UndoByteShift(std::span<std::uint8_t> bytes) {
 }  // namespace
 
 // The archive's one open descriptor.
-class zorPAK::Handle {
+class PackReader::Handle {
  public:
   explicit Handle(int fd) : fd_(fd) {}
   ~Handle() {
@@ -88,29 +88,29 @@ std::string CleanEntryName(std::string_view name56) {
   return std::string(name);
 }
 
-void zorPAK::Unload() {
+void PackReader::Close() {
   Header = PackHeader{};
   Entries.clear();
-  LoadedPath.clear();
+  OpenedPath.clear();
   File.reset();
   Size = 0;
 }
 
-void zorPAK::OpenQ2Pak(const std::filesystem::path& PAKpath) {
-  Unload();
-  OpenError = Load(PAKpath);
+void PackReader::Open(const std::filesystem::path& path) {
+  Close();
+  OpenError = Load(path);
   if (OpenError.empty()) {
-    LoadedPath = PAKpath.string();
+    OpenedPath = path.string();
   } else {
-    Unload();
-    OpenError = PrintableName(PAKpath.string()) + ": " + OpenError;
+    Close();
+    OpenError = PrintableName(path.string()) + ": " + OpenError;
   }
 }
 
-std::string zorPAK::Load(const std::filesystem::path& PAKpath) {
+std::string PackReader::Load(const std::filesystem::path& path) {
   errno = 0;
   // Not blocking, so that a FIFO in the archive's place cannot make the open wait.
-  const int fd = ::open(PAKpath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return "cannot open the archive (" + SystemReason() + ")";
   File = std::make_shared<const Handle>(fd);
   struct stat status {};
@@ -121,7 +121,7 @@ std::string zorPAK::Load(const std::filesystem::path& PAKpath) {
   return ReadDirectory();
 }
 
-std::string zorPAK::ReadHeader() {
+std::string PackReader::ReadHeader() {
   const std::int64_t fileSize = Size;
   char header[PackHeaderSize];
   if (fileSize < PackHeaderSize || !File->ReadAt(0, header, PackHeaderSize))
@@ -137,17 +137,16 @@ std::string zorPAK::ReadHeader() {
   if (!InsideFile(Header.DirOffset, Header.DirLength, fileSize))
     return "the directory (offset " + std::to_string(Header.DirOffset) + ", length " +
            std::to_string(Header.DirLength) + ") lies outside the file of " + std::to_string(fileSize) + " bytes";
-  Header.HighestIndex = static_cast<std::int32_t>(Header.DirLength / PackRecordSize) - 1;
   return {};
 }
 
-std::string zorPAK::ReadDirectory() {
+std::string PackReader::ReadDirectory() {
   const std::int64_t fileSize = Size;
   // The header was checked against the file, so this buffer is never larger than it.
   std::vector<char> directory(static_cast<std::size_t>(Header.DirLength));
   if (!File->ReadAt(Header.DirOffset, directory.data(), Header.DirLength)) return "cannot read the directory";
 
-  Entries.resize(static_cast<std::size_t>(Header.HighestIndex + 1));
+  Entries.resize(static_cast<std::size_t>(Header.DirLength / PackRecordSize));
   for (std::size_t i = 0; i < Entries.size(); ++i) {
     const char* record = directory.data() + i * static_cast<std::size_t>(PackRecordSize);
     PackEntry& entry = Entries[i];
@@ -162,42 +161,42 @@ std::string zorPAK::ReadDirectory() {
   return {};
 }
 
-const zorPAK::PackEntry& zorPAK::Entry(std::int32_t id) const {
-  if (LoadedPath.empty()) throw std::out_of_range("no pack archive is loaded");
-  if (id < 0 || id > Header.HighestIndex)
+const PackReader::PackEntry& PackReader::Entry(std::int32_t id) const {
+  if (!IsOpen()) throw std::out_of_range("no pack archive is loaded");
+  if (id < 0 || id >= EntryCount())
     throw std::out_of_range("entry index " + std::to_string(id) + " is outside 0.." +
-                            std::to_string(Header.HighestIndex));
+                            std::to_string(EntryCount() - 1));
   return Entries[static_cast<std::size_t>(id)];
 }
 
-std::string zorPAK::EntryName(std::int32_t id) const { return Entry(id).Name; }
-std::int32_t zorPAK::EntryOffset(std::int32_t id) const { return Entry(id).Offset; }
-std::int32_t zorPAK::EntrySize(std::int32_t id) const { return Entry(id).Size; }
+std::string PackReader::EntryName(std::int32_t id) const { return Entry(id).Name; }
+std::int32_t PackReader::EntryOffset(std::int32_t id) const { return Entry(id).Offset; }
+std::int32_t PackReader::EntrySize(std::int32_t id) const { return Entry(id).Size; }
 
-std::vector<std::uint8_t> zorPAK::EntryData(std::int32_t id) const {
+std::vector<std::uint8_t> PackReader::EntryData(std::int32_t id) const {
   const PackEntry& entry = Entry(id);
   std::vector<std::uint8_t> data(static_cast<std::size_t>(entry.Size));
   // The archive may have been cut short since it was opened: a short read is an
   // error, never a partly filled entry.
   if (!File->ReadAt(entry.Offset, data.data(), entry.Size))
-    throw ArchiveError(PrintableName(LoadedPath) + ": cannot read entry " + std::to_string(id) + " \"" +
+    throw ArchiveError(PrintableName(OpenedPath) + ": cannot read entry " + std::to_string(id) + " \"" +
                        PrintableName(CleanEntryName(entry.Name)) + "\"; the archive has changed since it was opened");
   UndoByteShift(data);
   return data;
 }
 
-bool zorPAK::IsTheArchive(const std::filesystem::path& path) const {
+bool PackReader::IsTheArchive(const std::filesystem::path& path) const {
   struct stat archive {};
   if (!File || ::fstat(File->Fd(), &archive) != 0) return false;
   const std::optional<FileIdentity> other = IdentityOf(path);
   return other && *other == FileIdentity{archive.st_dev, archive.st_ino};
 }
 
-void zorPAK::SaveFileFromPAK(std::int32_t id, const std::filesystem::path& SaveToPath) const {
+void PackReader::SaveEntry(std::int32_t id, const std::filesystem::path& target) const {
   Entry(id);
-  if (IsTheArchive(SaveToPath))
-    throw ArchiveError(PrintableName(SaveToPath.string()) + " is the archive being read; it is not written over");
-  WriteFileBytes(SaveToPath, EntryData(id));
+  if (IsTheArchive(target))
+    throw ArchiveError(PrintableName(target.string()) + " is the archive being read; it is not written over");
+  WriteFileBytes(target, EntryData(id));
 }
 
 }  // namespace vuzla
