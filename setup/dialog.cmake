@@ -21,8 +21,8 @@ set(VUZLA_TRANSLATED_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MessageBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatisticsPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TableTexts.cpp
-  ${PROJECT_SOURCE_DIR}/archive/browser/Form1.h
-  ${PROJECT_SOURCE_DIR}/archive/browser/Form1.cpp
+  ${PROJECT_SOURCE_DIR}/archive/browser/BrowserWindow.h
+  ${PROJECT_SOURCE_DIR}/archive/browser/BrowserWindow.cpp
   ${PROJECT_SOURCE_DIR}/archive/browser/QtBrowserDialogs.cpp
   CACHE INTERNAL "The sources whose texts the catalogues translate")
 set(VUZLA_LUPDATE_OPTIONS -locations none -no-ui-lines

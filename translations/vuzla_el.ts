@@ -138,7 +138,7 @@
     </message>
 </context>
 <context>
-    <name>vuzla::Form1</name>
+    <name>vuzla::BrowserWindow</name>
     <message>
         <source>%1 Bytes</source>
         <translation>%1 byte</translation>

@@ -42,7 +42,7 @@ std::string QtBrowserDialogs::ShowSave(const FileRequest& request) {
 }
 
 void QtBrowserDialogs::ShowError(const std::string& text) {
-  QMessageBox::warning(Owner, QCoreApplication::translate("vuzla::Form1", "Pack-file browser"),
+  QMessageBox::warning(Owner, QCoreApplication::translate("vuzla::BrowserWindow", "Pack-file browser"),
                        QString::fromStdString(text));
 }
 

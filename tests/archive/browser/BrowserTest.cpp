@@ -12,7 +12,7 @@
 
 #include "archive/PakWriter.h"
 #include "archive/browser/BrowserDialogs.h"
-#include "archive/browser/Form1.h"
+#include "archive/browser/BrowserWindow.h"
 #include "tests/archive/ArchiveFixtures.h"
 
 namespace vuzla {
@@ -68,37 +68,37 @@ class Browser : public ::testing::Test {
   std::string PathOf(const char* name) const { return (Folder / name).string(); }
   void Open(const char* name) {
     Dialogs.OpenAnswers.push_back(PathOf(name));
-    Window.Command3->click();
+    Window.OpenButton->click();
   }
   void Select(int row) {
-    QListWidget* list = Window.List1;
+    QListWidget* list = Window.EntryList;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(row)).center());
   }
   void Extract(const std::string& answer) {
     Dialogs.SaveAnswers.push_back(answer);
-    Window.Command2->click();
+    Window.ExtractButton->click();
   }
   QStringList Listed() const {
     QStringList names;
-    for (int i = 0; i < Window.List1->count(); ++i) names << Window.List1->item(i)->text();
+    for (int i = 0; i < Window.EntryList->count(); ++i) names << Window.EntryList->item(i)->text();
     return names;
   }
   QStringList Values() const {
-    return {Window.Label4->text(), Window.Label7->text(), Window.Label8->text()};
+    return {Window.NameValue->text(), Window.OffsetValue->text(), Window.SizeValue->text()};
   }
 
   ScratchFolder Folder;
   ScriptedDialogs Dialogs;
-  Form1 Window{Dialogs, Folder.Path};
+  BrowserWindow Window{Dialogs, Folder.Path};
 };
 
 TEST_F(Browser, OpensWithNothingListedAndExtractDisabled) {
   EXPECT_EQ(Window.windowTitle(), "Pack-file browser");
   EXPECT_EQ(Window.size(), QSize(499, 387));
-  EXPECT_TRUE(Window.Label1->text().isEmpty());
-  EXPECT_EQ(Window.List1->count(), 0);
-  EXPECT_FALSE(Window.Command2->isEnabled());
+  EXPECT_TRUE(Window.ArchiveTitle->text().isEmpty());
+  EXPECT_EQ(Window.EntryList->count(), 0);
+  EXPECT_FALSE(Window.ExtractButton->isEnabled());
   EXPECT_EQ(Values(), QStringList({"---", "---", "---"}));
 }
 
@@ -110,9 +110,9 @@ TEST_F(Browser, OpenListsEveryEntryInDirectoryOrder) {
   EXPECT_EQ(asked.InitDir, Folder.Path.string());
   EXPECT_EQ(asked.DialogTitle, "Open .pak-file");
 
-  EXPECT_EQ(Window.Label1->text(), "Files in test.pak");
+  EXPECT_EQ(Window.ArchiveTitle->text(), "Files in test.pak");
   EXPECT_EQ(Listed(), QStringList({"dumm106", "Xitmaps_mouse.bmp", "Xounds_CARD_FLIP.WAV"}));
-  EXPECT_TRUE(Window.Command2->isEnabled());
+  EXPECT_TRUE(Window.ExtractButton->isEnabled());
 }
 
 TEST_F(Browser, SelectingAnEntryShowsItsNameOffsetAndSize) {
@@ -155,9 +155,9 @@ TEST_F(Browser, AFileThatIsNoPackEmptiesTheListAndKeepsExtractAsItWas) {
     SCOPED_TRACE(openedBefore);
     if (openedBefore) Open("test.pak");
     Open("notes.txt");
-    EXPECT_EQ(Window.Label1->text(), "Files in notes.txt");
-    EXPECT_EQ(Window.List1->count(), 0);
-    EXPECT_EQ(Window.Command2->isEnabled(), openedBefore);
+    EXPECT_EQ(Window.ArchiveTitle->text(), "Files in notes.txt");
+    EXPECT_EQ(Window.EntryList->count(), 0);
+    EXPECT_EQ(Window.ExtractButton->isEnabled(), openedBefore);
     EXPECT_FALSE(Window.Reader().IsOpen());
 
     Extract(PathOf("never.bin"));  // nothing loaded: nothing asked, nothing written
@@ -170,9 +170,9 @@ TEST_F(Browser, CancelledDialogsChangeNothing) {
   Open("test.pak");
   Select(1);
   Dialogs.OpenAnswers.push_back("");
-  Window.Command3->click();
-  EXPECT_EQ(Window.Label1->text(), "Files in test.pak");
-  EXPECT_EQ(Window.List1->count(), 3);
+  Window.OpenButton->click();
+  EXPECT_EQ(Window.ArchiveTitle->text(), "Files in test.pak");
+  EXPECT_EQ(Window.EntryList->count(), 3);
 
   const auto before = vuzla::testing::TreeListing(Folder.Path);
   Extract("");
@@ -183,7 +183,7 @@ TEST_F(Browser, CancelledDialogsChangeNothing) {
 
 TEST_F(Browser, ExtractWithNothingSelectedAsksNothing) {
   Open("test.pak");
-  ASSERT_EQ(Window.List1->currentRow(), -1);
+  ASSERT_EQ(Window.EntryList->currentRow(), -1);
   Extract(PathOf("never.bin"));
   EXPECT_TRUE(Dialogs.SaveRequests.empty());
   EXPECT_FALSE(std::filesystem::exists(Folder / "never.bin"));
@@ -209,14 +209,14 @@ TEST_F(Browser, FailedExtractsAreShownAndTheWindowCarriesOn) {
     ASSERT_EQ(Dialogs.Errors.size(), 1u);
     EXPECT_FALSE(Dialogs.Errors[0].empty());
     EXPECT_FALSE(std::filesystem::exists(Folder / "flip.wav"));
-    EXPECT_EQ(Window.List1->count(), 3);
+    EXPECT_EQ(Window.EntryList->count(), 3);
     EXPECT_EQ(Values()[0], "Xounds_CARD_FLIP.WAV");
   }
 }
 
 TEST_F(Browser, ExitClosesTheWindow) {
   ASSERT_TRUE(Window.isVisible());
-  Window.Command1->click();
+  Window.ExitButton->click();
   EXPECT_FALSE(Window.isVisible());
 }
 
