@@ -21,7 +21,7 @@
 #include "media/Exit.h"
 #include "media/StartupTimes.h"
 #include "media/ThreadEnd.h"
-#include "rules/Computer.h"
+#include "rules/AtStrength.h"
 
 namespace vuzla {
 namespace fs = std::filesystem;

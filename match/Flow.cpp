@@ -2,7 +2,7 @@
 #include <cstddef>
 
 #include "match/Game.h"
-#include "rules/Computer.h"
+#include "rules/AtStrength.h"
 
 namespace vuzla {
 

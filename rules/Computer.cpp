@@ -1,8 +1,5 @@
 #include "rules/Computer.h"
 
-#include "rules/Expert.h"
-#include "rules/Players.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -147,23 +144,6 @@ SeatView SeatViewOf(const Match& match, int seat) {
   view.TheyTotal = match.Total(Team::They);
   view.MatchTarget = match.MatchTarget();
   return view;
-}
-
-int ChooseAtStrength(Strength strength, const Match& match, int seat, UnitSource engineDraw,
-                     Random& own) {
-  switch (strength) {
-    case Strength::Easy: {
-      auto draw = [&own] { return own.Unit(); };
-      return ChooseEasy(SeatViewOf(match, seat), draw);
-    }
-    case Strength::Normal:
-      return ChooseCard(match, seat, engineDraw);
-    case Strength::Hard:
-      return ChooseHard(SeatViewOf(match, seat));
-    case Strength::Expert:
-      return ChooseExpert(match, seat, own);
-  }
-  return 0;
 }
 
 int ChooseEasy(const SeatView& view, UnitSource draw) {

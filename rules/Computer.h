@@ -1,19 +1,15 @@
 #pragma once
 // The computer players of the strengths that read a SeatView: Easy and Hard.
-// Normal is ChooseCard (rules/Players.h); Expert searches on copies of the match.
+// Normal is ChooseCard (rules/Players.h); Expert searches on copies of the match
+// (rules/Expert.h); rules/AtStrength.h chooses among them.
 
-#include <cstdint>
 #include <span>
 
 #include "rules/Match.h"
 #include "rules/Random.h"
 #include "rules/SeatView.h"
-#include "rules/Strength.h"
 
 namespace vuzla {
-
-// The seed of the strengths' own generator, made from the game's seed.
-constexpr std::uint64_t StrengthSeed(std::uint64_t gameSeed) { return gameSeed ^ 0x57e4a9c3d1b2f607ULL; }
 
 // What seat sees of match: its hand, the pile, the cards taken, the face-up cards
 // at the bottom of the stock and, once dealt, the seat that got each of them.
@@ -21,12 +17,6 @@ SeatView SeatViewOf(const Match& match, int seat);
 // Marks in view.Where the face-up cards of match's stock that view does not place
 // yet: still in the stock, or in the hand of the seat they were dealt to.
 void MarkFaceUpStock(const Match& match, SeatView& view);
-
-// The card seat plays at a strength, as a hand index. Normal is ChooseCard and
-// draws from engineDraw exactly as it always has; Easy and Expert draw from own,
-// the strengths' own generator, so that the engine's draws keep their order.
-int ChooseAtStrength(Strength strength, const Match& match, int seat, UnitSource engineDraw,
-                     Random& own);
 
 // Takes the pile with a card of the top card's rank, else with the first jack,
 // else plays a card drawn at random from the hand.

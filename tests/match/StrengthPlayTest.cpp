@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "rules/AtStrength.h"
 #include "rules/Computer.h"
 #include "tools/sim/Simulator.h"
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "rules/AtStrength.h"
 #include "rules/Computer.h"
 #include "rules/Events.h"
 #include "rules/Match.h"

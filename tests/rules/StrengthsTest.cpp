@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/AtStrength.h"
 #include "rules/Computer.h"
 #include "rules/Expert.h"
 #include "rules/Match.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "match/Animator.h"
-#include "rules/Computer.h"
+#include "rules/AtStrength.h"
 #include "rules/Match.h"
 #include "rules/Players.h"
 
