@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 
 #include "app/Pacing.h"
 #include "match/TableDrawing.h"
@@ -22,48 +23,55 @@ bool SameDrawing(const TableDrawing& a, const TableDrawing& b) {
   return true;
 }
 
+struct QuietCase {
+  const char* name;
+  std::uint64_t seed;
+  int players;
+};
+void PrintTo(const QuietCase& c, std::ostream* out) { *out << "seed " << c.seed << ", " << c.players << " players"; }
+
+class QuietTable : public ::testing::TestWithParam<QuietCase> {};
+
 // Over whole deals, in every set-up of the table, its aids shown: whenever the forecast says that only
 // input, or a later tick, can change the table, a frame without input changes neither
 // the picture nor the flow's state. A forecast that lied would freeze the game or skip
 // frames the golden frames and the simulator count on.
-TEST(TableForecast, AQuietTableStaysAsItIsUntilItsTick) {
-  struct Case {
-    std::uint64_t seed;
-    int players;
-  };
-  for (const Case& c : {Case{3, 4}, Case{11, 2}}) {
-    Settings settings = DefaultDialogSettings();
-    settings.PlayerCount = c.players;
-    test::TestTable table(c.seed, settings);
-    int quietFrames = 0;
-    bool scorePageSeen = false;
-    while (!scorePageSeen && table.frames < 20000) {
-      const TableWake wake = table.frame.NextChange(false);
-      const bool quiet = !wake.EveryFrame && (!wake.AtTick || static_cast<std::int32_t>(
-                                                                  *wake.AtTick - (table.services.now + 17)) > 0);
-      if (quiet) {
-        TableDrawing before;
-        ComposeTableDrawing(table.game, before);
-        const GameState state = table.game.table().GameState;
-        const std::uint64_t picture = test::Fingerprint(table.backBuffer);
-        ASSERT_TRUE(table.host.events.empty());
-        table.Step();
-        TableDrawing after;
-        ComposeTableDrawing(table.game, after);
-        ASSERT_TRUE(SameDrawing(before, after)) << "seed " << c.seed << " frame " << table.frames;
-        ASSERT_EQ(table.game.table().GameState, state) << "seed " << c.seed << " frame " << table.frames;
-        if (table.frames > 1) {
-          ASSERT_EQ(test::Fingerprint(table.backBuffer), picture) << "seed " << c.seed;
-        }
-        ++quietFrames;
+TEST_P(QuietTable, StaysAsItIsUntilItsTick) {
+  const QuietCase& c = GetParam();
+  Settings settings = DefaultDialogSettings();
+  settings.PlayerCount = c.players;
+  test::TestTable table(c.seed, settings);
+  int quietFrames = 0;
+  bool scorePageSeen = false;
+  while (!scorePageSeen && table.frames < 20000) {
+    const TableWake wake = table.frame.NextChange(false);
+    const bool quiet = !wake.EveryFrame && (!wake.AtTick || static_cast<std::int32_t>(
+                                                                *wake.AtTick - (table.services.now + 17)) > 0);
+    if (quiet) {
+      TableDrawing before;
+      ComposeTableDrawing(table.game, before);
+      const GameState state = table.game.table().GameState;
+      const std::uint64_t picture = test::Fingerprint(table.backBuffer);
+      ASSERT_TRUE(table.host.events.empty());
+      table.Step();
+      TableDrawing after;
+      ComposeTableDrawing(table.game, after);
+      ASSERT_TRUE(SameDrawing(before, after)) << "seed " << c.seed << " frame " << table.frames;
+      ASSERT_EQ(table.game.table().GameState, state) << "seed " << c.seed << " frame " << table.frames;
+      if (table.frames > 1) {
+        ASSERT_EQ(test::Fingerprint(table.backBuffer), picture) << "seed " << c.seed;
       }
-      scorePageSeen = table.game.table().GameState == GameState::EndOfMatch;
-      table.StepAsPlayer();
+      ++quietFrames;
     }
-    EXPECT_TRUE(scorePageSeen) << "seed " << c.seed;
-    EXPECT_GT(quietFrames, 100) << "seed " << c.seed << ": the forecast never let the loop rest";
+    scorePageSeen = table.game.table().GameState == GameState::EndOfMatch;
+    table.StepAsPlayer();
   }
+  EXPECT_TRUE(scorePageSeen) << "seed " << c.seed;
+  EXPECT_GT(quietFrames, 100) << "seed " << c.seed << ": the forecast never let the loop rest";
 }
+INSTANTIATE_TEST_SUITE_P(TableForecast, QuietTable,
+                         ::testing::Values(QuietCase{"FourPlayers", 3, 4}, QuietCase{"TwoPlayers", 11, 2}),
+                         [](const ::testing::TestParamInfo<QuietCase>& info) { return info.param.name; });
 
 TEST(TableForecast, ThePlayersPauseAndTheHumansTurnWaitForInput) {
   test::TestTable table(3);
