@@ -32,26 +32,29 @@ struct Sheet {
   }
 };
 
-Sheet Render(RsvgHandle* handle, double width, double height, double scale) {
+// The sheet drawn at `scale`; with `firstCell`, only its first cell (the rest would be
+// cut off the drawing anyway).
+Sheet Render(RsvgHandle* handle, double width, double height, double scale, bool firstCell = false) {
   Sheet sheet;
-  sheet.Width = static_cast<int>(std::lround(width * scale));
-  sheet.Height = static_cast<int>(std::lround(height * scale));
+  const int sheetWidth = static_cast<int>(std::lround(width * scale));
+  const int sheetHeight = static_cast<int>(std::lround(height * scale));
+  sheet.Width = firstCell ? sheetWidth / SheetColumns : sheetWidth;
+  sheet.Height = firstCell ? sheetHeight / SheetRows : sheetHeight;
   sheet.Stride = svglib::cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, sheet.Width);
   sheet.Bytes.assign(static_cast<std::size_t>(sheet.Stride) * sheet.Height, 0);
   svglib::SurfacePtr surface(svglib::cairo_image_surface_create_for_data(sheet.Bytes.data(), CAIRO_FORMAT_ARGB32,
                                                          sheet.Width, sheet.Height, sheet.Stride));
   svglib::CairoPtr cairo(svglib::cairo_create(surface.get()));
-  const RsvgRectangle viewport{0, 0, static_cast<double>(sheet.Width), static_cast<double>(sheet.Height)};
+  const RsvgRectangle viewport{0, 0, static_cast<double>(sheetWidth), static_cast<double>(sheetHeight)};
   GError* error = nullptr;
   if (!svglib::rsvg_handle_render_document(handle, cairo.get(), &viewport, &error)) Fail(error);
   svglib::cairo_surface_flush(surface.get());
   return sheet;
 }
 
-// The card inside the first cell: every pixel more than faintly covered.
-Rect CardBox(const Sheet& sheet) {
-  const int cellWidth = sheet.Width / SheetColumns;
-  const int cellHeight = sheet.Height / SheetRows;
+// The card inside the first cell, cellWidth x cellHeight in the sheet's corner: every
+// pixel more than faintly covered.
+Rect CardBox(const Sheet& sheet, int cellWidth, int cellHeight) {
   Rect box{cellWidth, cellHeight, -1, -1};
   for (int y = 0; y < cellHeight; ++y) {
     for (int x = 0; x < cellWidth; ++x) {
@@ -75,12 +78,13 @@ std::vector<ArgbImage> RenderDeckArt(const std::vector<unsigned char>& svg, int 
   if (!svglib::rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height) || width <= 0 || height <= 0) {
     Fail(nullptr);
   }
-  // The card's own height in the art, found on a small drawing, gives the scale at which
-  // the card comes out cardHeight pixels high.
-  const Rect measured = CardBox(Render(handle.get(), width, height, 1.0));
+  // The card's own height in the art, found on a drawing of the first cell alone, gives
+  // the scale at which the card comes out cardHeight pixels high.
+  const Sheet firstCell = Render(handle.get(), width, height, 1.0, true);
+  const Rect measured = CardBox(firstCell, firstCell.Width, firstCell.Height);
   const double scale = cardHeight / static_cast<double>(measured.bottom - measured.top);
   const Sheet sheet = Render(handle.get(), width, height, scale);
-  const Rect box = CardBox(sheet);
+  const Rect box = CardBox(sheet, sheet.Width / SheetColumns, sheet.Height / SheetRows);
   const int cardWidth = box.right - box.left;
   const double cellWidth = sheet.Width / static_cast<double>(SheetColumns);
   const double cellHeight = sheet.Height / static_cast<double>(SheetRows);
