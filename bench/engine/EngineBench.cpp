@@ -14,6 +14,7 @@
 #include "rules/Players.h"
 #include "rules/Random.h"
 #include "rules/TableView.h"
+#include "tools/sim/RulesSimulator.h"
 #include "tools/sim/Simulator.h"
 
 namespace vuzla {

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "archive/FileBytes.h"
-#include "tools/sim/Simulator.h"
+#include "tools/sim/RulesSimulator.h"
 
 namespace {
 

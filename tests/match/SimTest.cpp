@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/sim/RulesSimulator.h"
 #include "tools/sim/Simulator.h"
 
 namespace vuzla {

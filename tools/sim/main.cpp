@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "archive/FileBytes.h"
+#include "tools/sim/Options.h"
+#include "tools/sim/Reports.h"
+#include "tools/sim/RulesSimulator.h"
 #include "tools/sim/Simulator.h"
 
 int main(int argc, char** argv) {
