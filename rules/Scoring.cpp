@@ -34,8 +34,15 @@ ScorePageText DrawScorePage(const Match& match, const ScorePagePlace& place, con
   const RuleBook& book = match.Rules().Book;
   std::array<const std::string*, ScoreRows> labels{};
   for (int i = 0; i < ScoreRows; ++i) labels[i] = &words.Label(book.PageLines[i].Label, book.Bonus);
+  // A label and its figure keep a space between them: the rows whose We figure may take
+  // both of its characters need one more than the label; the aces (4 at most) and the
+  // two of clubs with the ten of diamonds (5 at most) bring their own.
   int width = ScoreLabelWidth;
-  for (const std::string* label : labels) width = std::max(width, std::min(CharacterCount(*label), WidestScoreLabel));
+  for (int i = 0; i < ScoreRows; ++i) {
+    const ScoreRow row = book.PageLines[i].Row;
+    const int space = row == AcesRow || row == SpecialsRow ? 0 : 1;
+    width = std::max(width, std::min(CharacterCount(*labels[i]) + space, WidestScoreLabel));
+  }
   const int wider = width - ScoreLabelWidth;
   // The heads stand over the figures: We from the third character, They from the twelfth.
   const std::string heads =

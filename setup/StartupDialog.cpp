@@ -219,7 +219,7 @@ void StartupDialog::SetTexts() {
          "4 cards on hand."));
   for (int i = 0; i < TargetList->count(); ++i)
     TargetList->setItemText(i, tr(TargetCaption(TargetList->itemData(i).toInt())));
-  TargetDescription->setText(tr("Target score: a side wins with a total above it."));
+  TargetDescription->setText(tr("Target score: a side wins when its total reaches it."));
   if (saved_) {
     const std::size_t rules = std::size_t(saved_->Played.Rules);
     ContinueButton->setText(tr("Continue the %1 match for %2 (We %3 \u2013 They %4, to %5)")

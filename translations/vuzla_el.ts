@@ -56,12 +56,12 @@
     <message>
         <source>We Won!</source>
         <comment>score page: the result, at most 17 letters</comment>
-        <translation>Κερδίσαμε!</translation>
+        <translation>Νίκη!</translation>
     </message>
     <message>
         <source>We lost!</source>
         <comment>score page: the result, at most 17 letters</comment>
-        <translation>Χάσαμε!</translation>
+        <translation>Ήττα!</translation>
     </message>
     <message>
         <source>Paused — press P to go on</source>
@@ -362,10 +362,6 @@
         <translation>Στατιστικά</translation>
     </message>
     <message>
-        <source>Target score: a side wins with a total above it.</source>
-        <translation>Στόχος: κερδίζει όποιος τον ξεπεράσει.</translation>
-    </message>
-    <message>
         <source>Easy</source>
         <translation>Εύκολο</translation>
     </message>
@@ -432,6 +428,10 @@
     <message>
         <source>Start a new match? The match We %1 – They %2 will be lost.</source>
         <translation>Να αρχίσει νέος αγώνας; Ο αγώνας Εμείς %1 – Αυτοί %2 θα χαθεί.</translation>
+    </message>
+    <message>
+        <source>Target score: a side wins when its total reaches it.</source>
+        <translation>Στόχος: κερδίζει όποιος τον φτάσει.</translation>
     </message>
 </context>
 <context>

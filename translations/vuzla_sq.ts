@@ -362,10 +362,6 @@
         <translation>Statistika</translation>
     </message>
     <message>
-        <source>Target score: a side wins with a total above it.</source>
-        <translation>Pikët e synuara: fiton ana që i kalon.</translation>
-    </message>
-    <message>
         <source>Easy</source>
         <translation>Lehtë</translation>
     </message>
@@ -432,6 +428,10 @@
     <message>
         <source>Start a new match? The match We %1 – They %2 will be lost.</source>
         <translation>Të fillojë një lojë e re? Loja Ne %1 – Ata %2 do të humbasë.</translation>
+    </message>
+    <message>
+        <source>Target score: a side wins when its total reaches it.</source>
+        <translation>Pikët e synuara: fiton ana që i arrin.</translation>
     </message>
 </context>
 <context>

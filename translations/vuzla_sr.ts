@@ -56,12 +56,12 @@
     <message>
         <source>We Won!</source>
         <comment>score page: the result, at most 17 letters</comment>
-        <translation>Победили смо!</translation>
+        <translation>Победа!</translation>
     </message>
     <message>
         <source>We lost!</source>
         <comment>score page: the result, at most 17 letters</comment>
-        <translation>Изгубили смо!</translation>
+        <translation>Пораз!</translation>
     </message>
     <message>
         <source>Paused — press P to go on</source>
@@ -363,10 +363,6 @@
         <translation>Статистика</translation>
     </message>
     <message>
-        <source>Target score: a side wins with a total above it.</source>
-        <translation>Циљ: побеђује страна чији збир га пређе.</translation>
-    </message>
-    <message>
         <source>Easy</source>
         <translation>Лако</translation>
     </message>
@@ -433,6 +429,10 @@
     <message>
         <source>Start a new match? The match We %1 – They %2 will be lost.</source>
         <translation>Започети нову партију? Партија Ми %1 – Они %2 биће изгубљена.</translation>
+    </message>
+    <message>
+        <source>Target score: a side wins when its total reaches it.</source>
+        <translation>Циљ: побеђује страна чији збир га достигне.</translation>
     </message>
 </context>
 <context>

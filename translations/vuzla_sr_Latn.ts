@@ -56,12 +56,12 @@
     <message>
         <source>We Won!</source>
         <comment>score page: the result, at most 17 letters</comment>
-        <translation>Pobedili smo!</translation>
+        <translation>Pobeda!</translation>
     </message>
     <message>
         <source>We lost!</source>
         <comment>score page: the result, at most 17 letters</comment>
-        <translation>Izgubili smo!</translation>
+        <translation>Poraz!</translation>
     </message>
     <message>
         <source>Paused — press P to go on</source>
@@ -363,10 +363,6 @@
         <translation>Statistika</translation>
     </message>
     <message>
-        <source>Target score: a side wins with a total above it.</source>
-        <translation>Cilj: pobeđuje strana čiji zbir ga pređe.</translation>
-    </message>
-    <message>
         <source>Easy</source>
         <translation>Lako</translation>
     </message>
@@ -433,6 +429,10 @@
     <message>
         <source>Start a new match? The match We %1 – They %2 will be lost.</source>
         <translation>Započeti novu partiju? Partija Mi %1 – Oni %2 biće izgubljena.</translation>
+    </message>
+    <message>
+        <source>Target score: a side wins when its total reaches it.</source>
+        <translation>Cilj: pobeđuje strana čiji zbir ga dostigne.</translation>
     </message>
 </context>
 <context>

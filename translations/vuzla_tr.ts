@@ -56,12 +56,12 @@
     <message>
         <source>We Won!</source>
         <comment>score page: the result, at most 17 letters</comment>
-        <translation>Kazandık!</translation>
+        <translation>Zafer!</translation>
     </message>
     <message>
         <source>We lost!</source>
         <comment>score page: the result, at most 17 letters</comment>
-        <translation>Kaybettik!</translation>
+        <translation>Yenilgi!</translation>
     </message>
     <message>
         <source>Paused — press P to go on</source>
@@ -361,10 +361,6 @@
         <translation>İstatistik</translation>
     </message>
     <message>
-        <source>Target score: a side wins with a total above it.</source>
-        <translation>Hedef puan: toplamı bunu geçen taraf kazanır.</translation>
-    </message>
-    <message>
         <source>Easy</source>
         <translation>Kolay</translation>
     </message>
@@ -431,6 +427,10 @@
     <message>
         <source>Start a new match? The match We %1 – They %2 will be lost.</source>
         <translation>Yeni bir oyun başlatılsın mı? Biz %1 – Onlar %2 oyunu kaybolacak.</translation>
+    </message>
+    <message>
+        <source>Target score: a side wins when its total reaches it.</source>
+        <translation>Hedef puan: toplamı buna ulaşan taraf kazanır.</translation>
     </message>
 </context>
 <context>

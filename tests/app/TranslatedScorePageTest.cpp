@@ -1,5 +1,6 @@
 // The score page in the players' languages, composed with the real pictures and font
-// sheets: every text lands on the card, in the language's words.
+// sheets: every text lands on the card, in the language's words, a space between each
+// label and its figure, and the result clear of the page's centre line.
 
 #include <QCoreApplication>
 
@@ -8,7 +9,9 @@
 #include <filesystem>
 
 #include "app/TableDraw.h"
+#include "match/TableDrawing.h"
 #include "media/Glyphs.h"
+#include "rules/Utf8.h"
 #include "setup/Language.h"
 #include "setup/TableTexts.h"
 #include "tests/app/AppTestSupport.h"
@@ -26,43 +29,91 @@ Surface ScorePageWith(TestTable& table, const TableTexts& texts) {
   return table.backBuffer.Clone();
 }
 
-TEST(TranslatedScorePage, EveryTextLandsOnTheCardInGreekTurkishAndSerbian) {
+// Where two pictures differ, within the rows top .. bottom.
+Rect Differences(const Surface& a, const Surface& b, int top = 0, int bottom = 600) {
+  Rect ink{800, 600, 0, 0};
+  for (int y = top; y < bottom; ++y)
+    for (int x = 0; x < 800; ++x) {
+      if (a.At(x, y) == b.At(x, y)) continue;
+      ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1), std::max(ink.bottom, y + 1)};
+    }
+  return ink;
+}
+
+struct RuleSetCase {
+  const char* Name;
+  RuleSet Rules;
+  std::uint64_t Seed;
+};
+
+// Each rule set played to the end of a match, so that the page shows its result; then
+// the page in every language.
+TEST(TranslatedScorePage, EveryTextFitsTheCardInEveryLanguageAndRuleSet) {
   int argc = 1;
   char name[] = "vuzla";
   char* argv[] = {name, nullptr};
   QCoreApplication app(argc, argv);
-  TestTable table(9);
-  for (int i = 0; i < 40000 && table.game.table().GameState != GameState::EndOfMatch; ++i)
-    table.StepAsPlayer();
-  ASSERT_EQ(table.game.table().GameState, GameState::EndOfMatch);
+  const RuleSetCase cases[] = {{"vuzla", RuleSet::Vuzla, 9}, {"pishti", RuleSet::Pishti, 4}, {"zing", RuleSet::Zing, 6}};
+  for (const RuleSetCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Settings settings = PlainTable();
+    settings.Rules = c.Rules;
+    settings.TargetScore = 100;
+    TestTable table(c.Seed, settings);
+    for (long i = 0; i < 400000 && !(table.game.match().MatchOver() &&
+                                     table.game.table().GameState == GameState::EndOfMatch);
+         ++i)
+      table.StepAsPlayer();
+    ASSERT_TRUE(table.game.match().MatchOver());
+    ASSERT_EQ(table.game.table().GameState, GameState::EndOfMatch);
 
-  TableTexts blank;
-  blank.ScorePage = ScorePageWords{"", "", "", "", "", "", "", "", "", "", "", ""};
-  const Surface english = ScorePageWith(table, TableTexts{});
-  for (const char* language : {"el", "tr", "sr"}) {
-    SCOPED_TRACE(language);
-    ASSERT_EQ(InstallLanguage(language), language);
-    const TableTexts texts = TranslatedTableTexts();
-    const Surface translated = ScorePageWith(table, texts);
-    const Surface figuresOnly = ScorePageWith(table, blank);
-    // Where the words are written: inside the card, and not the English words.
-    Rect words{800, 600, 0, 0};
-    bool differsFromEnglish = false;
-    for (int y = 0; y < 600; ++y)
-      for (int x = 0; x < 800; ++x) {
-        differsFromEnglish |= translated.At(x, y) != english.At(x, y);
-        if (translated.At(x, y) == figuresOnly.At(x, y)) continue;
-        words = {std::min(words.left, x), std::min(words.top, y), std::max(words.right, x + 1),
-                 std::max(words.bottom, y + 1)};
+    TableTexts blank;
+    blank.ScorePage = ScorePageWords{"", "", "", "", "", "", "", "", "", "", "", ""};
+    const Surface english = ScorePageWith(table, TableTexts{});
+    const Layout& l = table.game.layout();
+    for (const char* language : {"en", "el", "tr", "sq", "sr", "sr@latin"}) {
+      SCOPED_TRACE(language);
+      ASSERT_EQ(InstallLanguage(language), language);
+      const TableTexts texts = TranslatedTableTexts();
+      const Surface translated = ScorePageWith(table, texts);
+      const Surface figuresOnly = ScorePageWith(table, blank);
+      // Where the words are written: inside the card, and not the English words.
+      if (std::string(language) != "en") {
+        EXPECT_FALSE(Differences(translated, english).right == 0) << "the page is in English";
       }
-    EXPECT_TRUE(differsFromEnglish);
-    ASSERT_GT(words.right, words.left) << "no words on the page";
-    EXPECT_GE(words.left, Card.left);
-    EXPECT_GE(words.top, Card.top);
-    EXPECT_LE(words.right, Card.right);
-    EXPECT_LE(words.bottom, Card.bottom);
-    std::filesystem::create_directories(VUZLA_SHOT_DIR);
-    SaveSurfacePng(translated, std::string(VUZLA_SHOT_DIR) + "/score-" + language + ".png");
+      const Rect words = Differences(translated, figuresOnly);
+      ASSERT_GT(words.right, words.left) << "no words on the page";
+      EXPECT_GE(words.left, Card.left);
+      EXPECT_GE(words.top, Card.top);
+      EXPECT_LE(words.right, Card.right);
+      EXPECT_LE(words.bottom, Card.bottom);
+
+      // The result, alone in its row, ends short of the centre line.
+      TableTexts withoutResult = texts;
+      withoutResult.ScorePage.WeWon = withoutResult.ScorePage.WeLost = "";
+      const Rect result = Differences(translated, ScorePageWith(table, withoutResult), l.ScoreResultY - 4,
+                                      l.ScoreResultY + 27);
+      ASSERT_GT(result.right, result.left) << "no result on the page";
+      EXPECT_LT(result.right + 4, l.ScorePageX + 210) << "the result touches the centre line";
+
+      // A space between each label and its figure, whatever the figure's width.
+      const ScorePageText page = DrawScorePage(table.game, texts.ScorePage);
+      const RuleBook& book = RuleBookOf(c.Rules);
+      for (int row = 1; row <= ScoreRows; ++row) {
+        const std::string& line = page.Lines[row].Text;
+        const ScoreLine& shown = book.PageLines[std::size_t(row - 1)];
+        const std::string& label = texts.ScorePage.Label(shown.Label, book.Bonus);
+        SCOPED_TRACE(line);
+        ASSERT_EQ(line.compare(0, label.size(), label), 0);
+        EXPECT_EQ(line[label.size()], ' ') << "the label runs into its figure";
+        // The figures take the last 2 + 5 characters; where the We figure may have two
+        // (all rows but the aces and the two with the ten), a space is left before them.
+        if (shown.Row != AcesRow && shown.Row != SpecialsRow)
+          EXPECT_LT(CharacterCount(label), CharacterCount(line) - 7) << "no room for a space";
+      }
+      std::filesystem::create_directories(VUZLA_SHOT_DIR);
+      SaveSurfacePng(translated, std::string(VUZLA_SHOT_DIR) + "/score-" + c.Name + "-" + language + ".png");
+    }
   }
   InstallLanguage("en");
 }

@@ -735,7 +735,7 @@ TEST(StartupDialog, PagesCarryTheirTexts) {
   OpenDialog open;
   StartupDialog& d = open.Dialog;
   const QString rules = d.RulesText->toPlainText();
-  for (const char* word : {"jack", "Pishti", "Zing", "150", "ten of diamonds", "two of clubs"})
+  for (const char* word : {"jack", "Pishti", "Zing", "151", "101", "ten of diamonds", "two of clubs"})
     EXPECT_TRUE(rules.contains(word)) << word;
   EXPECT_FALSE(d.RulesAttribution->text().isEmpty());
 
@@ -903,18 +903,18 @@ TEST(StartupDialog, StatisticsNameTheKindsOfMatchInTheLanguage) {
   }
 }
 
-// The rules page in each language, written in it, with the game's own names.
+// The rules and credits pages in each language, written in it, with the game's own names.
 TEST(StartupDialog, TheRulesPageIsWrittenInEachLanguage) {
   const struct {
     const char* Code;
     std::vector<const char*> Words;
   } cases[] = {
-      {"en", {"VUZLA, PISHTI AND ZING", "ten of diamonds", "150"}},
-      {"el", {"ΒΟΥΖΛΑ, ΠΙΣΤΙ ΚΑΙ ΖΙΝΓΚ", "δέκα καρό", "βαλές", "150"}},
-      {"tr", {"VUZLA, PİŞTİ VE ZİNG", "karo onlu", "vale", "150"}},
-      {"sq", {"VUZLA, PISHTI DHE ZING", "dhjetëshi karo", "fant", "150"}},
-      {"sr", {"ВУЗЛА, ПИШТИ И ЗИНГ", "десетка каро", "жандар", "150"}},
-      {"sr@latin", {"VUZLA, PIŠTI I ZING", "desetka karo", "žandar", "150"}},
+      {"en", {"VUZLA, PISHTI AND ZING", "ten of diamonds", "151"}},
+      {"el", {"ΒΟΥΖΛΑ, ΠΙΣΤΙ ΚΑΙ ΖΙΝΓΚ", "δέκα καρό", "βαλές", "151"}},
+      {"tr", {"VUZLA, PİŞTİ VE ZİNG", "karo onlu", "vale", "151"}},
+      {"sq", {"VUZLA, PISHTI DHE ZING", "dhjetëshi karo", "fant", "151"}},
+      {"sr", {"ВУЗЛА, ПИШТИ И ЗИНГ", "десетка каро", "жандар", "151"}},
+      {"sr@latin", {"VUZLA, PIŠTI I ZING", "desetka karo", "žandar", "151"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Code);
@@ -923,6 +923,10 @@ TEST(StartupDialog, TheRulesPageIsWrittenInEachLanguage) {
     const QString rules = open.Dialog.RulesText->toPlainText();
     for (const char* word : c.Words) EXPECT_TRUE(rules.contains(QString::fromUtf8(word))) << word;
     EXPECT_FALSE(open.Dialog.RulesAttribution->text().isEmpty());
+    // The credits are in the language too; only the names of the works stay as they are.
+    const QString thanks = open.Dialog.CreditLines.back()->text();
+    EXPECT_EQ(thanks == "Thanks to everyone who keeps these table games alive.", std::string(c.Code) == "en")
+        << thanks.toStdString();
   }
 }
 
