@@ -21,6 +21,48 @@ void TakeStanding(TableView& view, const Event& seen) {
   view.History = seen.History;
 }
 
+bool Within(int n, int lowest, int highest) { return n >= lowest && n <= highest; }
+
+// Whether the event can follow what the view holds: its seat at this table, its card a
+// card, and its counts and places within the hands, the pile and the stock as they are.
+bool Fits(const TableView& view, const Event& seen) {
+  const int players = view.Rules.PlayerCount;
+  const bool seat = Within(seen.Seat, 0, players - 1);
+  const bool card = Within(seen.Card, 0, CardCount - 1);
+  const bool side = seen.Side == Team::We || seen.Side == Team::They;
+  switch (seen.Kind) {
+    case EventKind::DealBegun: return seat && card;
+    case EventKind::BottomJackBack: return card && view.FaceUpCount >= 1;
+    case EventKind::HandDealt: {
+      if (!seat || !Within(seen.Count, 0, view.Rules.Book.HandSize) || seen.Count > view.StockLeft) return false;
+      for (int i = 0; i < MaxHandSize; ++i) {
+        const int id = seen.Cards[static_cast<std::size_t>(i)];
+        if (i < seen.Count ? !Within(id, HiddenCard, CardCount - 1) : id != HiddenCard) return false;
+        if (seen.Seat == view.Seat && i < seen.Count && id == HiddenCard) return false;  // its own hand
+      }
+      return true;
+    }
+    case EventKind::OpeningCard: return card && view.TableCount < CardCount && view.StockLeft > 0;
+    case EventKind::JackUnderStock:
+      return card && view.TableCount > 0 && view.Table[view.TableCount - 1] == seen.Card &&
+             view.FaceUpCount < static_cast<int>(view.FaceUpStock.size());
+    case EventKind::CardPlayed: {
+      if (!seat || !card || !Within(seen.Slot, 0, view.HandCounts[seen.Seat] - 1)) return false;
+      const int known = view.Hands[seen.Seat][seen.Slot];
+      return known == HiddenCard || known == seen.Card;
+    }
+    case EventKind::Capture:
+      return seat && side && seen.Count == view.TableCount && seen.Count >= 2;
+    case EventKind::Bonus: return seat && side;
+    case EventKind::NewHands: return true;
+    case EventKind::Remainders: return side && seen.Count == view.TableCount;
+    case EventKind::DealScored: return Within(seen.HistoryCount, 1, HistoryLines);
+    case EventKind::MatchDecided: return seen.Result == MatchResult::WeWon || seen.Result == MatchResult::WeLost;
+    case EventKind::TargetRaised: return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TableView TableViewFor(int seat, const MatchRules& rules) {
@@ -33,7 +75,8 @@ TableView TableViewFor(int seat, const MatchRules& rules) {
   return view;
 }
 
-void Apply(TableView& view, const Event& seen) {
+bool Apply(TableView& view, const Event& seen) {
+  if (!Fits(view, seen)) return false;
   switch (seen.Kind) {
     case EventKind::DealBegun: {
       const TableView fresh = TableViewFor(view.Seat, view.Rules);
@@ -122,6 +165,7 @@ void Apply(TableView& view, const Event& seen) {
     case EventKind::MatchDecided: view.Result = seen.Result; break;
     case EventKind::TargetRaised: view.MatchTarget = seen.Target; break;
   }
+  return true;
 }
 
 SeatView SeatViewFrom(const TableView& view) {

@@ -54,8 +54,11 @@ struct TableView {
 // The view of seat before the first deal of a match under rules.
 TableView TableViewFor(int seat, const MatchRules& rules);
 
-// Folds one event, as view's seat sees it, into the view.
-void Apply(TableView& view, const Event& seen);
+// Folds one event, as view's seat sees it, into the view. An event that cannot follow
+// what the view holds (a seat not at the table, a place outside a hand, a capture of
+// another number of cards than the pile's, more cards than the stock holds) is
+// refused: false, and the view stays as it was.
+bool Apply(TableView& view, const Event& seen);
 
 // The view as the computer players read it.
 SeatView SeatViewFrom(const TableView& view);

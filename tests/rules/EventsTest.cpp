@@ -72,7 +72,8 @@ TEST(EventsTest, EachSeatsViewFromItsEventsAloneIsTheMatchAsItMaySeeIt) {
       PlayWholeMatch(rules, seed, [&](const Match& match, const Step&, const EventList& events) {
         ++steps;
         for (int s = 0; s < variant.Players; ++s) {
-          for (const Event& event : events.Items()) Apply(views[s], SeenBy(event, s));
+          for (const Event& event : events.Items())
+            ASSERT_TRUE(Apply(views[s], SeenBy(event, s))) << "event of kind " << int(event.Kind);
           const std::string wrong = Disagreement(views[s], match);
           ASSERT_EQ(wrong, "") << "seat " << s << " after step " << steps;
         }
@@ -198,6 +199,74 @@ TEST(EventsTest, ACaptureIsToldInFullAndInOrder) {
   EXPECT_EQ(items[1].Points[Index(Team::They)], match.DealPoints(Team::They));
   EXPECT_FALSE(items[2].JackBonus);
   EXPECT_EQ(items[3].Totals[Index(Team::They)], match.Total(Team::They));
+}
+
+// Events that decode but cannot follow the view, as a table across a network might be
+// sent them, are refused and leave the view as it was.
+TEST(EventsTest, AnEventThatCannotFollowTheViewIsRefused) {
+  const MatchRules rules = RulesOf({"", false, false, 2});
+  Match match(rules);
+  Random random(4);
+  auto draw = [&random] { return random.Unit(); };
+  EventList events;
+  match.BeginDeal(draw);
+  EventsOfBeginDeal(match, events);
+  while (match.BottomIsJack()) {
+    match.SwapBottomJack(draw);
+    EventsOfSwapBottomJack(match, events);
+  }
+  match.DealHands();
+  EventsOfDealHands(match, events);
+  TableView view = TableViewFor(0, rules);
+  for (const Event& event : events.Items()) ASSERT_TRUE(Apply(view, SeenBy(event, 0)));
+  events.Clear();
+  EventsOfLayOpening(match, match.LayOpening(), events);
+  for (const Event& event : events.Items()) ASSERT_TRUE(Apply(view, SeenBy(event, 0)));
+
+  const auto event = [](EventKind kind, int seat, int card, int slot, int count) {
+    Event e;
+    e.Kind = kind;
+    e.Seat = static_cast<std::int8_t>(seat);
+    e.Card = static_cast<std::int8_t>(card);
+    e.Slot = static_cast<std::int8_t>(slot);
+    e.Count = static_cast<std::int8_t>(count);
+    return e;
+  };
+  const int mine = match.HandOf(0)[0];
+  const int other = match.HandOf(1)[0];
+  Event fullHand = event(EventKind::HandDealt, 1, HiddenCard, -1, 6);
+  Event ownHidden = event(EventKind::HandDealt, 0, HiddenCard, -1, 6);
+  Event stray = event(EventKind::HandDealt, 1, HiddenCard, -1, 1);
+  stray.Cards[3] = 9;
+  Event undecided = event(EventKind::MatchDecided, -1, HiddenCard, -1, 0);
+  struct Case {
+    const char* what;
+    Event event;
+  };
+  const Case cases[] = {
+      {"a hand for a seat not at the table", event(EventKind::HandDealt, 2, HiddenCard, -1, 6)},
+      {"a hand larger than the rules deal", event(EventKind::HandDealt, 1, HiddenCard, -1, 7)},
+      {"its own hand hidden", ownHidden},
+      {"a card past the hand's count", stray},
+      {"a place outside the hand", event(EventKind::CardPlayed, 0, mine, 6, 0)},
+      {"another card than the one at that place", event(EventKind::CardPlayed, 0, other, 0, 0)},
+      {"a seat that is none", event(EventKind::CardPlayed, -1, other, 0, 0)},
+      {"a card that is none", event(EventKind::OpeningCard, -1, HiddenCard, -1, 0)},
+      {"a capture of fewer cards than the pile", event(EventKind::Capture, 0, HiddenCard, -1, 3)},
+      {"remainders of more cards than the pile", event(EventKind::Remainders, -1, HiddenCard, -1, 5)},
+      {"a jack under the stock that is not the top card", event(EventKind::JackUnderStock, -1, mine, -1, 0)},
+      {"a decided match without a result", undecided},
+  };
+  for (const Case& c : cases) {
+    TableView after = view;
+    EXPECT_FALSE(Apply(after, c.event)) << c.what;
+    EXPECT_TRUE(after == view) << c.what;
+  }
+  TableView nearlyDealt = view;
+  nearlyDealt.StockLeft = 4;
+  const TableView before = nearlyDealt;
+  EXPECT_TRUE(Apply(nearlyDealt, fullHand) == false && nearlyDealt == before)
+      << "more cards than the stock holds";
 }
 
 TEST(EventsTest, MovesEventsAndViewsComeBackFromTheirBytes) {
