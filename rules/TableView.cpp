@@ -9,6 +9,7 @@ std::int8_t Byte(int n) { return static_cast<std::int8_t>(n); }
 
 void TakeTable(TableView& view, Team side, const Event& seen) {
   view.Captured[Index(side)] = static_cast<std::uint8_t>(view.Captured[Index(side)] + seen.Count);
+  std::fill_n(view.Table.begin(), view.TableCount, HiddenCard);
   view.TableCount = 0;
   view.Rows = seen.Rows;
   view.DealPoints = seen.Points;
@@ -72,6 +73,8 @@ TableView TableViewFor(int seat, const MatchRules& rules) {
   view.MatchTarget = rules.TargetScore;
   view.Where.fill(WhereUnknown);
   for (auto& hand : view.Hands) hand.fill(HiddenCard);
+  view.Table.fill(HiddenCard);
+  view.FaceUpStock.fill(HiddenCard);
   return view;
 }
 
@@ -82,7 +85,9 @@ bool Apply(TableView& view, const Event& seen) {
       const TableView fresh = TableViewFor(view.Seat, view.Rules);
       view.Hands = fresh.Hands;
       view.HandCounts = {};
+      view.Table = fresh.Table;
       view.TableCount = 0;
+      view.FaceUpStock = fresh.FaceUpStock;
       view.Where = fresh.Where;
       view.Captured = {};
       view.Bonuses = {};
@@ -119,7 +124,7 @@ bool Apply(TableView& view, const Event& seen) {
         auto* end = view.FaceUpStock.begin() + view.FaceUpCount;
         if (auto* at = std::find(view.FaceUpStock.begin(), end, id); at != end) {
           std::copy(at + 1, end, at);
-          --view.FaceUpCount;
+          view.FaceUpStock[--view.FaceUpCount] = HiddenCard;
         }
       }
       break;
@@ -130,7 +135,7 @@ bool Apply(TableView& view, const Event& seen) {
       --view.StockLeft;
       break;
     case EventKind::JackUnderStock:
-      --view.TableCount;
+      view.Table[--view.TableCount] = HiddenCard;
       ++view.StockLeft;
       view.FaceUpStock[view.FaceUpCount++] = seen.Card;
       view.Where[seen.Card] = WhereStock;

@@ -31,11 +31,11 @@ struct TableView {
   // Every hand in slot order, HiddenCard where this seat may not see the card.
   std::array<std::array<std::int8_t, MaxHandSize>, MaxSeats> Hands{};
   std::array<std::int8_t, MaxSeats> HandCounts{};
-  std::array<std::int8_t, CardCount> Table{};  // the pile, bottom first
+  std::array<std::int8_t, CardCount> Table{};  // the pile, bottom first, HiddenCard after it
   std::int8_t TableCount = 0;
   std::int8_t StockLeft = 0;  // cards not dealt yet
   // The face-up cards at the bottom of the stock in the order they will be dealt:
-  // the card turned up first, then the jacks put under the stock.
+  // the card turned up first, then the jacks put under the stock; HiddenCard after them.
   std::array<std::int8_t, 5> FaceUpStock{};
   std::int8_t FaceUpCount = 0;
   std::array<std::int8_t, CardCount> Where{};  // CardWhere of every card, as SeatView's
