@@ -4,21 +4,25 @@
 // alone: the seat's own cards, only the counts of the other hands, every face-up
 // card, every card that reaches the table, and the captures and scores in full.
 //
-// After each step of the match, the step's events, then each as a seat sees them:
+// After each step of the match, the step's events, then each as one seat sees them,
+// folded into that seat's view (rules/TableView.h):
 //
 //   vuzla::EventList events;
-//   match.BeginDeal(draw);        EventsOfBeginDeal(match, events);
+//   vuzla::TableView view = TableViewFor(localSeat, match.Rules());
+//   const auto tell = [&] {
+//     for (const Event& event : events.Items()) Apply(view, SeenBy(event, localSeat));
+//     events.Clear();
+//   };
+//   match.BeginDeal(draw);        EventsOfBeginDeal(match, events);      tell();
 //   while (match.BottomIsJack()) {
-//     match.SwapBottomJack(draw); EventsOfSwapBottomJack(match, events);
+//     match.SwapBottomJack(draw); EventsOfSwapBottomJack(match, events); tell();
 //   }
-//   match.DealHands();            EventsOfDealHands(match, events);
+//   match.DealHands();            EventsOfDealHands(match, events);      tell();
 //   const int jacks = match.LayOpening();
-//   EventsOfLayOpening(match, jacks, events);
+//   EventsOfLayOpening(match, jacks, events);                            tell();
 //   ...
 //   const CheckedPlay checked = match.TryPlay(seat, slot);
-//   if (checked.Played()) EventsOfPlay(match, checked.Outcome, events);
-//   for (const Event& event : events.Items()) table.Apply(SeenBy(event, localSeat));
-//   events.Clear();
+//   if (checked.Played()) EventsOfPlay(match, checked.Outcome, events);  tell();
 //
 // Apply (rules/TableView.h) folds a seat's events into what that seat knows of the
 // table; rules/Encoding.h writes events and moves as bytes.
@@ -48,7 +52,9 @@ enum class EventKind : std::uint8_t {
   // seat sees; Card is the new bottom card.
   BottomJackBack,
   // Seat was dealt Count cards, Cards in slot order (HiddenCard where the seat that
-  // sees the event may not see them).
+  // sees the event may not see them). The cards go out one at a time to each seat in
+  // turn; the events come one a seat, from the first seat on, slot i of each hand
+  // being pass i of the dealing.
   HandDealt,
   // An opening card, Card, is laid on the table.
   OpeningCard,
@@ -97,7 +103,7 @@ struct Event {
   bool operator==(const Event&) const = default;
 };
 
-// The events of one step; no step makes more than Capacity.
+// The events of one step: a play makes at most eleven, the opening at most twelve.
 class EventList {
  public:
   static constexpr int Capacity = 16;
