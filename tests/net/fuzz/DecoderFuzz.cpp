@@ -1,0 +1,28 @@
+// Feeds arbitrary bytes to both decoders of the table protocol: no input may make
+// them crash, read out of bounds or allocate without bound, and whatever they accept
+// must encode to a text that decodes to the same message.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "net/Protocol.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace vuzla::net;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const auto client = DecodeClient(text);
+  if (client.Message.has_value() == !client.Error.empty()) std::abort();
+  if (client.Message) {
+    const auto again = DecodeClient(EncodeClient(*client.Message));
+    if (!again.Message || !(*again.Message == *client.Message)) std::abort();
+  }
+  const auto server = DecodeServer(text);
+  if (server.Message.has_value() == !server.Error.empty()) std::abort();
+  if (server.Message) {
+    const auto again = DecodeServer(EncodeServer(*server.Message));
+    if (!again.Message || !(*again.Message == *server.Message)) std::abort();
+  }
+  return 0;
+}
