@@ -1,0 +1,155 @@
+#include "net/Client.h"
+
+#include <charconv>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include "net/Protocol.h"
+
+namespace vuzla::net {
+
+namespace beast = boost::beast;
+namespace websocket = boost::beast::websocket;
+using tcp = boost::asio::ip::tcp;
+
+Client::Client(std::chrono::milliseconds limit) : limit_(limit), ws_(io_) { ws_.read_message_max(4 * MaxServerMessageBytes); }
+
+Client::~Client() {
+  beast::error_code ignored;
+  beast::get_lowest_layer(ws_).socket().close(ignored);
+}
+
+bool Client::RunUntil(const bool& done) {
+  io_.restart();
+  const auto deadline = std::chrono::steady_clock::now() + limit_;
+  while (!done && std::chrono::steady_clock::now() < deadline) {
+    if (io_.run_one_until(deadline) == 0 && io_.stopped()) break;
+  }
+  if (done) return true;
+  error_ = "no answer within " + std::to_string(limit_.count()) + " ms";
+  Drop();
+  return false;
+}
+
+void Client::Drop() {
+  open_ = false;
+  beast::error_code ignored;
+  beast::get_lowest_layer(ws_).socket().close(ignored);
+  io_.restart();
+  io_.poll();  // the cancelled operations' handlers
+}
+
+bool Client::Connect(const std::string& host, unsigned short port, const std::string& bindAddress) {
+  beast::error_code error;
+  const auto address = boost::asio::ip::make_address(host, error);
+  if (error) {
+    error_ = "not an address: " + host;
+    return false;
+  }
+  tcp::socket& socket = beast::get_lowest_layer(ws_).socket();
+  socket.open(address.is_v4() ? tcp::v4() : tcp::v6(), error);
+  if (!error && !bindAddress.empty()) {
+    socket.bind(tcp::endpoint(boost::asio::ip::make_address(bindAddress, error), 0), error);
+  }
+  if (error) {
+    error_ = "cannot open a socket: " + error.message();
+    return false;
+  }
+  bool done = false;
+  beast::get_lowest_layer(ws_).socket().async_connect(tcp::endpoint(address, port), [&](beast::error_code e) {
+    error = e;
+    done = true;
+  });
+  if (!RunUntil(done)) return false;
+  if (error) {
+    error_ = "cannot connect to " + host + ":" + std::to_string(port) + ": " + error.message();
+    return false;
+  }
+  done = false;
+  ws_.async_handshake(host, "/", [&](beast::error_code e) {
+    error = e;
+    done = true;
+  });
+  if (!RunUntil(done)) return false;
+  if (error) {
+    error_ = "no WebSocket at " + host + ":" + std::to_string(port) + ": " + error.message();
+    return false;
+  }
+  beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), error);
+  ws_.text(true);
+  open_ = true;
+  return true;
+}
+
+bool Client::Send(std::string_view text) {
+  if (!open_) return false;
+  bool done = false;
+  beast::error_code error;
+  ws_.async_write(boost::asio::buffer(text.data(), text.size()), [&](beast::error_code e, std::size_t) {
+    error = e;
+    done = true;
+  });
+  if (!RunUntil(done)) return false;
+  if (error) {
+    error_ = "cannot send: " + error.message();
+    open_ = false;
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> Client::Receive() {
+  if (!open_) return std::nullopt;
+  bool done = false;
+  beast::error_code error;
+  ws_.async_read(buffer_, [&](beast::error_code e, std::size_t) {
+    error = e;
+    done = true;
+  });
+  if (!RunUntil(done)) return std::nullopt;
+  if (error) {
+    open_ = false;
+    if (error == websocket::error::closed) {
+      closeCode_ = ws_.reason().code;
+      closeReason_ = std::string(ws_.reason().reason.c_str());
+      error_ = "the server closed the connection";
+    } else {
+      error_ = "the connection failed: " + error.message();
+    }
+    return std::nullopt;
+  }
+  std::string text = beast::buffers_to_string(buffer_.data());
+  buffer_.consume(buffer_.size());
+  return text;
+}
+
+void Client::Close() {
+  if (!open_) return;
+  bool done = false;
+  ws_.async_close(websocket::close_code::normal, [&](beast::error_code) { done = true; });
+  RunUntil(done);
+  open_ = false;
+}
+
+bool SplitHostPort(std::string_view text, std::string& host, unsigned short& port) {
+  std::size_t colon = text.rfind(':');
+  if (colon == std::string_view::npos || colon == 0) return false;
+  std::string_view name = text.substr(0, colon);
+  if (name.front() == '[') {
+    if (name.size() < 3 || name.back() != ']') return false;
+    name = name.substr(1, name.size() - 2);
+  }
+  const std::string_view digits = text.substr(colon + 1);
+  unsigned value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size() || value == 0 || value > 65535) return false;
+  host = std::string(name);
+  if (host == "localhost") host = "127.0.0.1";
+  port = static_cast<unsigned short>(value);
+  return true;
+}
+
+}  // namespace vuzla::net

@@ -1,0 +1,66 @@
+#pragma once
+// A client's WebSocket connection to a table server, one call at a time: every call
+// waits at most the connection's time limit, so a program built on it never hangs on
+// a server that stops answering.
+//
+//   Client client(std::chrono::seconds(10));
+//   if (!client.Connect("127.0.0.1", port)) Fail(client.Error());
+//   client.Send(EncodeClient(HelloMessage{ProtocolVersion, "Ana"}));
+//   while (const auto text = client.Receive()) { ... }   // nothing once it closes
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/websocket/stream.hpp>
+
+namespace vuzla::net {
+
+class Client {
+ public:
+  explicit Client(std::chrono::milliseconds limit);
+  ~Client();
+  Client(const Client&) = delete;
+  Client& operator=(const Client&) = delete;
+
+  // Connects to host:port and opens the WebSocket; from bindAddress when one is
+  // given (a test's hostile client comes from its own loopback address).
+  bool Connect(const std::string& host, unsigned short port, const std::string& bindAddress = "");
+  // Sends one text message of any length.
+  bool Send(std::string_view text);
+  // The next text message, or nothing when the connection closed, failed or the time
+  // limit passed (Error says which).
+  std::optional<std::string> Receive();
+  // Closes the connection, waiting at most the time limit for the server's answer.
+  void Close();
+
+  const std::string& Error() const { return error_; }
+  // The close frame's code and reason when the server closed the connection.
+  int CloseCode() const { return closeCode_; }
+  const std::string& CloseReason() const { return closeReason_; }
+  bool IsOpen() const { return open_; }
+
+ private:
+  // Runs the io_context until done is set or the limit passes; false on the limit,
+  // with the operation cancelled and the connection dropped.
+  bool RunUntil(const bool& done);
+  void Drop();
+
+  std::chrono::milliseconds limit_;
+  boost::asio::io_context io_;
+  boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
+  boost::beast::flat_buffer buffer_;
+  bool open_ = false;
+  std::string error_;
+  int closeCode_ = 0;
+  std::string closeReason_;
+};
+
+// Splits "HOST:PORT" (or "[V6]:PORT"); false when it is not of that form.
+bool SplitHostPort(std::string_view text, std::string& host, unsigned short& port);
+
+}  // namespace vuzla::net

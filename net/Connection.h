@@ -1,0 +1,83 @@
+#pragma once
+// One WebSocket connection accepted by a server, with the limits every connection
+// lives under: a message longer than the limit ends it, so does a flood of messages
+// (more than the burst, refilled at the rate, less the messages refunded as
+// useful), and so does a peer that reads so
+// slowly that its queue of messages grows past its bound. Every text message that
+// passes reaches OnText, in order; OnClosed is called once, whatever ended it.
+//
+//   auto connection = std::make_shared<Connection>(std::move(socket), ConnectionLimits{});
+//   connection->OnText = [](std::string_view text) { ... };
+//   connection->OnClosed = [] { ... };
+//   connection->Start();
+//   connection->Send(text);  // from any thread: the connection's strand sends it
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/websocket/stream.hpp>
+
+#include "net/Protocol.h"
+
+namespace vuzla::net {
+
+struct ConnectionLimits {
+  std::size_t MaxMessageBytes = MaxClientMessageBytes;
+  double Burst = 40;              // messages that may come at once
+  double MessagesPerSecond = 20;  // ... and how fast the allowance refills
+  std::size_t MaxQueued = 1024;   // messages waiting to be sent
+};
+
+class Connection : public std::enable_shared_from_this<Connection> {
+ public:
+  using Socket = boost::asio::ip::tcp::socket;
+  Connection(Socket&& socket, const ConnectionLimits& limits);
+
+  std::function<void(std::string_view text)> OnText;
+  std::function<void()> OnClosed;
+
+  // The WebSocket handshake, then the reading.
+  void Start();
+  void Send(std::shared_ptr<const std::string> text);
+  void Send(std::string text) { Send(std::make_shared<const std::string>(std::move(text))); }
+  // Sends why as an error message, then closes with reason after what is queued.
+  void Close(const ErrorMessage& why);
+  // Gives back the allowance of one message that did what the protocol asks (a move
+  // played), so that a player who answers fast is never taken for a flood.
+  void Refund();
+
+  // The peer's address, as the connection was accepted.
+  const boost::asio::ip::address& PeerAddress() const { return address_; }
+
+ private:
+  void OnAccept(boost::beast::error_code error);
+  void ReadNext();
+  void OnRead(boost::beast::error_code error, std::size_t bytes);
+  void WriteNext();
+  void OnWrite(boost::beast::error_code error, std::size_t bytes);
+  bool Allowance();
+  void CloseWith(boost::beast::websocket::close_code code, std::string reason);
+  void Ended();
+
+  boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
+  boost::beast::flat_buffer buffer_;
+  ConnectionLimits limits_;
+  boost::asio::ip::address address_;
+  std::deque<std::shared_ptr<const std::string>> queue_;
+  bool writing_ = false;
+  bool open_ = false;      // handshake done, not closing yet
+  bool closing_ = false;   // a close is queued after the messages
+  bool ended_ = false;
+  boost::beast::websocket::close_reason closeReason_;
+  double allowance_ = 0;
+  std::chrono::steady_clock::time_point refilled_{};
+};
+
+}  // namespace vuzla::net

@@ -1,0 +1,232 @@
+#include "server/Server.h"
+
+#include <boost/asio/post.hpp>
+
+#include "net/Secrets.h"
+
+namespace vuzla::server {
+
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+using net::ErrorCode;
+using net::ErrorMessage;
+
+// A table and the strand its calls run on, one after the other.
+struct Server::Host {
+  Host(asio::io_context& io, std::string code, const TableOptions& options, Table::RecordSink record)
+      : Strand(asio::make_strand(io)), Tables(std::move(code), options, std::move(record)) {}
+  asio::strand<asio::io_context::executor_type> Strand;
+  Table Tables;
+  bool ClosedTold = false;
+};
+
+// One connection, from its hello to its seat.
+struct Server::Guest final : SeatPeer {
+  std::uint64_t Id = 0;
+  std::shared_ptr<net::Connection> Link;
+  bool Greeted = false;
+  std::string Name;
+  int WrongCodes = 0;
+  std::shared_ptr<Host> At;  // the table of its seat, once seated
+  int Seat = -1;
+
+  // Link is empty once the connection has ended.
+  void Deliver(std::shared_ptr<const std::string> text) override {
+    if (Link) Link->Send(std::move(text));
+  }
+  void Dismiss(const ErrorMessage& why) override {
+    if (Link) Link->Close(why);
+  }
+  void Tell(const ErrorMessage& error) {
+    if (Link) Link->Send(net::EncodeServer(error));
+  }
+};
+
+Server::Server(asio::io_context& io, const ServerOptions& options)
+    : io_(io), options_(options), acceptor_(io), ticker_(io) {
+  const tcp::endpoint endpoint(asio::ip::make_address(options.Address), options.Port);
+  acceptor_.open(endpoint.protocol());
+  acceptor_.set_option(asio::socket_base::reuse_address(true));
+  acceptor_.bind(endpoint);
+  acceptor_.listen(asio::socket_base::max_listen_connections);
+  port_ = acceptor_.local_endpoint().port();
+  Accept();
+  Tick();
+}
+
+Server::~Server() {
+  boost::system::error_code ignored;
+  acceptor_.close(ignored);
+}
+
+std::string Server::OpenTable(const TableOptions& options, std::string code, Table::RecordSink record) {
+  if (code.empty()) {
+    do code = net::MakeTableCode();
+    while (tables_.contains(code));
+  }
+  tables_[code] = std::make_shared<Host>(io_, code, options, std::move(record));
+  return code;
+}
+
+void Server::Stop() {
+  if (stopped_) return;
+  stopped_ = true;
+  boost::system::error_code ignored;
+  acceptor_.close(ignored);
+  ticker_.cancel();
+  for (const auto& [id, weak] : guests_) {
+    if (const auto guest = weak.lock()) guest->Link->Close({ErrorCode::Closing, "the server is closing"});
+  }
+}
+
+void Server::Accept() {
+  acceptor_.async_accept(asio::make_strand(io_), [this](boost::system::error_code error, tcp::socket socket) {
+    if (error) {
+      if (!acceptor_.is_open()) return;  // stopped
+    } else {
+      Welcome(std::move(socket));
+    }
+    Accept();
+  });
+}
+
+void Server::Welcome(tcp::socket socket) {
+  std::erase_if(guests_, [](const auto& item) { return item.second.expired(); });
+  if (guests_.size() >= options_.MaxConnections) {
+    boost::system::error_code ignored;
+    socket.close(ignored);
+    return;
+  }
+  auto guest = std::make_shared<Guest>();
+  guest->Id = nextGuest_++;
+  guest->Link = std::make_shared<net::Connection>(std::move(socket), options_.Limits);
+  guest->Link->OnText = [this, guest](std::string_view text) { OnText(guest, text); };
+  guest->Link->OnClosed = [this, guest] {
+    if (const auto host = guest->At) {
+      asio::post(host->Strand, [host, guest] { host->Tables.Leave(guest->Seat, guest.get(), Clock::now()); });
+    }
+    guests_.erase(guest->Id);
+    guest->At.reset();
+    guest->Link.reset();  // the connection held this guest through its handlers
+  };
+  guests_[guest->Id] = guest;
+  guest->Link->Start();
+}
+
+void Server::OnText(const std::shared_ptr<Guest>& guest, std::string_view text) {
+  const net::DecodeResult<net::ClientMessage> decoded = net::DecodeClient(text);
+  if (!decoded.Message) return guest->Tell({ErrorCode::BadMessage, decoded.Error});
+  const net::ClientMessage& message = *decoded.Message;
+
+  if (const auto* hello = std::get_if<net::HelloMessage>(&message)) {
+    if (hello->Version != net::ProtocolVersion) {
+      guest->Link->Close({ErrorCode::Version, net::VersionMismatchText(net::ProtocolVersion, hello->Version)});
+      return;
+    }
+    if (guest->Greeted) return guest->Tell({ErrorCode::BadMessage, "hello: already said"});
+    guest->Greeted = true;
+    guest->Name = hello->Name;
+    guest->Link->Send(net::EncodeServer(net::HelloMessage{net::ProtocolVersion, options_.Name}));
+    return;
+  }
+  if (const auto* ping = std::get_if<net::PingMessage>(&message)) {
+    guest->Link->Send(net::EncodeServer(net::PongMessage{ping->Id}));
+    return;
+  }
+  if (std::holds_alternative<net::PongMessage>(message)) return;
+  if (!guest->Greeted) return guest->Tell({ErrorCode::HelloFirst, "say hello first"});
+
+  if (const auto* join = std::get_if<net::JoinMessage>(&message)) return OnJoin(guest, *join);
+  const std::shared_ptr<Host> host = guest->At;
+  if (!host) return guest->Tell({ErrorCode::NotSeated, "join a table first"});
+  const int seat = guest->Seat;
+  if (const auto* move = std::get_if<net::MoveMessage>(&message)) {
+    asio::post(host->Strand, [this, host, guest, seat, move = *move] {
+      if (const auto refused = host->Tables.Move(seat, move, Clock::now())) {
+        guest->Tell(*refused);
+      } else if (guest->Link) {
+        guest->Link->Refund();
+      }
+      if (host->Tables.Closed() && !host->ClosedTold) {
+        host->ClosedTold = true;
+        if (OnTableClosed) OnTableClosed(host->Tables.Code());
+      }
+    });
+  } else if (const auto* resync = std::get_if<net::ResyncMessage>(&message)) {
+    asio::post(host->Strand, [host, seat, last = resync->Last] { host->Tables.Resync(seat, last); });
+  }
+}
+
+void Server::OnJoin(const std::shared_ptr<Guest>& guest, const net::JoinMessage& join) {
+  const asio::ip::address address = guest->Link->PeerAddress();
+  if (guest->At) return guest->Tell({ErrorCode::AlreadySeated, "this connection holds a seat already"});
+  if (AddressBlocked(address)) {
+    guest->Link->Close({ErrorCode::TooManyTries, "too many wrong table codes: try again later"});
+    return;
+  }
+  const auto found = tables_.find(join.Code);
+  if (found == tables_.end()) {
+    CountWrongCode(address);
+    if (++guest->WrongCodes >= options_.WrongCodesPerConnection || AddressBlocked(address)) {
+      guest->Link->Close({ErrorCode::TooManyTries, "too many wrong table codes: try again later"});
+    } else {
+      guest->Tell({ErrorCode::NoSuchTable, "no table has that code"});
+    }
+    return;
+  }
+  const std::shared_ptr<Host> host = found->second;
+  asio::post(host->Strand, [this, host, guest, join, address] {
+    const auto seat = host->Tables.Join(join, guest->Name, guest, Clock::now());
+    if (const auto* refused = std::get_if<ErrorMessage>(&seat)) {
+      // A token that holds no seat is a guess like a wrong code.
+      if (refused->Code == ErrorCode::BadToken) CountWrongCode(address);
+      guest->Tell(*refused);
+      return;
+    }
+    guest->At = host;
+    guest->Seat = std::get<int>(seat);
+    if (!guest->Link) {  // the connection ended while the join waited
+      host->Tables.Leave(guest->Seat, guest.get(), Clock::now());
+      guest->At.reset();
+    }
+  });
+}
+
+bool Server::AddressBlocked(const asio::ip::address& address) {
+  const auto found = wrongCodes_.find(address);
+  if (found == wrongCodes_.end()) return false;
+  if (Clock::now() - found->second.Since >= options_.WrongCodeWindow) {
+    wrongCodes_.erase(found);
+    return false;
+  }
+  return found->second.Count >= options_.WrongCodesPerAddress;
+}
+
+void Server::CountWrongCode(const asio::ip::address& address) {
+  WrongCodes& wrong = wrongCodes_[address];
+  const auto now = Clock::now();
+  if (wrong.Count == 0 || now - wrong.Since >= options_.WrongCodeWindow) wrong = {0, now};
+  ++wrong.Count;
+}
+
+void Server::Tick() {
+  if (stopped_) return;
+  for (const auto& [code, host] : tables_) {
+    asio::post(host->Strand, [this, host = host] {
+      host->Tables.Tick(Clock::now());
+      if (host->Tables.Closed() && !host->ClosedTold) {
+        host->ClosedTold = true;
+        if (OnTableClosed) OnTableClosed(host->Tables.Code());
+      }
+    });
+  }
+  std::erase_if(wrongCodes_, [now = Clock::now(), this](const auto& item) {
+    return now - item.second.Since >= options_.WrongCodeWindow;
+  });
+  ticker_.expires_after(options_.TickEvery);
+  ticker_.async_wait([this](boost::system::error_code error) {
+    if (!error) Tick();
+  });
+}
+
+}  // namespace vuzla::server

@@ -1,0 +1,295 @@
+#include "server/Table.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "net/Record.h"
+#include "net/Secrets.h"
+#include "rules/AtStrength.h"
+#include "rules/Computer.h"
+
+namespace vuzla::server {
+
+using net::ErrorCode;
+using net::ErrorMessage;
+
+MatchRules RulesOf(net::RuleSet rules, int players, int target) {
+  MatchRules made;
+  made.PlayerCount = static_cast<std::uint8_t>(players);
+  made.Book = RuleBookOf(rules);
+  made.TargetScore = static_cast<std::int16_t>(target != 0 ? target : made.Book.DefaultTarget);
+  return made;
+}
+
+net::SeenTable SeenTableOf(const Match& match, int seat, std::uint64_t version, bool started) {
+  net::SeenTable seen;
+  seen.Version = version;
+  seen.Started = started;
+  seen.View = SeatViewOf(match, seat);
+  seen.Turn = match.Turn();
+  seen.FirstSeat = match.FirstSeat();
+  seen.HandSize = match.Rules().Book.HandSize;
+  seen.Rules = net::RuleSetOf(match.Rules());
+  seen.DealOver = match.DealOver();
+  seen.InPlay = started && !match.DealOver();
+  seen.MatchOver = match.MatchOver();
+  seen.Result = match.Result();
+  seen.BottomCard = match.BottomCard();
+  for (int rank = 1; rank <= 13; ++rank) seen.RankSeen[rank] = static_cast<std::uint8_t>(match.RankSeen(rank));
+  for (const Team team : {Team::We, Team::They}) {
+    seen.Bonuses[Index(team)] = match.BonusCount(team);
+    seen.JackBonuses[Index(team)] = match.JackBonusCount(team);
+    for (int row = 0; row < ScoreRows; ++row) {
+      seen.Score[row][Index(team)] = match.ScoreOf(static_cast<ScoreRow>(row), team);
+    }
+  }
+  for (int line = 0; line < match.HistoryCount() && line < HistoryLines; ++line) {
+    seen.History.push_back({match.History(line, Team::We), match.History(line, Team::They)});
+  }
+  return seen;
+}
+
+std::string DealLine(const Match& match, int matchNumber, int dealNumber, int firstSeat, int target) {
+  net::DealResult d;
+  d.Match = matchNumber;
+  d.Deal = dealNumber;
+  d.Rules = net::RuleSetOf(match.Rules());
+  d.Players = match.Rules().PlayerCount;
+  d.FirstSeat = firstSeat;
+  for (const Team team : {Team::We, Team::They}) {
+    d.Cards[Index(team)] = match.CapturedCount(team);
+    d.Points[Index(team)] = match.DealPoints(team);
+    d.Bonuses[Index(team)] = match.BonusCount(team);
+    d.JackBonuses[Index(team)] = match.JackBonusCount(team);
+    d.Totals[Index(team)] = match.Total(team);
+  }
+  d.Target = target;
+  d.Result = match.Result();
+  return net::DealJson(d);
+}
+
+Table::Table(std::string code, const TableOptions& options, RecordSink record)
+    : code_(std::move(code)),
+      options_(options),
+      record_(std::move(record)),
+      match_(options.Rules),
+      engine_(options.Seed),
+      strengths_(StrengthSeed(options.Seed)) {}
+
+std::variant<int, ErrorMessage> Table::Join(const net::JoinMessage& join, const std::string& name,
+                                            const std::shared_ptr<SeatPeer>& peer, Clock::time_point now) {
+  if (closed_) return ErrorMessage{ErrorCode::Closing, "the table has played its matches"};
+  const int players = match_.Rules().PlayerCount;
+  int seat = -1;
+  if (!join.Token.empty()) {
+    for (int s = 0; s < players; ++s) {
+      const Seat& held = seats_[static_cast<std::size_t>(s)];
+      if (held.Person && net::SameToken(held.Token, join.Token)) seat = s;
+    }
+    if (seat < 0) return ErrorMessage{ErrorCode::BadToken, "that token holds no seat at this table"};
+    Seat& held = seats_[static_cast<std::size_t>(seat)];
+    if (const auto before = held.Peer.lock(); before && before != peer) {
+      before->Dismiss({ErrorCode::TakenOver, "your seat was taken up on another connection"});
+    }
+  } else {
+    const auto free = [&](int s) { return !seats_[static_cast<std::size_t>(s)].Person; };
+    if (join.Seat) {
+      if (*join.Seat >= players) return ErrorMessage{ErrorCode::TableFull, "the table has no such seat"};
+      if (!free(*join.Seat)) return ErrorMessage{ErrorCode::TableFull, "that seat is taken"};
+      seat = *join.Seat;
+    } else {
+      for (int s = 0; s < players && seat < 0; ++s) {
+        if (free(s)) seat = s;
+      }
+      if (seat < 0) return ErrorMessage{ErrorCode::TableFull, "every seat is taken"};
+    }
+    Seat& taken = seats_[static_cast<std::size_t>(seat)];
+    taken.Person = true;
+    taken.Token = net::MakeSeatToken();
+  }
+  Seat& held = seats_[static_cast<std::size_t>(seat)];
+  held.Name = name;
+  held.Peer = peer;
+  held.Connected = true;
+
+  net::JoinedMessage joined;
+  joined.Code = code_;
+  joined.Seat = seat;
+  joined.Token = held.Token;
+  joined.Rules = net::RuleSetOf(match_.Rules());
+  joined.Players = players;
+  joined.Target = options_.Rules.TargetScore;
+  joined.Computers = options_.Computers;
+  SendTo(seat, std::make_shared<const std::string>(net::EncodeServer(joined)));
+  Publish(SeatsEvent());
+  Advance(now);
+  return seat;
+}
+
+void Table::Leave(int seat, const SeatPeer* peer, Clock::time_point now) {
+  Seat& held = seats_[static_cast<std::size_t>(seat)];
+  if (held.Peer.lock().get() != peer || !held.Connected) return;
+  held.Connected = false;
+  held.Peer.reset();
+  held.LeftAt = now;
+  Publish(SeatsEvent());
+  Advance(now);
+}
+
+std::optional<ErrorMessage> Table::Move(int seat, const net::MoveMessage& move, Clock::time_point now) {
+  if (closed_) return ErrorMessage{ErrorCode::Closing, "the table has played its matches"};
+  if (!started_) return ErrorMessage{ErrorCode::Refused, "the match has not begun"};
+  if (move.Version != version_) {
+    return ErrorMessage{ErrorCode::Stale, "the table is at version " + std::to_string(version_)};
+  }
+  if (match_.DealOver()) return ErrorMessage{ErrorCode::Refused, "the deal is over"};
+  if (match_.Turn() != seat) return ErrorMessage{ErrorCode::Refused, "it is not your turn"};
+  const auto hand = match_.HandOf(seat);
+  const auto held = std::find(hand.begin(), hand.end(), move.Card);
+  if (held == hand.end()) return ErrorMessage{ErrorCode::Refused, "that card is not in your hand"};
+  PlaySeat(seat, static_cast<int>(held - hand.begin()));
+  Advance(now);
+  return std::nullopt;
+}
+
+void Table::Resync(int seat, std::uint64_t last) {
+  if (last < version_ && !events_.empty() && last + 1 >= events_.front().first) {
+    for (const auto& [version, text] : events_) {
+      if (version > last) SendTo(seat, text);
+    }
+  }
+  SendView(seat);
+}
+
+void Table::Tick(Clock::time_point now) { Advance(now); }
+
+void Table::PlayComputersOnly() {
+  if (options_.Matches <= 0) options_.Matches = 1;
+  options_.People = 0;
+  Advance(Clock::now());
+}
+
+bool Table::ComputerPlays(int seat, Clock::time_point now) const {
+  const Seat& held = seats_[static_cast<std::size_t>(seat)];
+  if (!held.Person) return true;
+  if (held.Connected) return false;
+  return now - held.LeftAt >= options_.Grace;
+}
+
+bool Table::AnyoneConnected() const {
+  return std::any_of(seats_.begin(), seats_.end(), [](const Seat& s) { return s.Connected; });
+}
+
+void Table::Advance(Clock::time_point now) {
+  if (closed_) return;
+  if (!started_) {
+    const int people = static_cast<int>(
+        std::count_if(seats_.begin(), seats_.end(), [](const Seat& s) { return s.Person; }));
+    if (people < options_.People) return;
+    started_ = true;
+    StartDeal();
+  }
+  while (!closed_) {
+    if (match_.DealOver()) {
+      // A table of people waits for one of them before it deals again.
+      if (options_.People > 0 && !AnyoneConnected()) return;
+      StartDeal();
+      continue;
+    }
+    const int seat = match_.Turn();
+    if (!ComputerPlays(seat, now)) return;
+    auto draw = [this] { return engine_.Unit(); };
+    PlaySeat(seat, ChooseAtStrength(options_.Computers, match_, seat, draw, strengths_));
+  }
+}
+
+void Table::StartDeal() {
+  if (match_.MatchOver()) {
+    ++matchNumber_;
+    dealNumber_ = 0;
+  }
+  ++dealNumber_;
+  if (record_) {
+    const Random::State state = engine_.Save();
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "{\"start\":{\"match\":%d,\"deal\":%d,\"engine\":[\"%llu\",\"%llu\",\"%llu\",\"%llu\"]}}",
+                  matchNumber_, dealNumber_, static_cast<unsigned long long>(state[0]),
+                  static_cast<unsigned long long>(state[1]), static_cast<unsigned long long>(state[2]),
+                  static_cast<unsigned long long>(state[3]));
+    Record(line);
+  }
+  auto draw = [this] { return engine_.Unit(); };
+  match_.StartDeal(draw);
+  dealTarget_ = match_.MatchTarget();
+  net::TableEvent event;
+  event.Type = net::EventType::Deal;
+  event.FirstSeat = match_.FirstSeat();
+  Publish(event);
+}
+
+void Table::PlaySeat(int seat, int handIndex) {
+  const int card = match_.HandOf(seat)[static_cast<std::size_t>(handIndex)];
+  const PlayOutcome outcome = match_.Play(seat, handIndex);
+  if (record_) {
+    char line[64];
+    std::snprintf(line, sizeof line, "{\"play\":{\"seat\":%d,\"card\":%d}}", seat, card);
+    Record(line);
+  }
+  net::TableEvent event;
+  event.Type = net::EventType::Play;
+  event.Outcome = outcome;
+  Publish(event);
+  if (outcome.DealOver) EndOfDeal();
+}
+
+void Table::EndOfDeal() {
+  Record(DealLine(match_, matchNumber_, dealNumber_, match_.FirstSeat(), dealTarget_));
+  if (!match_.MatchOver()) return;
+  ++matchesPlayed_;
+  if (options_.Matches > 0 && matchesPlayed_ >= options_.Matches) {
+    net::TableEvent over;
+    over.Type = net::EventType::Over;
+    Publish(over);
+    closed_ = true;
+  }
+}
+
+void Table::Publish(const net::TableEvent& event) {
+  ++version_;
+  auto text = std::make_shared<const std::string>(net::EncodeServer(net::EventMessage{version_, event}));
+  events_.emplace_back(version_, text);
+  while (events_.size() > options_.EventsKept) events_.pop_front();
+  const int players = match_.Rules().PlayerCount;
+  for (int seat = 0; seat < players; ++seat) {
+    if (!seats_[static_cast<std::size_t>(seat)].Connected) continue;
+    SendTo(seat, text);
+    SendView(seat);
+  }
+}
+
+void Table::SendView(int seat) {
+  if (!seats_[static_cast<std::size_t>(seat)].Connected) return;
+  net::ViewMessage view{SeenTableOf(match_, seat, version_, started_)};
+  SendTo(seat, std::make_shared<const std::string>(net::EncodeServer(view)));
+}
+
+void Table::SendTo(int seat, std::shared_ptr<const std::string> text) {
+  if (const auto peer = seats_[static_cast<std::size_t>(seat)].Peer.lock()) peer->Deliver(std::move(text));
+}
+
+net::TableEvent Table::SeatsEvent() const {
+  net::TableEvent event;
+  event.Type = net::EventType::Seats;
+  for (int seat = 0; seat < match_.Rules().PlayerCount; ++seat) {
+    const Seat& held = seats_[static_cast<std::size_t>(seat)];
+    event.SeatsNow.push_back({held.Person, held.Connected, held.Name});
+  }
+  return event;
+}
+
+void Table::Record(const std::string& line) {
+  if (record_) record_(line);
+}
+
+}  // namespace vuzla::server

@@ -1,0 +1,281 @@
+// The server over loopback: clients say hello, join by code and token and play, and
+// hostile clients get their refusals while another seat's match goes on.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+
+#include "net/Client.h"
+#include "net/Protocol.h"
+#include "server/Server.h"
+
+namespace vuzla::server {
+namespace {
+
+using namespace std::chrono_literals;
+using net::ErrorCode;
+
+// A server on its own thread, listening on 127.0.0.1 at a port the system picks.
+class RunningServer {
+ public:
+  RunningServer(const TableOptions& table, ServerOptions options = {}) : server_(io_, WithLoopback(options)) {
+    code_ = server_.OpenTable(table);
+    thread_ = std::thread([this] { io_.run(); });
+  }
+  ~RunningServer() {
+    boost::asio::post(io_, [this] { server_.Stop(); });
+    thread_.join();
+  }
+  unsigned short Port() const { return server_.Port(); }
+  const std::string& Code() const { return code_; }
+
+ private:
+  static ServerOptions WithLoopback(ServerOptions options) {
+    options.Address = "127.0.0.1";
+    options.Port = 0;
+    return options;
+  }
+  boost::asio::io_context io_;
+  Server server_;
+  std::string code_;
+  std::thread thread_;
+};
+
+// A client that speaks the protocol and keeps what it was told.
+class TestClient {
+ public:
+  explicit TestClient(unsigned short port, const std::string& from = "") : client_(5000ms) {
+    EXPECT_TRUE(client_.Connect("127.0.0.1", port, from)) << client_.Error();
+  }
+
+  void Send(const net::ClientMessage& message) { client_.Send(net::EncodeClient(message)); }
+  bool SendText(const std::string& text) { return client_.Send(text); }
+
+  // The next message, decoded; nothing when the connection ended.
+  std::optional<net::ServerMessage> Next() {
+    const auto text = client_.Receive();
+    if (!text) return std::nullopt;
+    const auto decoded = net::DecodeServer(*text);
+    EXPECT_TRUE(decoded.Message) << decoded.Error << ": " << text->substr(0, 200);
+    if (decoded.Message) Remember(*decoded.Message);
+    if (decoded.Message && std::holds_alternative<net::ViewMessage>(*decoded.Message)) {
+      last_ = std::get<net::ViewMessage>(*decoded.Message).View;
+    }
+    return decoded.Message;
+  }
+
+  // Reads until a message of kind Kind comes, and returns it.
+  template <typename Kind>
+  std::optional<Kind> Await() {
+    for (int i = 0; i < 10000; ++i) {
+      const auto message = Next();
+      if (!message) return std::nullopt;
+      if (const auto* wanted = std::get_if<Kind>(&*message)) return *wanted;
+    }
+    return std::nullopt;
+  }
+
+  // Reads until the view says it is this seat's turn (or the match is over).
+  std::optional<net::SeenTable> AwaitTurn() {
+    for (int i = 0; i < 10000; ++i) {
+      const auto view = Await<net::ViewMessage>();
+      if (!view) return std::nullopt;
+      const net::SeenTable& t = view->View;
+      if ((t.InPlay && t.Turn == seat_) || t.MatchOver) return t;
+    }
+    return std::nullopt;
+  }
+
+  // Hello and join; the seat's number.
+  int Join(const std::string& code, const std::string& token = "") {
+    Send(net::HelloMessage{net::ProtocolVersion, "Tester"});
+    EXPECT_TRUE(Await<net::HelloMessage>());
+    Send(net::JoinMessage{code, token, std::nullopt});
+    const auto joined = Await<net::JoinedMessage>();
+    EXPECT_TRUE(joined);
+    return joined ? joined->Seat : -1;
+  }
+
+  // Plays the seat's first card at each of its turns until the match is over.
+  bool PlayOut() {
+    std::optional<std::uint64_t> movedAt;
+    for (int messages = 0; messages < 100000; ++messages) {
+      if (last_ && last_->MatchOver) return true;
+      if (last_ && last_->InPlay && last_->Turn == seat_ && movedAt != last_->Version) {
+        Send(net::MoveMessage{last_->Version, last_->View.Hand[0]});
+        movedAt = last_->Version;
+      } else if (!Next()) {
+        return false;
+      }
+    }
+    return false;
+  }
+
+  // The last view read, if any.
+  const std::optional<net::SeenTable>& LastView() const { return last_; }
+  std::string Token() const { return token_; }
+  int Seat() const { return seat_; }
+  net::Client& Raw() { return client_; }
+
+ private:
+  void Remember(const net::ServerMessage& message) {
+    if (const auto* joined = std::get_if<net::JoinedMessage>(&message)) {
+      seat_ = joined->Seat;
+      token_ = joined->Token;
+    }
+  }
+  net::Client client_;
+  int seat_ = -1;
+  std::string token_;
+  std::optional<net::SeenTable> last_;
+};
+
+TableOptions TableFor(int players, int people) {
+  TableOptions options;
+  options.Rules = RulesOf(net::RuleSet::Vuzla, players, 0);
+  options.People = people;
+  options.Matches = 1;
+  options.Seed = 5;
+  return options;
+}
+
+TEST(Server, AnotherVersionIsToldPlainlyAndTheConnectionEnds) {
+  RunningServer server(TableFor(4, 1));
+  TestClient early(server.Port());
+  early.Send(net::JoinMessage{server.Code(), "", std::nullopt});
+  const auto first = early.Await<net::ErrorMessage>();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Code, ErrorCode::HelloFirst);
+
+  early.Send(net::HelloMessage{net::ProtocolVersion + 1, "Future"});
+  const auto mismatch = early.Await<net::ErrorMessage>();
+  ASSERT_TRUE(mismatch);
+  EXPECT_EQ(mismatch->Code, ErrorCode::Version);
+  EXPECT_NE(mismatch->Message.find("version " + std::to_string(net::ProtocolVersion)), std::string::npos);
+  EXPECT_NE(mismatch->Message.find("version " + std::to_string(net::ProtocolVersion + 1)), std::string::npos);
+  EXPECT_FALSE(early.Next());
+  EXPECT_FALSE(early.Raw().IsOpen());
+}
+
+TEST(Server, SeatsAreJoinedByCodeAndTakenBackByToken) {
+  RunningServer server(TableFor(2, 2));
+  TestClient ana(server.Port());
+  TestClient ben(server.Port());
+  ASSERT_EQ(ana.Join(server.Code()), 0);
+  ASSERT_EQ(ben.Join(server.Code()), 1);
+
+  // Whoever waits is refused a move.
+  std::optional<net::ViewMessage> anaView;
+  do anaView = ana.Await<net::ViewMessage>();
+  while (anaView && !anaView->View.InPlay);
+  ASSERT_TRUE(anaView);
+  TestClient& waiting = anaView->View.Turn == 0 ? ben : ana;
+  while (!waiting.LastView() || waiting.LastView()->Version < anaView->View.Version) {
+    ASSERT_TRUE(waiting.Await<net::ViewMessage>());
+  }
+  waiting.Send(net::MoveMessage{anaView->View.Version, waiting.LastView()->View.Hand[0]});
+  const auto refused = waiting.Await<net::ErrorMessage>();
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->Code, ErrorCode::Refused);
+  EXPECT_NE(refused->Message.find("not your turn"), std::string::npos);
+
+  // Ben comes back on a new connection with his token: his seat, his hand.
+  const std::string token = ben.Token();
+  while (!ben.LastView() || ben.LastView()->Version < anaView->View.Version) {
+    ASSERT_TRUE(ben.Await<net::ViewMessage>());
+  }
+  const net::SeenTable before = *ben.LastView();
+  ben.Raw().Close();
+  TestClient again(server.Port());
+  ASSERT_EQ(again.Join(server.Code(), token), 1);
+  const auto after = again.Await<net::ViewMessage>();
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->View.View.HandCount, before.View.HandCount);
+  EXPECT_TRUE(std::equal(after->View.View.Hand.begin(), after->View.View.Hand.begin() + after->View.View.HandCount,
+                         before.View.Hand.begin()));
+}
+
+TEST(Server, HostileClientsAreRefusedWhileAnotherMatchGoesOn) {
+  ServerOptions options;
+  options.WrongCodesPerAddress = 6;
+  RunningServer server(TableFor(4, 1), options);
+  TestClient player(server.Port());
+  ASSERT_GE(player.Join(server.Code()), 0);
+  ASSERT_TRUE(player.AwaitTurn());
+
+  // Not JSON, or not a message: an error, and the connection goes on.
+  {
+    TestClient hostile(server.Port(), "127.0.0.2");
+    hostile.Send(net::HelloMessage{net::ProtocolVersion, "Eve"});
+    ASSERT_TRUE(hostile.Await<net::HelloMessage>());
+    for (const std::string text : {"{\"kind\":", "[]", "{\"kind\":\"move\",\"version\":1,\"card\":99}",
+                                   "{\"kind\":\"join\",\"code\":\"ABCDEF\",\"admin\":1}"}) {
+      ASSERT_TRUE(hostile.SendText(text));
+      const auto error = hostile.Await<net::ErrorMessage>();
+      ASSERT_TRUE(error) << text;
+      EXPECT_EQ(error->Code, ErrorCode::BadMessage) << text;
+    }
+    // A move before a seat, and another seat's token.
+    hostile.Send(net::MoveMessage{1, 0});
+    EXPECT_EQ(hostile.Await<net::ErrorMessage>()->Code, ErrorCode::NotSeated);
+    hostile.Send(net::JoinMessage{server.Code(), std::string(32, 'f'), std::nullopt});
+    EXPECT_EQ(hostile.Await<net::ErrorMessage>()->Code, ErrorCode::BadToken);
+    hostile.Send(net::PingMessage{7});
+    const auto pong = hostile.Await<net::PongMessage>();
+    ASSERT_TRUE(pong);
+    EXPECT_EQ(pong->Id, 7u);
+  }
+  // A frame over the size limit ends the connection.
+  {
+    TestClient hostile(server.Port(), "127.0.0.2");
+    ASSERT_TRUE(hostile.SendText(std::string(net::MaxClientMessageBytes + 1, ' ')));
+    EXPECT_FALSE(hostile.Next());
+    EXPECT_EQ(hostile.Raw().CloseCode(), 1009);  // message too big
+  }
+  // A flood ends the connection with its reason.
+  {
+    TestClient hostile(server.Port(), "127.0.0.2");
+    for (int i = 0; i < 200 && hostile.Raw().IsOpen(); ++i) hostile.Send(net::PingMessage{std::uint64_t(i)});
+    std::optional<net::ErrorMessage> error;
+    while (const auto message = hostile.Next()) {
+      if (const auto* e = std::get_if<net::ErrorMessage>(&*message)) error = *e;
+    }
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Code, ErrorCode::TooFast);
+    EXPECT_EQ(hostile.Raw().CloseCode(), 1008);
+    EXPECT_NE(hostile.Raw().CloseReason().find("too many messages"), std::string::npos);
+  }
+  // Guessed codes: a few per connection, then a few more from the address, then none.
+  for (int connection = 0; connection < 3; ++connection) {
+    TestClient guesser(server.Port(), "127.0.0.3");
+    guesser.Send(net::HelloMessage{net::ProtocolVersion, "Eve"});
+    ASSERT_TRUE(guesser.Await<net::HelloMessage>());
+    std::optional<net::ErrorMessage> last;
+    for (int guess = 0; guess < 10 && guesser.Raw().IsOpen(); ++guess) {
+      guesser.Send(net::JoinMessage{"GUESS" + std::to_string(guess), "", std::nullopt});
+      last = guesser.Await<net::ErrorMessage>();
+      if (last && last->Code == ErrorCode::TooManyTries) break;
+      ASSERT_TRUE(last);
+      EXPECT_EQ(last->Code, ErrorCode::NoSuchTable);
+    }
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->Code, ErrorCode::TooManyTries);
+  }
+  {
+    TestClient blocked(server.Port(), "127.0.0.3");
+    blocked.Send(net::HelloMessage{net::ProtocolVersion, "Eve"});
+    ASSERT_TRUE(blocked.Await<net::HelloMessage>());
+    blocked.Send(net::JoinMessage{server.Code(), "", std::nullopt});
+    const auto error = blocked.Await<net::ErrorMessage>();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Code, ErrorCode::TooManyTries);
+  }
+
+  // The player's match went on through all of it, to its end.
+  EXPECT_TRUE(player.PlayOut());
+}
+
+}  // namespace
+}  // namespace vuzla::server
