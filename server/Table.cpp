@@ -26,6 +26,7 @@ net::SeenTable SeenTableOf(const Match& match, int seat, std::uint64_t version, 
   seen.Version = version;
   seen.Started = started;
   seen.View = SeatViewOf(match, seat);
+  if (!started) seen.View.Where.fill(WhereUnknown);  // no card is dealt or turned up yet
   seen.Turn = match.Turn();
   seen.FirstSeat = match.FirstSeat();
   seen.HandSize = match.Rules().Book.HandSize;
@@ -142,12 +143,9 @@ std::optional<ErrorMessage> Table::Move(int seat, const net::MoveMessage& move, 
   if (move.Version != version_) {
     return ErrorMessage{ErrorCode::Stale, "the table is at version " + std::to_string(version_)};
   }
-  if (match_.DealOver()) return ErrorMessage{ErrorCode::Refused, "the deal is over"};
-  if (match_.Turn() != seat) return ErrorMessage{ErrorCode::Refused, "it is not your turn"};
-  const auto hand = match_.HandOf(seat);
-  const auto held = std::find(hand.begin(), hand.end(), move.Card);
-  if (held == hand.end()) return ErrorMessage{ErrorCode::Refused, "that card is not in your hand"};
-  PlaySeat(seat, static_cast<int>(held - hand.begin()));
+  const CheckedPlay checked = match_.TryPlayCard(seat, move.Card);
+  if (!checked.Played()) return ErrorMessage{ErrorCode::Refused, std::string(RefusalText(checked.Refused))};
+  Played(checked.Outcome);
   Advance(now);
   return std::nullopt;
 }
@@ -199,7 +197,7 @@ void Table::Advance(Clock::time_point now) {
     const int seat = match_.Turn();
     if (!ComputerPlays(seat, now)) return;
     auto draw = [this] { return engine_.Unit(); };
-    PlaySeat(seat, ChooseAtStrength(options_.Computers, match_, seat, draw, strengths_));
+    Played(match_.Play(seat, ChooseAtStrength(options_.Computers, match_, seat, draw, strengths_)));
   }
 }
 
@@ -228,12 +226,10 @@ void Table::StartDeal() {
   Publish(event);
 }
 
-void Table::PlaySeat(int seat, int handIndex) {
-  const int card = match_.HandOf(seat)[static_cast<std::size_t>(handIndex)];
-  const PlayOutcome outcome = match_.Play(seat, handIndex);
+void Table::Played(const PlayOutcome& outcome) {
   if (record_) {
     char line[64];
-    std::snprintf(line, sizeof line, "{\"play\":{\"seat\":%d,\"card\":%d}}", seat, card);
+    std::snprintf(line, sizeof line, "{\"play\":{\"seat\":%d,\"card\":%d}}", int(outcome.Seat), int(outcome.CardId));
     Record(line);
   }
   net::TableEvent event;

@@ -108,7 +108,8 @@ class Table {
   // table is closed.
   void Advance(Clock::time_point now);
   void StartDeal();
-  void PlaySeat(int seat, int handIndex);
+  // Records, tells and scores a play made on the match.
+  void Played(const PlayOutcome& outcome);
   void EndOfDeal();
   void Publish(const net::TableEvent& event);
   void SendView(int seat);

@@ -179,7 +179,7 @@ TEST(Server, SeatsAreJoinedByCodeAndTakenBackByToken) {
   const auto refused = waiting.Await<net::ErrorMessage>();
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->Code, ErrorCode::Refused);
-  EXPECT_NE(refused->Message.find("not your turn"), std::string::npos);
+  EXPECT_NE(refused->Message.find("turn"), std::string::npos);
 
   // Ben comes back on a new connection with his token: his seat, his hand.
   const std::string token = ben.Token();
