@@ -18,7 +18,10 @@ constexpr std::array<std::string_view, 3> RuleSetWords = {"vuzla", "pishti", "zi
 constexpr std::array<std::string_view, 3> ResultWords = {"none", "we_won", "we_lost"};
 constexpr std::array<std::string_view, 3> CaptureWords = {"none", "pile", "bonus"};
 constexpr std::array<std::string_view, 2> TeamWords = {"we", "they"};
-constexpr std::array<std::string_view, 4> EventWords = {"deal", "play", "seats", "over"};
+constexpr std::array<std::string_view, 5> EventWords = {"deal", "play", "seats", "over", "step"};
+constexpr std::array<std::string_view, EventKinds> StepWords = {
+    "deal_begun", "bottom_jack_back", "hand_dealt", "opening_card", "jack_under_stock", "card_played", "capture",
+    "bonus", "new_hands", "remainders", "deal_scored", "match_decided", "target_raised"};
 constexpr std::array<std::string_view, 14> ErrorWords = {
     "bad_message", "version",   "hello_first", "no_such_table", "too_many_tries",
     "table_full",  "bad_token", "not_seated",  "already_seated", "refused",
@@ -337,6 +340,62 @@ void Read(Fields& f, JoinedMessage& m) {
   }
 }
 
+template <typename Items>
+Json List(const Items& items, int count) {
+  Json list = Json::array();
+  for (int i = 0; i < count; ++i) list.push_back(int(items[static_cast<std::size_t>(i)]));
+  return list;
+}
+
+void ReadPair(Fields& f, const char* key, int min, int max, std::array<int, 2>& out);
+
+// A step of the match, every field of it always present.
+void ReadStep(Fields& f, Event& s) {
+  constexpr int Big = 1 << 24;
+  int kind = 0, seat = 0, card = 0, slot = 0, count = 0, side = 0, result = 0, faceUp = 0, target = 0, lines = 0;
+  f.Word("what", StepWords, kind);
+  f.Int("seat", -1, MaxSeats - 1, seat);
+  f.Int("card", HiddenCard, CardCount - 1, card);
+  f.Int("slot", -1, MaxHandSize - 1, slot);
+  f.Int("count", 0, CardCount, count);
+  f.Word("side", TeamWords, side);
+  f.Bool("jack_bonus", s.JackBonus);
+  f.Bool("last_round", s.LastRound);
+  f.Word("result", ResultWords, result);
+  f.Int("face_up", 0, (1 << MaxHandSize) - 1, faceUp);
+  std::vector<int> cards;
+  f.Ints("cards", HiddenCard, CardCount - 1, MaxHandSize, cards);
+  if (f.Ok() && cards.size() != MaxHandSize) f.Fail("cards", "is not one card a place of the hand");
+  std::vector<std::array<int, 2>> rows, history;
+  f.Pairs("rows", -Big, Big, ScoreRows, rows);
+  if (f.Ok() && rows.size() != ScoreRows) f.Fail("rows", "is not one pair a row");
+  std::array<int, 2> points{}, totals{};
+  ReadPair(f, "points", -Big, Big, points);
+  ReadPair(f, "totals", -Big, Big, totals);
+  f.Int("target", 0, Big, target);
+  f.Int("history_count", 0, HistoryLines, lines);
+  f.Pairs("history", -Big, Big, HistoryLines, history);
+  if (f.Ok() && history.size() != HistoryLines) f.Fail("history", "is not one pair a line");
+  if (!f.Ok()) return;
+  s.Kind = static_cast<EventKind>(kind + 1);
+  s.Seat = static_cast<std::int8_t>(seat);
+  s.Card = static_cast<std::int8_t>(card);
+  s.Slot = static_cast<std::int8_t>(slot);
+  s.Count = static_cast<std::int8_t>(count);
+  s.Side = side == 0 ? Team::We : Team::They;
+  s.Result = static_cast<MatchResult>(result);
+  s.FaceUp = static_cast<std::uint8_t>(faceUp);
+  for (std::size_t i = 0; i < MaxHandSize; ++i) s.Cards[i] = static_cast<std::int8_t>(cards[i]);
+  for (std::size_t r = 0; r < ScoreRows; ++r) {
+    s.Rows[r] = {static_cast<std::int16_t>(rows[r][0]), static_cast<std::int16_t>(rows[r][1])};
+  }
+  s.Points = {static_cast<std::int16_t>(points[0]), static_cast<std::int16_t>(points[1])};
+  s.Totals = {totals[0], totals[1]};
+  s.Target = target;
+  s.HistoryCount = static_cast<std::int8_t>(lines);
+  for (std::size_t l = 0; l < HistoryLines; ++l) s.History[l] = {history[l][0], history[l][1]};
+}
+
 Json ToJson(const TableEvent& e) {
   Json j{{"type", EventWords[static_cast<std::size_t>(e.Type)]}};
   switch (e.Type) {
@@ -367,6 +426,31 @@ Json ToJson(const TableEvent& e) {
     }
     case EventType::Over:
       break;
+    case EventType::Step: {
+      const Event& s = e.Step;
+      Json rows = Json::array();
+      for (const auto& row : s.Rows) rows.push_back(Json::array({row[0], row[1]}));
+      Json history = Json::array();
+      for (const auto& line : s.History) history.push_back(Json::array({line[0], line[1]}));
+      j["what"] = StepWords[static_cast<std::size_t>(s.Kind) - 1];
+      j["seat"] = s.Seat;
+      j["card"] = s.Card;
+      j["slot"] = s.Slot;
+      j["count"] = s.Count;
+      j["side"] = TeamWords[static_cast<std::size_t>(Index(s.Side))];
+      j["jack_bonus"] = s.JackBonus;
+      j["last_round"] = s.LastRound;
+      j["result"] = ResultWords[static_cast<std::size_t>(s.Result)];
+      j["face_up"] = s.FaceUp;
+      j["cards"] = List(s.Cards, MaxHandSize);
+      j["rows"] = rows;
+      j["points"] = Json::array({s.Points[0], s.Points[1]});
+      j["totals"] = Json::array({s.Totals[0], s.Totals[1]});
+      j["target"] = s.Target;
+      j["history_count"] = s.HistoryCount;
+      j["history"] = history;
+      break;
+    }
   }
   return j;
 }
@@ -421,6 +505,9 @@ void Read(Fields& f, TableEvent& e) {
     }
     case EventType::Over:
       break;
+    case EventType::Step:
+      ReadStep(f, e.Step);
+      break;
   }
 }
 
@@ -437,13 +524,6 @@ void Read(Fields& f, EventMessage& m) {
   Read(inner, m.Event);
   inner.Finish();
   if (!inner.Ok()) f.Fail("event", error);
-}
-
-template <typename Items>
-Json List(const Items& items, int count) {
-  Json list = Json::array();
-  for (int i = 0; i < count; ++i) list.push_back(int(items[static_cast<std::size_t>(i)]));
-  return list;
 }
 
 Json ToJson(const ViewMessage& m) {
@@ -629,7 +709,7 @@ std::string_view ErrorCodeWord(ErrorCode code) { return ErrorWords[static_cast<s
 bool TableEvent::operator==(const TableEvent& o) const {
   const PlayOutcome& a = Outcome;
   const PlayOutcome& b = o.Outcome;
-  return Type == o.Type && FirstSeat == o.FirstSeat && SeatsNow == o.SeatsNow && a.Seat == b.Seat &&
+  return Type == o.Type && FirstSeat == o.FirstSeat && SeatsNow == o.SeatsNow && Step == o.Step && a.Seat == b.Seat &&
          a.CardId == b.CardId && a.Capture == b.Capture && a.JackBonus == b.JackBonus && a.Taken == b.Taken &&
          a.NewHands == b.NewHands && a.Remainders == b.Remainders && a.RemaindersTo == b.RemaindersTo &&
          a.DealOver == b.DealOver && a.MatchOver == b.MatchOver;

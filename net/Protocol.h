@@ -17,6 +17,7 @@
 #include <variant>
 #include <vector>
 
+#include "rules/Events.h"
 #include "rules/Match.h"
 #include "rules/RuleSet.h"
 #include "rules/SeatView.h"
@@ -117,15 +118,18 @@ enum class EventType : std::uint8_t {
   Play,   // Seat played Card, and what it did
   Seats,  // who sits where changed: SeatsNow
   Over,   // the table has played all its matches and closes
+  Step,   // one step of the match as the seat may see it: Step
 };
 
-// One step of the table. Every field here is seen by every seat alike; what only
-// one seat may see (its own hand) travels in that seat's view.
+// One step of the table. A Step is the match's own event as the receiving seat may
+// see it (another seat's hand shows only its count and its face-up cards); the
+// other types are seen by every seat alike and close a step: a view follows them.
 struct TableEvent {
   EventType Type = EventType::Deal;
   int FirstSeat = 0;                      // Deal
   PlayOutcome Outcome{};                  // Play
   std::vector<SeatInfo> SeatsNow;         // Seats
+  vuzla::Event Step{};                    // Step
   bool operator==(const TableEvent&) const;
 };
 

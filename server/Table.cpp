@@ -151,9 +151,9 @@ std::optional<ErrorMessage> Table::Move(int seat, const net::MoveMessage& move, 
 }
 
 void Table::Resync(int seat, std::uint64_t last) {
-  if (last < version_ && !events_.empty() && last + 1 >= events_.front().first) {
-    for (const auto& [version, text] : events_) {
-      if (version > last) SendTo(seat, text);
+  if (last < version_ && !events_.empty() && last + 1 >= events_.front().Version) {
+    for (const Kept& kept : events_) {
+      if (kept.Version > last) SendTo(seat, kept.Text ? kept.Text : StepText(kept.Version, kept.Step, seat));
     }
   }
   SendView(seat);
@@ -218,7 +218,21 @@ void Table::StartDeal() {
     Record(line);
   }
   auto draw = [this] { return engine_.Unit(); };
-  match_.StartDeal(draw);
+  EventList events;
+  match_.BeginDeal(draw);
+  EventsOfBeginDeal(match_, events);
+  PublishSteps(events);
+  while (match_.BottomIsJack()) {
+    match_.SwapBottomJack(draw);
+    EventsOfSwapBottomJack(match_, events);
+    PublishSteps(events);
+  }
+  match_.DealHands();
+  EventsOfDealHands(match_, events);
+  PublishSteps(events);
+  const int jacks = match_.LayOpening();
+  EventsOfLayOpening(match_, jacks, events);
+  PublishSteps(events);
   dealTarget_ = match_.MatchTarget();
   net::TableEvent event;
   event.Type = net::EventType::Deal;
@@ -232,6 +246,9 @@ void Table::Played(const PlayOutcome& outcome) {
     std::snprintf(line, sizeof line, "{\"play\":{\"seat\":%d,\"card\":%d}}", int(outcome.Seat), int(outcome.CardId));
     Record(line);
   }
+  EventList events;
+  EventsOfPlay(match_, outcome, events);
+  PublishSteps(events);
   net::TableEvent event;
   event.Type = net::EventType::Play;
   event.Outcome = outcome;
@@ -254,7 +271,7 @@ void Table::EndOfDeal() {
 void Table::Publish(const net::TableEvent& event) {
   ++version_;
   auto text = std::make_shared<const std::string>(net::EncodeServer(net::EventMessage{version_, event}));
-  events_.emplace_back(version_, text);
+  events_.push_back({version_, text, {}});
   while (events_.size() > options_.EventsKept) events_.pop_front();
   const int players = match_.Rules().PlayerCount;
   for (int seat = 0; seat < players; ++seat) {
@@ -262,6 +279,25 @@ void Table::Publish(const net::TableEvent& event) {
     SendTo(seat, text);
     SendView(seat);
   }
+}
+
+void Table::PublishSteps(EventList& events) {
+  for (const Event& event : events.Items()) {
+    ++version_;
+    events_.push_back({version_, nullptr, event});
+    while (events_.size() > options_.EventsKept) events_.pop_front();
+    for (int seat = 0; seat < match_.Rules().PlayerCount; ++seat) {
+      if (seats_[static_cast<std::size_t>(seat)].Connected) SendTo(seat, StepText(version_, event, seat));
+    }
+  }
+  events.Clear();
+}
+
+std::shared_ptr<const std::string> Table::StepText(std::uint64_t version, const Event& event, int seat) const {
+  net::TableEvent step;
+  step.Type = net::EventType::Step;
+  step.Step = SeenBy(event, seat);
+  return std::make_shared<const std::string>(net::EncodeServer(net::EventMessage{version, step}));
 }
 
 void Table::SendView(int seat) {

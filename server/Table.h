@@ -19,6 +19,7 @@
 #include <variant>
 
 #include "net/Protocol.h"
+#include "rules/Events.h"
 #include "rules/Match.h"
 #include "rules/Random.h"
 #include "rules/Strength.h"
@@ -112,6 +113,10 @@ class Table {
   void Played(const PlayOutcome& outcome);
   void EndOfDeal();
   void Publish(const net::TableEvent& event);
+  // Each of the match's events, as each seat may see it, one version each; then
+  // clears the list.
+  void PublishSteps(EventList& events);
+  std::shared_ptr<const std::string> StepText(std::uint64_t version, const Event& event, int seat) const;
   void SendView(int seat);
   void SendTo(int seat, std::shared_ptr<const std::string> text);
   net::TableEvent SeatsEvent() const;
@@ -127,7 +132,14 @@ class Table {
   bool started_ = false;
   bool closed_ = false;
   std::uint64_t version_ = 0;
-  std::deque<std::pair<std::uint64_t, std::shared_ptr<const std::string>>> events_;  // kept for resyncs
+  // The last events, kept for resyncs: the text every seat is sent, or the match's
+  // event, which each seat is sent as it may see it.
+  struct Kept {
+    std::uint64_t Version = 0;
+    std::shared_ptr<const std::string> Text;
+    Event Step{};
+  };
+  std::deque<Kept> events_;
   int matchNumber_ = 1;
   int dealNumber_ = 0;
   int dealTarget_ = 0;

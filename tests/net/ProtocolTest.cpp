@@ -73,10 +73,28 @@ TEST(Protocol, EveryMessageSurvivesItsEncoding) {
   deal.FirstSeat = 3;
   TableEvent over;
   over.Type = EventType::Over;
+  TableEvent dealt;
+  dealt.Type = EventType::Step;
+  dealt.Step.Kind = EventKind::HandDealt;
+  dealt.Step.Seat = 1;
+  dealt.Step.Count = 6;
+  dealt.Step.FaceUp = 0b100000;
+  dealt.Step.Cards = {HiddenCard, HiddenCard, HiddenCard, HiddenCard, HiddenCard, 44};
+  TableEvent scored;
+  scored.Type = EventType::Step;
+  scored.Step.Kind = EventKind::DealScored;
+  scored.Step.Rows[CardsRow] = {3, 0};
+  scored.Step.Points = {31, -2};
+  scored.Step.Totals = {151, 120};
+  scored.Step.Target = 150;
+  scored.Step.HistoryCount = 2;
+  scored.Step.History[1] = {151, 120};
+  scored.Step.Result = MatchResult::WeWon;
   const std::vector<ServerMessage> fromServers = {
       HelloMessage{ProtocolVersion, "vuzla-server"},
       JoinedMessage{"K7QM2X", 1, "0123456789abcdef0123456789abcdef", RuleSet::Zing, 2, 100, Strength::Hard},
       EventMessage{5, deal}, EventMessage{6, play}, EventMessage{7, seats}, EventMessage{8, over},
+      EventMessage{9, dealt}, EventMessage{10, scored},
       ViewMessage{SampleView()}, ViewMessage{SeenTable{}}, ErrorMessage{ErrorCode::Stale, "the table is at version 9"}};
   for (const ServerMessage& message : fromServers) {
     const std::string text = EncodeServer(message);
@@ -155,6 +173,26 @@ TEST(Protocol, ServerMessagesAreCheckedAsStrictly) {
       {"\"started\":true", "\"started\":true,\"secret\":1", "unknown field \"secret\""},
       {"\"score\":[", "\"score\":[[1,2,3],", "not a list of its length"},
   };
+  TableEvent step;
+  step.Type = EventType::Step;
+  step.Step.Kind = EventKind::CardPlayed;
+  const std::string played = EncodeServer(EventMessage{3, step});
+  const std::vector<Case> stepCases = {
+      {"\"what\":\"card_played\"", "\"what\":\"shuffled\"", "\"what\" is not one of the words"},
+      {"\"cards\":[-1,", "\"cards\":[", "\"cards\" is not one card a place"},
+      {"\"cards\":[-1,", "\"cards\":[-2,", "\"cards\" holds a number out of range"},
+      {"\"face_up\":0", "\"face_up\":64", "\"face_up\" is out of range"},
+      {"\"seat\":-1", "\"seat\":4", "\"seat\" is out of range"},
+  };
+  for (const Case& c : stepCases) {
+    std::string text = played;
+    const auto at = text.find(c.From);
+    ASSERT_NE(at, std::string::npos) << c.From << " in " << played;
+    text.replace(at, c.From.size(), c.To);
+    const auto decoded = DecodeServer(text);
+    EXPECT_FALSE(decoded.Message) << c.To;
+    EXPECT_NE(decoded.Error.find(c.Reason), std::string::npos) << c.To << "\n  said: " << decoded.Error;
+  }
   for (const Case& c : cases) {
     std::string text = view;
     const auto at = text.find(c.From);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/TableView.h"
 #include "server/Table.h"
 #include "tools/sim/RulesSimulator.h"
 
@@ -36,6 +37,18 @@ std::string HiddenCardIn(const net::ServerMessage& message, const Match& match, 
   if (const auto* event = std::get_if<net::EventMessage>(&message)) {
     if (event->Event.Type == net::EventType::Play && !reached(event->Event.Outcome.CardId)) {
       return "a play names a card that is not on the table";
+    }
+    if (event->Event.Type != net::EventType::Step) return "";
+    const Event& step = event->Event.Step;
+    if (step.Card != HiddenCard && !reached(step.Card) && !faceUp(step.Card)) {
+      return "a step names card " + std::to_string(step.Card);
+    }
+    for (int i = 0; i < MaxHandSize; ++i) {
+      const int id = step.Cards[static_cast<std::size_t>(i)];
+      if (id == HiddenCard) continue;
+      const bool own = step.Seat == seat && Holds(match.HandOf(seat), id);
+      const bool shown = (step.FaceUp >> i & 1) != 0 && faceUp(id) && Holds(match.HandOf(step.Seat), id);
+      if (!own && !shown) return "a hand dealt to seat " + std::to_string(step.Seat) + " shows card " + std::to_string(id);
     }
     return "";
   }
@@ -71,6 +84,7 @@ std::string HiddenCardIn(const net::ServerMessage& message, const Match& match, 
 struct TestPeer final : SeatPeer {
   const Table* At = nullptr;
   int Seat = -1;
+  std::optional<vuzla::TableView> Folded;  // the seat's steps, folded as a client would
   std::vector<net::ServerMessage> Got;
   std::vector<std::string> Faults;
   int Dismissed = 0;
@@ -86,7 +100,27 @@ struct TestPeer final : SeatPeer {
         Faults.push_back(leak);
       }
     }
-    if (const auto* joined = std::get_if<net::JoinedMessage>(&*decoded.Message)) Seat = joined->Seat;
+    if (const auto* joined = std::get_if<net::JoinedMessage>(&*decoded.Message)) {
+      Seat = joined->Seat;
+      Folded = TableViewFor(Seat, At->match().Rules());
+    }
+    if (const auto* event = std::get_if<net::EventMessage>(&*decoded.Message);
+        event != nullptr && event->Event.Type == net::EventType::Step && Folded) {
+      Apply(*Folded, event->Event.Step);
+    }
+    if (const auto* view = std::get_if<net::ViewMessage>(&*decoded.Message); view != nullptr && Folded) {
+      // What the steps told the seat is what its view says.
+      const SeatView from = SeatViewFrom(*Folded);
+      const SeatView& v = view->View.View;
+      if (view->View.Started &&
+          (from.HandCount != v.HandCount || !std::equal(v.Hand.begin(), v.Hand.begin() + v.HandCount, from.Hand.begin()) ||
+           from.TableCount != v.TableCount ||
+           !std::equal(v.Table.begin(), v.Table.begin() + v.TableCount, from.Table.begin()) ||
+           from.HandCounts != v.HandCounts || from.StockLeft != v.StockLeft || from.WeTotal != v.WeTotal ||
+           from.TheyTotal != v.TheyTotal)) {
+        Faults.push_back("the steps and the view differ at version " + std::to_string(view->View.Version));
+      }
+    }
     Got.push_back(*decoded.Message);
   }
   void Dismiss(const net::ErrorMessage&) override { ++Dismissed; }
@@ -197,6 +231,16 @@ TEST(Table, TheCheckOfHiddenCardsFindsOne) {
   EXPECT_NE(HiddenCardIn(stock, match, person->Seat), "");
 
   EXPECT_EQ(HiddenCardIn(net::ViewMessage{*person->LastView()}, match, person->Seat), "");
+
+  // A hand dealt to another seat that shows one of its cards.
+  net::TableEvent dealt;
+  dealt.Type = net::EventType::Step;
+  dealt.Step.Kind = EventKind::HandDealt;
+  dealt.Step.Seat = static_cast<std::int8_t>(other);
+  dealt.Step.Cards[0] = static_cast<std::int8_t>(hidden);
+  EXPECT_NE(HiddenCardIn(net::EventMessage{1, dealt}, match, person->Seat), "");
+  dealt.Step.Cards[0] = HiddenCard;
+  EXPECT_EQ(HiddenCardIn(net::EventMessage{1, dealt}, match, person->Seat), "");
 }
 
 TEST(Table, RefusedMovesChangeNothing) {
