@@ -376,6 +376,40 @@ TEST(Table, AReturningClientGetsWhatItMissed) {
   }
 }
 
+TEST(Table, TheRecordPlayedAgainOnAMatchGivesEveryDealAgain) {
+  for (const int players : {2, 4}) {
+    SCOPED_TRACE(players);
+    std::vector<std::string> record;
+    TableOptions options = OptionsFor(net::RuleSet::Pishti, players, 2);
+    options.Matches = 2;
+    Table table("K7QM2X", options, [&](const std::string& line) { record.push_back(line); });
+    ASSERT_TRUE(PlayOut(table, {Seat(table, "Ana"), Seat(table, "Ben")}));
+
+    Match replay(options.Rules);
+    int matchNumber = 0, dealNumber = 0, target = 0, deals = 0;
+    for (const std::string& line : record) {
+      unsigned long long words[4] = {};
+      int seat = 0, card = 0;
+      if (std::sscanf(line.c_str(), "{\"start\":{\"match\":%d,\"deal\":%d,\"engine\":[\"%llu\",\"%llu\",\"%llu\",\"%llu\"]}}",
+                      &matchNumber, &dealNumber, &words[0], &words[1], &words[2], &words[3]) == 6) {
+        Random engine(0);
+        engine.Restore({words[0], words[1], words[2], words[3]});
+        auto draw = [&engine] { return engine.Unit(); };
+        replay.StartDeal(draw);
+        target = replay.MatchTarget();
+      } else if (std::sscanf(line.c_str(), "{\"play\":{\"seat\":%d,\"card\":%d}}", &seat, &card) == 2) {
+        ASSERT_TRUE(replay.TryPlayCard(seat, card).Played()) << line;
+      } else {
+        EXPECT_EQ(DealLine(replay, matchNumber, dealNumber, replay.FirstSeat(), target), line);
+        ++deals;
+      }
+    }
+    EXPECT_GT(deals, 2);
+    EXPECT_EQ(replay.Total(Team::We), table.match().Total(Team::We));
+    EXPECT_EQ(replay.Total(Team::They), table.match().Total(Team::They));
+  }
+}
+
 TEST(Table, ComputersAlonePlayTheSimulatorsMatch) {
   struct Case {
     net::RuleSet Rules;
