@@ -286,8 +286,16 @@ void Table::PublishSteps(EventList& events) {
     ++version_;
     events_.push_back({version_, nullptr, event});
     while (events_.size() > options_.EventsKept) events_.pop_front();
+    // Seats see an event alike unless it is another seat's hand: one text for them all.
+    std::shared_ptr<const std::string> shared;
     for (int seat = 0; seat < match_.Rules().PlayerCount; ++seat) {
-      if (seats_[static_cast<std::size_t>(seat)].Connected) SendTo(seat, StepText(version_, event, seat));
+      if (!seats_[static_cast<std::size_t>(seat)].Connected) continue;
+      if (SeenBy(event, seat) != event) {
+        SendTo(seat, StepText(version_, event, seat));
+      } else {
+        if (!shared) shared = StepText(version_, event, seat);
+        SendTo(seat, shared);
+      }
     }
   }
   events.Clear();
