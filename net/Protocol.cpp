@@ -101,11 +101,12 @@ class Fields {
   }
 
   // A list of whole numbers, each in [min, max], at most maxCount of them.
+  // out is emptied first, so that it holds nothing of an earlier list on a failure.
   void Ints(const char* key, int min, int max, std::size_t maxCount, std::vector<int>& out) {
+    out.clear();
     const Json* value = Take(key);
     if (value == nullptr) return;
     if (!value->is_array() || value->size() > maxCount) return Fail(key, "is not a list of its length");
-    out.clear();
     for (const Json& item : *value) {
       if (!item.is_number_integer()) return Fail(key, "holds something other than a whole number");
       const auto number = item.get<std::int64_t>();
@@ -117,10 +118,10 @@ class Fields {
   // A list of pairs of whole numbers in [min, max].
   void Pairs(const char* key, int min, int max, std::size_t maxCount,
              std::vector<std::array<int, 2>>& out) {
+    out.clear();
     const Json* value = Take(key);
     if (value == nullptr) return;
     if (!value->is_array() || value->size() > maxCount) return Fail(key, "is not a list of its length");
-    out.clear();
     for (const Json& item : *value) {
       if (!item.is_array() || item.size() != 2) return Fail(key, "holds something other than a pair");
       std::array<int, 2> pair{};
