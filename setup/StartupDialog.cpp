@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -161,6 +162,11 @@ void StartupDialog::changeEvent(QEvent* event) {
 // Every text the player reads, in the language installed now.
 void StartupDialog::SetTexts() {
   setWindowTitle(tr("Vuzla (Freeware)"));
+  // The games' names under the title as the language writes them.
+  const QString ownTitle =
+      QString("title-%1.png").arg(QString::fromStdString(TranslationSuffix(InstalledLanguage())));
+  TitlePicture->setPixmap(
+      Picture(QFile::exists(":/pictures/" + ownTitle) ? ownTitle : QString("title.png"), TitlePicture->size()));
   Notice->setText(tr("A fishing card game for one pack: Vuzla, Pishti and Zing."));
   VersionLabel->setText(
       tr("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision));

@@ -72,6 +72,10 @@ if(TARGET vuzla_pictures)
   set(pictures_dir ${VUZLA_PICTURES_DIR})
   set(dialog_pictures
     ${pictures_dir}/title.png
+    ${pictures_dir}/title-el.png
+    ${pictures_dir}/title-tr.png
+    ${pictures_dir}/title-sr.png
+    ${pictures_dir}/title-sr_Latn.png
     ${pictures_dir}/preview-Royal.png
     ${pictures_dir}/preview-Roya2.png
     ${pictures_dir}/preview-Roya3.png

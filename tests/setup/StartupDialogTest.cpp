@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QHeaderView>
 #include <QStyle>
@@ -901,6 +902,26 @@ TEST(StartupDialog, StatisticsNameTheKindsOfMatchInTheLanguage) {
     EXPECT_TRUE(table->verticalHeaderItem(0)->text().startsWith(QString::fromUtf8(c.FirstRow)))
         << table->verticalHeaderItem(0)->text().toStdString();
   }
+}
+
+// The title picture names the games as the language writes them; a language that writes
+// them as English does shows the English picture.
+TEST(StartupDialog, TheTitleNamesTheGamesInTheLanguage) {
+  if (!QFile::exists(":/pictures/title.png")) GTEST_SKIP() << "built without the pictures";
+  const auto titleIn = [](const char* code) {
+    EXPECT_EQ(InstallLanguage(code), code);
+    OpenDialog open;
+    return open.Dialog.TitlePicture->pixmap().toImage();
+  };
+  const QImage english = titleIn("en");
+  for (const char* code : {"el", "tr", "sr", "sr@latin"}) {
+    SCOPED_TRACE(code);
+    const QImage own = titleIn(code);
+    EXPECT_EQ(own.size(), english.size());
+    EXPECT_NE(own, english);
+  }
+  EXPECT_EQ(titleIn("sq"), english) << "Albanian writes Vuzla, Pishti, Zing";
+  InstallLanguage("en");
 }
 
 // The rules and credits pages in each language, written in it, with the game's own names.

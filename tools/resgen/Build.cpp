@@ -76,7 +76,10 @@ void WritePictures(const std::vector<std::unique_ptr<DeckSheet>>& decks, const S
                    const std::filesystem::path& pictures)
 {
     const DeckSheet& firstDeck = *decks.front();
-    WritePicture(TitlePicture(firstDeck, sources), pictures / "title.png");
+    for (const TitleGames& language : TitleLanguages) {
+        const std::string suffix = language.suffix.empty() ? "" : "-" + std::string(language.suffix);
+        WritePicture(TitlePicture(firstDeck, sources, language.games), pictures / ("title" + suffix + ".png"));
+    }
     for (std::size_t i = 0; i < Decks.size(); ++i)
         WritePicture(DeckPreview(*decks[i], DeckPreviewSizes[i].size),
                      pictures / ("preview-" + std::string(DeckPreviewSizes[i].folder) + ".png"));

@@ -66,7 +66,7 @@ QImage FitInto(const QImage& picture, QSize size)
 
 }  // namespace
 
-QImage TitlePicture(const DeckSheet& deck, const Sources& sources)
+QImage TitlePicture(const DeckSheet& deck, const Sources& sources, std::string_view games)
 {
     QImage title = Baize(TitleSize).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&title);
@@ -85,10 +85,10 @@ QImage TitlePicture(const DeckSheet& deck, const Sources& sources)
     painter.strokePath(name, QPen(QColor(110, 70, 10), 1.2));
 
     const QRawFont subtitleFace = LoadFace(sources["font-serif"], 17);
-    const QPainterPath games =
-        CentredTextPath(subtitleFace, "Vuzla  \u00b7  Pishti  \u00b7  Zing", TitleSize.width() / 2.0, 112);
-    painter.fillPath(games.translated(1, 1), QColor(0, 0, 0, 140));
-    painter.fillPath(games, QColor(240, 236, 220));
+    const QPainterPath names = CentredTextPath(
+        subtitleFace, QString::fromUtf8(games.data(), qsizetype(games.size())), TitleSize.width() / 2.0, 112);
+    painter.fillPath(names.translated(1, 1), QColor(0, 0, 0, 140));
+    painter.fillPath(names, QColor(240, 236, 220));
     painter.end();
     return title.convertToFormat(QImage::Format_RGB32);
 }
