@@ -1,7 +1,9 @@
 #include "setup/Options.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -97,7 +99,16 @@ Options LoadOptions(KeptFiles& files) {
   }
   // A settings file is text: no zero byte, nothing that is not UTF-8.
   const bool text = !bytes->contains('\0') && QString::fromUtf8(*bytes).toUtf8() == *bytes;
-  QSettings kept(path, QSettings::IniFormat);
+  // The settings reader is given exactly the bytes looked at, through a file of its own:
+  // read from the kept file's path it would read it again (another copy may have written
+  // it since) or take what it read of that path before, when the new file has the same
+  // size and time.
+  QTemporaryFile copy(QDir::tempPath() + "/vuzla-options-XXXXXX.conf");
+  if (!copy.open() || copy.write(*bytes) != bytes->size() || !copy.flush()) {
+    files.Say("cannot read " + path + " (" + copy.errorString() + "); the game starts with the default options");
+    return options;
+  }
+  QSettings kept(copy.fileName(), QSettings::IniFormat);
   QStringList groups = kept.childGroups();
   groups.removeAll("Game");
   groups.removeAll("Dialog");

@@ -439,6 +439,22 @@ TEST_F(KeptTest, AFullDiskLeavesTheOldFileIntact) {
   }
 }
 
+// Options changed on the disk since they were last read (another copy of the game wrote
+// them) are read as they are now, even when the new file has the old one's size and time.
+TEST_F(KeptTest, OptionsAreReadAsTheFileIsNow) {
+  ASSERT_TRUE(SaveOptions(Files, SomeOptions()));
+  ASSERT_EQ(LoadOptions(Files), SomeOptions());
+  const fs::path path = PathOf(Kept::Options);
+  const auto time = fs::last_write_time(path);
+  std::string text = ReadFile(path);
+  const auto at = text.find("Deck=Roya3");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 10, "Deck=Roya2");
+  WriteFile(path, text);
+  fs::last_write_time(path, time);
+  EXPECT_EQ(LoadOptions(Files).Deck, "Roya2");
+}
+
 // Forged matches whose check was made again: every figure of the offer must be one a
 // match reaches, or the file is moved aside with one message and nothing is offered.
 TEST_F(KeptTest, AForgedMatchWithACorrectCheckIsRefused) {
