@@ -224,11 +224,15 @@ LoopMoment MomentNow(GameServices& services) {
 
 }  // namespace
 
-void Application::PrepareSharpPainter() {
+bool Application::PrepareSharpPainter() {
   int width = 0;
   int height = 0;
   display_.FramebufferSize(width, height);
+  // A window the window system made too small to show a card keeps the scaled back
+  // buffer until it grows again: no card art is made for a size that holds none.
+  if (width < SmallestSharpWidth || height < SmallestSharpHeight) return false;
   sharp_->Prepare(width, height);
+  return true;
 }
 
 // The sharp painter's pictures are made on a thread of their own, at the start and
@@ -236,8 +240,7 @@ void Application::PrepareSharpPainter() {
 // window is painted whole when the painter takes over or gives way.
 bool Application::SharpPainterReady() {
   if (!sharp_) return false;
-  PrepareSharpPainter();
-  const bool ready = sharp_->Ready();
+  const bool ready = PrepareSharpPainter() && sharp_->Ready();
   if (ready != sharpShown_) display_.WindowFramebufferStale();
   sharpShown_ = ready;
   return ready;
@@ -268,8 +271,9 @@ void Application::MainLoop() {
 // shows the same picture all along). False when the frame limit is reached.
 bool Application::Sleep(int ms) {
   if (options_.FrameLimit) {
-    const long framesLeft = *options_.FrameLimit - framesShown_;
-    ms = static_cast<int>(std::min<long>(ms, std::max<long>(framesLeft, 1) * 1000 / 60 + 1));
+    // Bounded first, so that no limit, however large, overflows.
+    const long framesLeft = std::clamp<long>(*options_.FrameLimit - framesShown_, 1, 1000000);
+    ms = static_cast<int>(std::min<long>(ms, framesLeft * 1000 / 60 + 1));
   }
   const auto start = std::chrono::steady_clock::now();
   display_.WaitForEvent(ms);
@@ -363,6 +367,8 @@ void Application::Shutdown() {
 }
 
 int ReportFatalError(const FatalError& error, ResourceCleanup& cleanup, const MessageSink& messageBox) {
+  // A signal while the message is shown ends the program: no main loop is left to ask.
+  cleanup.LeaveMainLoop();
   ReleaseMedia();
   cleanup.Remove();
   std::cerr << error.what() << std::endl;

@@ -67,8 +67,11 @@ class Application {
   bool RunFrame();
   bool Sleep(int ms);
   bool SharpPainterReady();
-  // The sharp painter's pictures for the window's framebuffer as it is now.
-  void PrepareSharpPainter();
+  // The sharp painter's pictures for the window's framebuffer as it is now; false, and
+  // nothing made, while the window is smaller than SmallestSharpWidth x SmallestSharpHeight.
+  bool PrepareSharpPainter();
+  static constexpr int SmallestSharpWidth = 200;
+  static constexpr int SmallestSharpHeight = 150;
   // The window's title: the game's name, and whether it is paused; with
   // --show-frame-rate the pointer and the frame rate instead.
   void UpdateCaption();

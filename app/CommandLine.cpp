@@ -77,6 +77,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       const std::optional<int> height = width ? ParseNumber<int>(text->substr(by + 1)) : std::nullopt;
       if (text && (!height || *width < 1 || *height < 1)) {
         error = option + " needs a size such as 1920x1080, not \"" + *text + "\"";
+      } else if (height && (*width < SmallestWindowSide || *height < SmallestWindowSide ||
+                            *width > LargestWindowSide || *height > LargestWindowSide)) {
+        error = option + " needs each side from " + std::to_string(SmallestWindowSide) + " to " +
+                std::to_string(LargestWindowSide) + " pixels, not \"" + *text + "\"";
       } else if (height) {
         options.Windowed = true;
         options.WindowSize = std::make_pair(*width, *height);
@@ -129,7 +133,8 @@ std::string UsageText() {
          "and measurements:\n"
          "  --no-dialog              start at once with the options dialog's first choices\n"
          "  --windowed               play in a window instead of full screen\n"
-         "  --window-size WxH        play in a window W pixels wide and H high\n"
+         "  --window-size WxH        play in a window W pixels wide and H high (each from\n"
+         "                           200 to 16384)\n"
          "  --seed N                 shuffle from the number N instead of the time of day\n"
          "  --frames N               end after N frames, as if Escape was pressed\n"
          "  --screenshot-at N FILE   save frame N (1 is the first) as a PNG picture, or as\n"

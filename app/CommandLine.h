@@ -21,6 +21,11 @@ struct LaunchOptions {
   bool ShowFrameRate = false;         // the window's title shows the pointer and frame rate
 };
 
+// The sides --window-size takes, in pixels: a window the table can be seen in, and no
+// more than a window system makes.
+inline constexpr int SmallestWindowSide = 200;
+inline constexpr int LargestWindowSide = 16384;
+
 struct ParsedCommandLine {
   LaunchOptions Options;
   bool ShowHelp = false;

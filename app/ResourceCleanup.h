@@ -42,6 +42,9 @@ class ResourceCleanup : public UnpackWatcher {
     inMainLoop_ = true;
   }
   bool QuitRequested() const { return quitRequested_; }
+  // The main loop is over (a fatal error is being shown): a signal ends the program at
+  // once again, after removing the tree.
+  void LeaveMainLoop() { inMainLoop_ = false; }
 
  private:
   void OnSignal(int signal);

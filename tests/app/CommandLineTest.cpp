@@ -58,6 +58,10 @@ TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
       {{"--window-size", "1920"}, "needs a size such as 1920x1080, not \"1920\""},
       {{"--window-size", "0x600"}, "not \"0x600\""},
       {{"--window-size", "800x-600"}, "not \"800x-600\""},
+      {{"--window-size", "199x600"}, "each side from 200 to 16384 pixels, not \"199x600\""},
+      {{"--window-size", "800x16385"}, "not \"800x16385\""},
+      {{"--window-size", "99999999999x600"}, "not \"99999999999x600\""},
+      {{"--frames", "99999999999999999999"}, "--frames needs a whole number"},
   };
   for (const BadCase& bad : cases) {
     const std::string error = ParseCommandLine(bad.Args).Error;

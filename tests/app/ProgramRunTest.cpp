@@ -362,6 +362,22 @@ TEST(ProgramRun, AScreenshotIsNeverWrittenOverTheGameOrIntoAFifoOrDevice) {
   EXPECT_TRUE(scratch.IsEmpty()) << scratch.Listing();
 }
 
+// The largest --frames there is plays frame after frame as any other: no sum overflows
+// into a wait without end. The frames go on to the screenshot; a signal ends the run.
+TEST(ProgramRun, TheLargestFrameLimitPlaysOn) {
+  Folder scratch("scratch");
+  Folder shots("shots");
+  const fs::path shot = shots.Path / "frame.png";
+  const ProgramProcess game(
+      VUZLA_GAME, {"--no-dialog", "--frames", "9223372036854775807", "--screenshot-at", "120", shot.string()}, scratch);
+  for (int wait = 0; wait < 600 && !fs::exists(shot); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(fs::exists(shot)) << "frame 120 never came";
+  game.Signal(SIGTERM);
+  const Outcome outcome = game.Wait();
+  EXPECT_EQ(outcome.ExitCode, 0) << outcome.Errors;
+  EXPECT_EQ(outcome.Errors.find("runtime error"), std::string::npos) << outcome.Errors;
+}
+
 // A screenshot of a frame the game never shows (the player left before it) is reported.
 TEST(ProgramRun, AScreenshotOfAFrameThatNeverCameIsAFailure) {
   Folder scratch("scratch");
@@ -462,6 +478,48 @@ TEST(ReportFatalError, RemovesTheTreeBeforeTheMessageIsShown) {
     EXPECT_EQ(status, 3);
     EXPECT_EQ(shown, "the reason");
     EXPECT_FALSE(treeLeftAtTheBox) << scratch.Listing();
+  }
+}
+
+// While a fatal message box waits for the player, an ending signal still ends the
+// program, with the signal, and the unpacked tree is gone.
+TEST(ReportFatalError, AnEndingSignalEndsTheProgramWhileTheBoxIsShown) {
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(signal);
+    Folder scratch("scratch");
+    int shown[2];
+    ASSERT_EQ(pipe(shown), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+      close(shown[0]);
+      ResourceCleanup cleanup;
+      cleanup.WatchSignals();
+      cleanup.Hold(UnpackedResources::Unpack(VUZLA_TEST_ARCHIVE, ConvertJpegToBmp, scratch.Path));
+      cleanup.EnterMainLoop();  // the game was playing when the error came
+      ReportFatalError(FatalError("the reason", 3), cleanup, [&](const std::string&) {
+        const char up = 1;
+        if (write(shown[1], &up, 1) != 1) _exit(2);
+        for (;;) pause();  // a box the player never closes
+      });
+      _exit(0);
+    }
+    close(shown[1]);
+    char up = 0;
+    ASSERT_EQ(read(shown[0], &up, 1), 1) << "the box was never shown";
+    close(shown[0]);
+    kill(child, signal);
+    int status = 0;
+    for (int wait = 0; wait < 250 && waitpid(child, &status, WNOHANG) == 0; ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (waitpid(child, nullptr, WNOHANG) == 0) {
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
+      ADD_FAILURE() << "the program went on showing the box";
+      continue;
+    }
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    EXPECT_TRUE(scratch.IsEmpty()) << scratch.Listing();
   }
 }
 
