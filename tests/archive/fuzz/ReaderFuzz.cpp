@@ -10,7 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include <signal.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,11 +24,13 @@ namespace fs = std::filesystem;
 namespace {
 
 // The scratch folder, in the working folder: the archive file and the folder
-// the unpacking makes its private folders in. Each process has its own, named
-// with its process id, so that workers running side by side (-jobs, -workers)
-// never see each other's files. libFuzzer ends the process without running
-// exit handlers, so what is left of an earlier run is cleared at the start
-// instead.
+// the unpacking makes its private folders in. Each process makes its own, with a
+// name nobody else has, and holds a lock on it while it runs, so that workers
+// running side by side (-jobs, -workers) never see each other's files. libFuzzer
+// ends the process without running exit handlers, so what an ended worker left is
+// swept at the next start: only folders whose lock is free, and making a folder and
+// sweeping happen under one lock of the working folder, so that two workers never
+// remove the same folder at once or one that is being made.
 struct Scratch {
   fs::path Root;
   fs::path Archive;
@@ -37,16 +40,24 @@ struct Scratch {
 const Scratch& TheScratch() {
   static const Scratch scratch = [] {
     const std::string prefix = "reader-fuzz-scratch-";
-    // Folders of earlier workers that have ended.
+    const int sweep = open("reader-fuzz-scratch.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (sweep < 0 || flock(sweep, LOCK_EX) != 0) std::abort();
     for (const auto& item : fs::directory_iterator(fs::current_path())) {
       const std::string name = item.path().filename().string();
-      if (!name.starts_with(prefix)) continue;
-      const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
-      if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove_all(item.path());
+      if (!name.starts_with(prefix) || !item.is_directory()) continue;
+      const int owner = open((item.path() / "owner").c_str(), O_RDONLY | O_CLOEXEC);
+      const bool ended = owner < 0 || flock(owner, LOCK_EX | LOCK_NB) == 0;
+      if (owner >= 0) close(owner);
+      std::error_code ignored;
+      if (ended) fs::remove_all(item.path(), ignored);
     }
-    const fs::path root = fs::absolute(prefix + std::to_string(getpid()));
-    fs::remove_all(root);
-    Scratch made{root, root / "fuzz.pak", root / "parent"};
+    std::string root = (fs::current_path() / (prefix + "XXXXXX")).string();
+    if (mkdtemp(root.data()) == nullptr) std::abort();
+    // Kept open and locked until the process ends.
+    const int owner = open((fs::path(root) / "owner").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (owner < 0 || flock(owner, LOCK_EX | LOCK_NB) != 0) std::abort();
+    close(sweep);
+    Scratch made{root, fs::path(root) / "fuzz.pak", fs::path(root) / "parent"};
     fs::create_directories(made.Parent);
     return made;
   }();
@@ -55,10 +66,11 @@ const Scratch& TheScratch() {
 
 void CopyConvert(const fs::path& jpeg, const fs::path& bmp) { fs::copy_file(jpeg, bmp); }
 
-// The scratch folder holds the archive and the parent folder, nothing else.
+// The scratch folder holds the archive and the parent folder (and its lock), nothing else.
 bool OnlyArchiveAndParent(const Scratch& scratch) {
   int items = 0;
   for (const auto& item : fs::directory_iterator(scratch.Root)) {
+    if (item.path() == scratch.Root / "owner") continue;
     if (item.path() != scratch.Archive && item.path() != scratch.Parent) return false;
     ++items;
   }
