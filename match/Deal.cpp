@@ -20,6 +20,7 @@ void Game::NewDeal() {
   table_.JacksReturned = 0;
   table_.AwaitingHuman = false;
   table_.HumanPlayed = false;
+  deciding_ = false;  // a new deal ends any turn
   table_.TableCount = 0;
   table_.WePileCount = 0;
   table_.TheyPileCount = 0;

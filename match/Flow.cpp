@@ -2,7 +2,6 @@
 #include <cstddef>
 
 #include "match/Game.h"
-#include "rules/AtStrength.h"
 
 namespace vuzla {
 
@@ -108,60 +107,48 @@ void Game::StepDeal() {
 
 void Game::StepPlay() {
   TableModel& t = table_;
-  const bool moving = AnyCardMoving();
-  if (moving) {
-    for (int i = 0; i < HandSlots && t.GameState == GameState::NormalPlay && !t.Waiting; ++i) {
-      StepCard(t.SeatHand[0][i]);
-    }
-  }
-  // A card that landed above starts a wait, or a capture's flight, first.
-  if (t.GameState != GameState::NormalPlay || t.Waiting || t.AwaitingHuman) return;
-  if (moving) {
-    if (t.CurrentSeat != t.SeatHuman) StepCard(t.SeatHand[t.CurrentSeat][t.ComputerSlot]);
+  if (AnyCardMoving()) {
+    // The played card; its landing starts a wait, or a capture's flight.
+    StepCard(t.SeatHand[t.CurrentSeat][t.PlayedSlot]);
     return;
   }
-  if (thinking_) {
-    if (search_.Step(ExpertPlayOutsPerFrame)) {
-      thinking_ = false;
-      PlayComputerCard(search_.Choice());
-    }
+  if (deciding_) {
+    players_[static_cast<std::size_t>(t.CurrentSeat)]->Step();
+    TakeChoice();
     return;
   }
   PlayNextSeat();
 }
 
-// The turn passes; a new turn starts only when nothing moves and no wait runs.
+// The turn passes; a new turn starts only when nothing moves and no wait runs. The
+// seat's player begins to decide, and may have decided at once.
 void Game::PlayNextSeat() {
   TableModel& t = table_;
   ++t.CurrentSeat;
-  if (t.CurrentSeat == settings_.PlayerCount) {
-    // The human's turn: from now on the flow waits until the human's card lands.
-    t.HumanChose = false;
-    t.CurrentSeat = 0;
-    t.HumanPlayed = false;
-    t.AwaitingHuman = true;
-    return;
-  }
-  const Strength strength = seatStrengths_[static_cast<std::size_t>(t.CurrentSeat)];
-  if (strength == Strength::Expert) {
-    // The search starts now and runs a slice a frame; the card flies when it is done.
-    search_.Begin(match_, t.CurrentSeat, strengthRandom_);
-    thinking_ = true;
-    return;
-  }
-  auto draw = [this] { return DrawUnit(); };
-  PlayComputerCard(ChooseAtStrength(strength, match_, t.CurrentSeat, draw, strengthRandom_));
+  if (t.CurrentSeat == settings_.PlayerCount) t.CurrentSeat = 0;
+  players_[static_cast<std::size_t>(t.CurrentSeat)]->Begin(match_, t.CurrentSeat);
+  deciding_ = true;
+  TakeChoice();
 }
 
-void Game::PlayComputerCard(int ordinal) {
+void Game::TakeChoice() {
+  if (!deciding_) return;
+  const std::optional<int> choice = players_[static_cast<std::size_t>(table_.CurrentSeat)]->Choice();
+  if (!choice) return;
+  deciding_ = false;
+  PlaySeatCard(*choice);
+}
+
+void Game::PlaySeatCard(int ordinal) {
   TableModel& t = table_;
-  t.ComputerSlot = SlotOfOrdinal(ordinal, t.CurrentSeat);
-  if (t.ComputerSlot < 0) return;  // cannot happen: the ordinal is below the hand count
-  t.SeatHand[t.CurrentSeat][t.ComputerSlot].FaceUp = true;  // shown while it travels
-  PlaySlot(t.CurrentSeat, t.ComputerSlot);
+  const int slot = SlotOfOrdinal(ordinal, t.CurrentSeat);
+  if (slot < 0) return;  // cannot happen: the ordinal is below the hand count
+  t.SeatHand[t.CurrentSeat][slot].FaceUp = true;  // shown while it travels
+  PlaySlot(t.CurrentSeat, slot);
 }
 
 void Game::PlaySlot(int seat, int slot) {
+  table_.PlayedSlot = slot;
   shown_ = match_.Play(seat, OrdinalOfSlot(slot, seat));
   PlayCard(table_.SeatHand[seat][slot]);
 }

@@ -16,20 +16,30 @@
 //
 // Launching after the drawing means that a chosen card's first step shows in the
 // next frame. StartMatch() runs once before the first frame.
+//
+// Each seat's card is decided by the seat's player (rules/SeatPlayer.h): by default
+// the person at this screen at seat 0 and a computer player at the settings'
+// strength at the others. When a seat's turn comes the flow begins its player and
+// asks it for the card in every step and once more after the drawing, where a press
+// of this frame is handed to the local seat's player.
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 
 #include "match/Layout.h"
+#include "match/LocalPlayer.h"
 #include "match/Table.h"
 #include "rules/Cards.h"
-#include "rules/Expert.h"
 #include "rules/Match.h"
 #include "rules/Players.h"
 #include "rules/Scoring.h"
+#include "rules/SeatPlayer.h"
 #include "rules/Services.h"
 #include "rules/Settings.h"
+#include "rules/Strength.h"
 
 namespace vuzla {
 
@@ -41,6 +51,16 @@ class Game {
   Game(const Settings& settings, Services& services, std::uint64_t strengthSeed = 0);
   // The same with the rules of book instead of those of the settings' rule set.
   Game(const Settings& settings, const RuleBook& book, Services& services, std::uint64_t strengthSeed = 0);
+  // The seat players and the table point into the game.
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // ---- The seats --------------------------------------------------------------------
+  // Seat is decided by player from its next turn on; the player is borrowed and must
+  // outlive its seat.
+  void SetSeatPlayer(int seat, SeatPlayer& player);
+  // Seat is played by a computer player at strength, drawing as the game's own do.
+  void SeatComputer(int seat, Strength strength);
 
   // ---- The frame ----------------------------------------------------------------
   // The start of play: the first deal is laid out, then the match target is set.
@@ -64,14 +84,11 @@ class Game {
   const TableModel& table() const { return table_; }
   // The match as the rules have it: a play is resolved here before its flight starts.
   const Match& match() const { return match_; }
-  // True while an Expert seat searches for its card, a slice of the search a frame.
-  bool Thinking() const { return thinking_; }
+  // True while the seat to play is deciding over frames with no press awaited: an
+  // Expert seat's search, a slice a frame.
+  bool Thinking() const { return deciding_ && !table_.AwaitingHuman; }
   // What the last played card did, as its flights show it.
   const PlayOutcome& shownPlay() const { return shown_; }
-  // The strength a computer seat plays at: the settings' Opponents for all of them,
-  // unless the simulator gives a seat (the partner of its own team) another.
-  Strength SeatStrength(int seat) const { return seatStrengths_[static_cast<std::size_t>(seat)]; }
-  void SetSeatStrength(int seat, Strength strength) { seatStrengths_[static_cast<std::size_t>(seat)] = strength; }
   // The loader sets the card size from the card pictures before the first deal.
   void SetCardHeight(int height) { layout_.CardHeight = height; }
   void SetCardWidth(int width) { layout_.CardWidth = width; }
@@ -113,6 +130,8 @@ class Game {
   void ClearTable();
   // Plays the card in slot of seat on the match, then starts its flight.
   void PlaySlot(int seat, int slot);
+  // Asks the seat to play's player for its card and plays it once decided.
+  void TakeChoice();
 
   // One row of the flow's table (Flow.cpp): what starts in State when no card moves
   // and no wait runs (none: Step runs every frame), one step of its flying cards, and
@@ -161,8 +180,8 @@ class Game {
   void StepDeal();
   void StepPlay();
   void PlayNextSeat();
-  // The computer seat whose turn it is plays the card of hand ordinal.
-  void PlayComputerCard(int ordinal);
+  // The seat whose turn it is plays the card of hand ordinal.
+  void PlaySeatCard(int ordinal);
   void OnPlayedCardArrival(CardSprite& card);
   void OnBottomCardShown();
   void OnHandCardArrival(CardSprite& card);
@@ -192,16 +211,16 @@ class Game {
   Match match_;
   PlayOutcome shown_;
   int watchedMoving_ = 0;  // watched cards whose Moving is true
+  // The engine's draws for the computer players: Normal's choice.
+  struct EngineUnits {
+    Services& services;
+    double operator()() const { return services.RandomUnit(); }
+  } engineUnits_{services_};
   Random strengthRandom_;   // the draws of the strengths other than Normal
-  std::array<Strength, MaxSeats> seatStrengths_{};
-  ExpertSearch search_;     // an Expert seat's search, spread over frames
-  bool thinking_ = false;
+  LocalPlayer local_{table_};
+  std::array<std::unique_ptr<SeatPlayer>, MaxSeats> computers_;  // the game's own
+  std::array<SeatPlayer*, MaxSeats> players_{};
+  bool deciding_ = false;  // the seat to play has begun and not yet decided
 };
-
-// Play-outs of an Expert search run in one frame: a few milliseconds of work, so
-// that the frame rate holds while a computer seat thinks. Counted in play-outs, not
-// in time, so that the choice and the frame it is played in never depend on the
-// speed of the machine.
-inline constexpr int ExpertPlayOutsPerFrame = 120;
 
 }  // namespace vuzla

@@ -34,7 +34,7 @@ bool Game::HumanMayChoose(bool paused) const {
 
 int Game::ChooseHandSlot(int slot) {
   if (slot < 0 || slot >= HandSlots) return -1;
-  const CardSprite& card = table_.SeatHand[0][slot];
+  const CardSprite& card = table_.SeatHand[table_.SeatHuman][slot];
   // A card on its way is not in the hand any more.
   if (!card.Visible || card.Moving) return -1;
   table_.HumanPlayed = true;
@@ -42,8 +42,19 @@ int Game::ChooseHandSlot(int slot) {
   return slot;
 }
 
+// The card picked by this frame's press goes to the local seat's player only now,
+// after the drawing, so that the frame shows it where it lay when it was picked; the
+// flow then asks the seat to play for its card, as it does in every step.
 void Game::LaunchClickedCard() {
-  if (table_.ClickedSlot >= 0) PlaySlot(0, table_.ClickedSlot);
+  if (table_.ClickedSlot >= 0) local_.Pick(OrdinalOfSlot(table_.ClickedSlot, table_.SeatHuman));
+  TakeChoice();
+}
+
+void LocalPlayer::Begin(const Match&, int) {
+  picked_.reset();
+  table_.HumanChose = false;
+  table_.HumanPlayed = false;
+  table_.AwaitingHuman = true;
 }
 
 int Game::HitTestHand(int x, int y) {
@@ -51,7 +62,7 @@ int Game::HitTestHand(int x, int y) {
   // covers it: slot 5 lies on top, so the slots are tried from the top down, and the
   // first picture under the point is the card that shows there.
   for (int i = HandSlots - 1; i >= 0; --i) {
-    const CardSprite& slot = table_.SeatHand[0][i];
+    const CardSprite& slot = table_.SeatHand[table_.SeatHuman][i];
     if (!slot.Visible) continue;
     const int left = static_cast<int>(std::lrint(slot.X));
     const int top = static_cast<int>(std::lrint(slot.Y));

@@ -90,7 +90,7 @@ struct TableModel {
   bool HumanPlayed = false;
   bool HumanChose = false;
   int ClickedSlot = -1;
-  int ComputerSlot = 0;
+  int PlayedSlot = 0;  // the slot of the card played last, in the hand of CurrentSeat
   // A timed wait (a card lying still on the pile, the turned bottom card): nothing
   // moves or starts until the clock passes WaitStart + WaitLength. It is the flow's
   // own, apart from the player's P pause, which the frame keeps.

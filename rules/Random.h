@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
 namespace vuzla {
 
@@ -54,7 +55,10 @@ class Random {
 // It does not own what it refers to and must not outlive it.
 class UnitSource {
  public:
+  // Not for a UnitSource itself, which is copied as it is: wrapping it would refer to
+  // the copy's source, however short-lived.
   template <typename Draw>
+    requires(!std::is_same_v<std::remove_cv_t<Draw>, UnitSource>)
   UnitSource(Draw& draw)  // NOLINT: implicit on purpose, like a function reference
       : object_(&draw), call_([](void* object) { return (*static_cast<Draw*>(object))(); }) {}
 

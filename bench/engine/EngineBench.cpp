@@ -8,6 +8,7 @@
 
 #include "match/Game.h"
 #include "rules/Computer.h"
+#include "rules/AtStrength.h"
 #include "rules/Events.h"
 #include "rules/Expert.h"
 #include "rules/Match.h"

@@ -4,7 +4,6 @@
 
 #include "match/Animator.h"
 #include "rules/AtStrength.h"
-#include "rules/Players.h"
 
 namespace vuzla::sim {
 
@@ -20,6 +19,12 @@ MatchRecord PlayMatch(const SimOptions& options, int number, MoveTimes* times) {
   Random engine(options.Seed);
   Random own(StrengthSeed(options.Seed));
   auto draw = [&engine] { return engine.Unit(); };
+  UnitsOf engineUnits{engine};
+  std::array<std::unique_ptr<SeatPlayer>, MaxSeats> players;
+  for (int seat = 0; seat < MaxSeats; ++seat) {
+    const Strength strength = TeamOfSeat(seat) == Team::We ? weStrength : options.They;
+    players[static_cast<std::size_t>(seat)] = MakeComputerSeat(strength, engineUnits, own);
+  }
   MatchRecord record;
   record.Match = number;
   record.Variant = options.Variant;
@@ -35,7 +40,7 @@ MatchRecord PlayMatch(const SimOptions& options, int number, MoveTimes* times) {
       // The time of the move on its own core: the thread's processor time, which
       // other programs running beside it do not stretch.
       const double start = ThreadMicros();
-      const int index = ChooseAtStrength(strength, match, seat, draw, own);
+      const int index = DecideAtOnce(*players[static_cast<std::size_t>(seat)], match, seat);
       if (times != nullptr) {
         times->Micros[static_cast<std::size_t>(strength)].push_back(
             static_cast<float>(ThreadMicros() - start));
@@ -54,26 +59,18 @@ RulesSimulator::RulesSimulator(const SimOptions& options)
       random_(options.Seed),
       policyRandom_(PolicySeed(options.Seed)),
       strengthRandom_(StrengthSeed(options.Seed)),
-      match_(MatchRulesOf(options)) {}
+      match_(MatchRulesOf(options)) {
+  // As the framed game's computer seats: Normal draws from the engine, the other
+  // strengths from their own generator.
+  players_[0] = MakeHumanPolicy(options, policyRandom_);
+  for (int seat = 1; seat < MaxSeats; ++seat) {
+    const Strength strength = seat == 2 && options.We ? *options.We : options.Computers;
+    players_[static_cast<std::size_t>(seat)] = MakeComputerSeat(strength, engineUnits_, strengthRandom_);
+  }
+}
 
 void RulesSimulator::Skip(int draws) {
   for (int i = 0; i < draws; ++i) random_.Next();
-}
-
-int RulesSimulator::ChooseFor(int seat) {
-  if (seat != 0) {
-    // As the framed game's computer seats: Normal draws from the engine, the other
-    // strengths from their own generator.
-    auto draw = [this] { return random_.Unit(); };
-    const Strength strength = seat == 2 && options_.We ? *options_.We : options_.Computers;
-    return ChooseAtStrength(strength, match_, seat, draw, strengthRandom_);
-  }
-  auto draw = [this] { return policyRandom_.Unit(); };
-  if (options_.We) return ChooseAtStrength(*options_.We, match_, 0, draw, policyRandom_);
-  if (options_.Human == HumanPolicy::Random) {
-    return static_cast<int>(draw() * match_.HandCount(0));
-  }
-  return ChooseCard(match_, 0, draw);
 }
 
 DealRecord RulesSimulator::PlayDeal() {
@@ -98,7 +95,8 @@ DealRecord RulesSimulator::PlayDeal() {
   Skip(MotionDraws::PerOpeningCard * (4 + jacks) + MotionDraws::PerJackReturned * jacks);
   while (!match_.DealOver()) {
     const int seat = match_.Turn();
-    const PlayOutcome outcome = match_.Play(seat, ChooseFor(seat));
+    const int index = DecideAtOnce(*players_[static_cast<std::size_t>(seat)], match_, seat);
+    const PlayOutcome outcome = match_.Play(seat, index);
     Skip(MotionDraws::OfPlay(outcome, rules));
   }
 

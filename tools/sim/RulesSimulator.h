@@ -2,11 +2,14 @@
 // Matches and deals played straight on the match value, with no frames.
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "rules/Match.h"
 #include "rules/Random.h"
+#include "rules/SeatPlayer.h"
 #include "tools/sim/Options.h"
+#include "tools/sim/Policy.h"
 #include "tools/sim/Reports.h"
 
 namespace vuzla::sim {
@@ -38,12 +41,15 @@ class RulesSimulator {
 
  private:
   void Skip(int draws);
-  int ChooseFor(int seat);
 
   SimOptions options_;
   Random random_;
   Random policyRandom_;
   Random strengthRandom_;  // as the game's own: the computer seats' strengths other than Normal
+  UnitsOf engineUnits_{random_};
+  // As in the framed game: seat 0 the policy, the others computer players at
+  // options.Computers, the partner at options.We when that is set.
+  std::array<std::unique_ptr<SeatPlayer>, MaxSeats> players_;
   Match match_;
   int matchNumber_ = 1;
   int dealInMatch_ = 0;

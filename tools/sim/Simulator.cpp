@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "rules/AtStrength.h"
-#include "rules/Players.h"
+#include "tools/sim/Policy.h"
 
 namespace vuzla::sim {
 
@@ -18,19 +18,13 @@ Simulator::Simulator(const SimOptions& options)
       settings_(SettingsFor(options)),
       services_(options.Seed),
       policyRandom_(PolicySeed(options.Seed)),
+      policy_(MakeHumanPolicy(options, policyRandom_)),
       game_(settings_, BookOf(options), services_, StrengthSeed(options.Seed)) {
-  if (options.We && options.Players == 4) game_.SetSeatStrength(2, *options.We);
+  if (options.We && options.Players == 4) game_.SeatComputer(2, *options.We);
   game_.StartMatch();
 }
 
-int Simulator::ChooseHumanOrdinal() {
-  auto draw = [this] { return policyRandom_.Unit(); };
-  if (options_.We) return ChooseAtStrength(*options_.We, game_.match(), 0, draw, policyRandom_);
-  if (options_.Human == HumanPolicy::Random) {
-    return static_cast<int>(draw() * game_.table().SeatHandCount[0]);
-  }
-  return ChooseCard(game_.match(), 0, draw);
-}
+int Simulator::ChooseHumanOrdinal() { return DecideAtOnce(*policy_, game_.match(), 0); }
 
 void Simulator::HumanPress(int& x, int& y, bool& press) {
   const TableModel& t = game_.table();

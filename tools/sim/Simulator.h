@@ -1,15 +1,19 @@
 #pragma once
 // Whole matches played headless through the game's own frame calls, one call of
 // each per frame, with a manual clock that advances 1000/60 ms a frame so that
-// every timed wait lasts as long as in play. The human's seat is played by a
-// policy that clicks like a player.
+// every timed wait lasts as long as in play. The human's seat is the game's local
+// seat, pressed like a player would press it on the card that a seat player of
+// the policy chooses (tools/sim/Policy.h); the other seats are the game's computer
+// seat players.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "match/Game.h"
 #include "rules/Random.h"
+#include "rules/SeatPlayer.h"
 #include "rules/Services.h"
 #include "tools/sim/Options.h"
 #include "tools/sim/Reports.h"
@@ -58,6 +62,7 @@ class Simulator {
   Settings settings_;
   SimServices services_;
   Random policyRandom_;  // the policy's own draws, so the engine's sequence is its own
+  std::unique_ptr<SeatPlayer> policy_;
   Game game_;
   double clockMs_ = 0.0;
   long totalFrames_ = 0;

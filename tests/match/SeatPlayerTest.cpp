@@ -1,0 +1,122 @@
+// Seats decided by seat players: a test's own script at any seat, the person at this
+// screen only where the table seats it.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/match/MatchFixture.h"
+
+namespace vuzla {
+namespace {
+
+using namespace vuzla::testing;
+
+// A test's player: plays the last card of its hand after thinking for the given number
+// of steps, and writes down what it was asked.
+class ScriptedPlayer final : public SeatPlayer {
+ public:
+  explicit ScriptedPlayer(int steps) : steps_(steps) {}
+
+  void Begin(const Match& match, int seat) override {
+    Begins.push_back({seat, match.Turn(), match.HandOf(seat)[match.HandCount(seat) - 1], match.HandCount(seat)});
+    left_ = steps_;
+  }
+  void Step() override {
+    ++Steps;
+    --left_;
+  }
+  std::optional<int> Choice() const override {
+    if (left_ > 0 || Begins.empty()) return std::nullopt;
+    return Begins.back().handCount - 1;
+  }
+
+  struct Asked {
+    int seat;
+    int turn;  // the match's turn when it was asked
+    int card;  // the card it will play
+    int handCount = 0;
+  };
+  std::vector<Asked> Begins;
+  int Steps = 0;
+
+ private:
+  int steps_;
+  int left_ = 0;
+};
+
+// A play as (seat, card) and the frame it was played in.
+struct Play {
+  int seat, card;
+  long frame;
+  friend bool operator==(const Play& a, const Play& b) { return a.seat == b.seat && a.card == b.card; }
+};
+
+TEST(SeatPlayerTest, AScriptedSeatIsAskedOnItsTurnAndPlaysWhatItDecidesWhenItDecides) {
+  for (const int seat : {0, 1, 2}) {  // the local seat too: nothing ties it to a person
+    SCOPED_TRACE("seat " + std::to_string(seat));
+    MatchFixture f(SetUpFor("vuzla", 4), 3);
+    constexpr int Thinking = 5;
+    ScriptedPlayer player(Thinking);
+    // The seat that does not think plays its card in the frame its turn comes.
+    ScriptedPlayer quick(0);
+    f.game.SetSeatPlayer(seat, player);
+    if (seat != 0) f.game.SetSeatPlayer(0, quick);
+    f.game.StartMatch();
+    std::vector<long> begun;
+    std::vector<Play> plays;
+    PlayOutcome last = f.game.shownPlay();
+    const TableModel& t = f.game.table();
+    for (long frame = 0; frame < 100000 && !f.InState(GameState::EndOfMatch); ++frame) {
+      const std::size_t asked = player.Begins.size();
+      f.Frame(150, 500, true);  // a press on the local hand, every frame
+      ASSERT_FALSE(t.AwaitingHuman) << "no press is awaited when no person plays";
+      ASSERT_EQ(t.ClickedSlot, -1);
+      if (player.Begins.size() > asked) begun.push_back(frame);
+      const PlayOutcome& now = f.game.shownPlay();
+      if (now.Seat != last.Seat || now.CardId != last.CardId) plays.push_back({now.Seat, now.CardId, frame});
+      last = now;
+    }
+    ASSERT_TRUE(f.InState(GameState::EndOfMatch));
+    std::vector<Play> own;
+    for (const Play& play : plays) {
+      if (play.seat == seat) own.push_back(play);
+    }
+    ASSERT_EQ(own.size(), 12u);  // its cards of both rounds, each asked for once
+    ASSERT_EQ(player.Begins.size(), own.size());
+    for (std::size_t i = 0; i < own.size(); ++i) {
+      EXPECT_EQ(player.Begins[i].seat, seat);
+      EXPECT_EQ(player.Begins[i].turn, seat) << "asked out of its turn";
+      EXPECT_EQ(own[i].card, player.Begins[i].card);
+      // Begun in one frame, a step in each of the next, played in the frame of the last.
+      EXPECT_EQ(own[i].frame, begun[i] + Thinking);
+    }
+    EXPECT_EQ(player.Steps, Thinking * 12);
+  }
+}
+
+TEST(SeatPlayerTest, TheGameThinksOnlyWhileAPlayerDecidesOverFrames) {
+  MatchFixture f(SetUpFor("pishti", 2), 8);
+  ScriptedPlayer slow(30);
+  ScriptedPlayer quick(0);
+  f.game.SetSeatPlayer(0, quick);
+  f.game.SetSeatPlayer(1, slow);
+  f.game.StartMatch();
+  int thinkingFrames = 0;
+  for (int frame = 0; frame < 100000 && !f.InState(GameState::EndOfMatch); ++frame) {
+    f.Frame();
+    if (f.game.Thinking()) {
+      ++thinkingFrames;
+      EXPECT_EQ(f.game.table().CurrentSeat, 1);
+      EXPECT_FALSE(f.game.AnyCardMoving());
+    }
+  }
+  // Seat 1's 24 cards of the deal, thinking in the frame it begins and in all but the
+  // last step.
+  EXPECT_EQ(thinkingFrames, 24 * 30);
+}
+
+}  // namespace
+}  // namespace vuzla
