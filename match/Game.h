@@ -56,11 +56,19 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   // ---- The seats --------------------------------------------------------------------
-  // Seat is decided by player from its next turn on; the player is borrowed and must
-  // outlive its seat.
+  // Seat is decided by player from its next turn on (given between turns); the player
+  // is borrowed and must outlive its seat.
   void SetSeatPlayer(int seat, SeatPlayer& player);
   // Seat is played by a computer player at strength, drawing as the game's own do.
   void SeatComputer(int seat, Strength strength);
+
+  // ---- Motion's random draws -------------------------------------------------------
+  // The motion (a sound among three, a landing place within its jitter) draws from a
+  // generator of its own, seeded with seed, instead of between the rules' draws from
+  // the services' generator. For a table whose rules are decided elsewhere: the
+  // rules' draws then never depend on what the motion draws. The local game keeps the
+  // shared generator, the order of draws the recorded deals and frames rely on.
+  void DrawMotionFromOwnGenerator(std::uint64_t seed) { motionRandom_.emplace(seed); }
 
   // ---- The frame ----------------------------------------------------------------
   // The start of play: the first deal is laid out, then the match target is set.
@@ -198,6 +206,8 @@ class Game {
   // The sound of a closed deal: won, lost, or the next deal's tune.
   void PlayClosingSound();
   double DrawUnit() { return services_.RandomUnit(); }
+  // A draw of the motion: from its own generator when it has one.
+  double MotionUnit() { return motionRandom_ ? motionRandom_->Unit() : services_.RandomUnit(); }
   // base plus a whole number of pixels below jitter, from one random draw.
   int Jittered(int base, int jitter);
   // One of the three sound slots from first on, picked by one random draw.
@@ -217,6 +227,7 @@ class Game {
     double operator()() const { return services.RandomUnit(); }
   } engineUnits_{services_};
   Random strengthRandom_;   // the draws of the strengths other than Normal
+  std::optional<Random> motionRandom_;  // the motion's own, when it has one
   LocalPlayer local_{table_};
   std::array<std::unique_ptr<SeatPlayer>, MaxSeats> computers_;  // the game's own
   std::array<SeatPlayer*, MaxSeats> players_{};

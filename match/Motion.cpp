@@ -180,10 +180,10 @@ void Game::PlayFlipSound() { PlayOneOfThree(SoundSlot::CardFlip); }
 void Game::PlaySignSound() { PlayOneOfThree(SoundSlot::Sign1); }
 
 void Game::PlayOneOfThree(SoundSlot first) {
-  const int k = static_cast<int>(DrawUnit() * 3);
+  const int k = static_cast<int>(MotionUnit() * 3);
   services_.PlayWave(static_cast<SoundSlot>(static_cast<int>(first) + k));
 }
 
-int Game::Jittered(int base, int jitter) { return base + static_cast<int>(DrawUnit() * jitter); }
+int Game::Jittered(int base, int jitter) { return base + static_cast<int>(MotionUnit() * jitter); }
 
 }  // namespace vuzla

@@ -1,5 +1,6 @@
 // Seats decided by seat players: a test's own script at any seat, the person at this
-// screen only where the table seats it.
+// screen only where the table seats it, and the motion's random draws kept apart from
+// the rules' when the table asks for it.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "rules/Players.h"
 #include "tests/match/MatchFixture.h"
 
 namespace vuzla {
@@ -47,12 +49,24 @@ class ScriptedPlayer final : public SeatPlayer {
   int left_ = 0;
 };
 
-// A play as (seat, card) and the frame it was played in.
+// Plays frames until the deal in progress ends, writing down each play as (seat, card)
+// and the frame it was played in.
 struct Play {
   int seat, card;
   long frame;
   friend bool operator==(const Play& a, const Play& b) { return a.seat == b.seat && a.card == b.card; }
 };
+std::vector<Play> PlayTheDeal(MatchFixture& f, long& frame) {
+  std::vector<Play> plays;
+  PlayOutcome last = f.game.shownPlay();
+  for (long limit = frame + 100000; frame < limit && !f.InState(GameState::EndOfMatch); ++frame) {
+    f.Frame();
+    const PlayOutcome& now = f.game.shownPlay();
+    if (now.Seat != last.Seat || now.CardId != last.CardId) plays.push_back({now.Seat, now.CardId, frame});
+    last = now;
+  }
+  return plays;
+}
 
 TEST(SeatPlayerTest, AScriptedSeatIsAskedOnItsTurnAndPlaysWhatItDecidesWhenItDecides) {
   for (const int seat : {0, 1, 2}) {  // the local seat too: nothing ties it to a person
@@ -116,6 +130,66 @@ TEST(SeatPlayerTest, TheGameThinksOnlyWhileAPlayerDecidesOverFrames) {
   // Seat 1's 24 cards of the deal, thinking in the frame it begins and in all but the
   // last step.
   EXPECT_EQ(thinkingFrames, 24 * 30);
+}
+
+// The motion's draws: between the rules' draws from the one generator (the default), or
+// from a generator of its own. Extra motion draws before the deal is played then change
+// the deal or leave it as it was.
+TEST(SeatPlayerTest, MotionDrawsFromItsOwnGeneratorLeaveTheRulesDrawsAlone) {
+  struct Case {
+    bool own;
+    bool sameDeal;
+  };
+  for (const Case c : {Case{false, false}, Case{true, true}}) {
+    SCOPED_TRACE(c.own ? "own generator" : "shared generator");
+    std::vector<std::vector<Play>> deals;
+    std::vector<int> rulesDraws;
+    for (const int extra : {0, 9}) {
+      MatchFixture f(SetUpFor("vuzla", 4), 12);
+      ScriptedPlayer local(0);
+      f.game.SetSeatPlayer(0, local);
+      if (c.own) f.game.DrawMotionFromOwnGenerator(77);
+      f.game.StartMatch();
+      for (int i = 0; i < extra; ++i) f.game.PlayFlipSound();
+      long frame = 0;
+      deals.push_back(PlayTheDeal(f, frame));
+      rulesDraws.push_back(f.services.draws);
+    }
+    EXPECT_EQ(deals[0] == deals[1], c.sameDeal);
+    if (c.own) {
+      EXPECT_EQ(rulesDraws[0], rulesDraws[1]) << "the services' generator drew for the motion";
+    }
+  }
+}
+
+TEST(SeatPlayerTest, WithItsOwnMotionGeneratorTheTableDrawsWhatTheRulesAloneDraw) {
+  // The same deal straight on the match, from a generator seeded alike: Normal at the
+  // computer seats, the last card of its hand at seat 0, and not a draw skipped.
+  for (const char* variant : {"vuzla", "zing"}) {
+    SCOPED_TRACE(variant);
+    MatchFixture f(SetUpFor(variant, 2), 5);
+    ScriptedPlayer local(0);
+    f.game.SetSeatPlayer(0, local);
+    f.game.DrawMotionFromOwnGenerator(1);
+    f.game.StartMatch();
+    long frame = 0;
+    const std::vector<Play> framed = PlayTheDeal(f, frame);
+
+    Random generator(5);
+    auto draw = [&generator] { return generator.Unit(); };
+    Match match(MatchRulesOf(f.settings));
+    match.StartDeal(draw);
+    std::vector<Play> straight;
+    while (!match.DealOver()) {
+      const int seat = match.Turn();
+      const int index = seat == 0 ? match.HandCount(0) - 1 : ChooseCard(match, seat, draw);
+      const PlayOutcome outcome = match.Play(seat, index);
+      straight.push_back({outcome.Seat, outcome.CardId, 0});
+    }
+    EXPECT_EQ(framed, straight);
+    EXPECT_EQ(f.game.match().Total(Team::We), match.Total(Team::We));
+    EXPECT_EQ(f.game.match().Total(Team::They), match.Total(Team::They));
+  }
 }
 
 }  // namespace
