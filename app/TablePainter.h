@@ -12,7 +12,7 @@
 
 #include "match/Game.h"
 #include "match/TableDrawing.h"
-#include "rules/Scoring.h"
+#include "match/ScorePage.h"
 
 namespace vuzla {
 

@@ -29,13 +29,14 @@
 #include <optional>
 #include <span>
 
+#include "match/CardNames.h"
 #include "match/Layout.h"
 #include "match/LocalPlayer.h"
 #include "match/Table.h"
 #include "rules/Cards.h"
 #include "rules/Match.h"
 #include "rules/Players.h"
-#include "rules/Scoring.h"
+#include "match/ScorePage.h"
 #include "rules/SeatPlayer.h"
 #include "rules/Services.h"
 #include "rules/Settings.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "match/Game.h"
-#include "rules/Scoring.h"
+#include "match/ScorePage.h"
 
 namespace vuzla {
 

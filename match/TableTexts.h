@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "rules/Scoring.h"
+#include "match/ScorePage.h"
 
 namespace vuzla {
 

@@ -1,8 +1,22 @@
 #include "net/Record.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace vuzla::net {
+namespace {
+
+// The result as the simulator's deal lines write it.
+std::string_view ResultWord(MatchResult result) {
+  switch (result) {
+    case MatchResult::WeWon: return "We Won!";
+    case MatchResult::WeLost: return "We lost!";
+    case MatchResult::None: break;
+  }
+  return "";
+}
+
+}  // namespace
 
 std::string DealJson(const DealResult& d) {
   char line[512];
@@ -15,7 +29,7 @@ std::string DealJson(const DealResult& d) {
                 d.Match, d.Deal, std::string(RuleSetWord(d.Rules)).c_str(), d.Players, d.FirstSeat,
                 d.Cards[0], d.Cards[1], d.Points[0], d.Points[1], d.Bonuses[0], d.Bonuses[1],
                 d.JackBonuses[0], d.JackBonuses[1], d.Totals[0], d.Totals[1], d.Target,
-                std::string(ResultText(d.Result)).c_str());
+                std::string(ResultWord(d.Result)).c_str());
   return line;
 }
 

@@ -2,11 +2,7 @@
 // Cards as values: a card is its rank, 1 (ace) .. 13 (king), and its suit; its id,
 // 4 * (rank - 1) + suit, is how the table and the piles hold it. The questions the
 // rules ask of a card (a jack, the ten of diamonds, the two of clubs) are asked of
-// the value; what it scores is the rule set's (rules/RuleSet.h). The file names of
-// the faces are kept only where the pictures are loaded.
-
-#include <array>
-#include <string>
+// the value; what it scores is the rule set's (rules/RuleSet.h).
 
 namespace vuzla {
 
@@ -29,15 +25,5 @@ struct Card {
 
 constexpr int RankOf(int id) { return id / 4 + 1; }
 constexpr bool IsJack(int id) { return RankOf(id) == JackRank; }
-
-// The file names of the faces, by card id: "AC.BMP" .. "KS.BMP".
-struct CardTables {
-  std::array<std::string, CardCount> CardFileName;
-};
-
-void LoadCardNames(CardTables& cards);
-
-// The name of the card back in every deck folder.
-inline constexpr const char* CardBackFileName = "S_cardback.bmp";
 
 }  // namespace vuzla

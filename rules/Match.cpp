@@ -19,15 +19,6 @@ MatchRules MatchRulesOf(const Settings& settings, const RuleBook& book) {
   return rules;
 }
 
-std::string_view ResultText(MatchResult result) {
-  switch (result) {
-    case MatchResult::WeWon: return "We Won!";
-    case MatchResult::WeLost: return "We lost!";
-    case MatchResult::None: break;
-  }
-  return "";
-}
-
 std::string_view RefusalText(Refusal why) {
   switch (why) {
     case Refusal::None: return "allowed";

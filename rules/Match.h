@@ -58,9 +58,8 @@ struct MatchRules {
 MatchRules MatchRulesOf(const Settings& settings);  // the settings' rule set
 MatchRules MatchRulesOf(const Settings& settings, const RuleBook& book);
 
-// How the last deal left the match; the score page shows it as ResultText.
+// How the last deal left the match.
 enum class MatchResult : std::uint8_t { None, WeWon, WeLost };
-std::string_view ResultText(MatchResult result);  // "", "We Won!", "We lost!"
 
 inline constexpr int HistoryLines = 5;  // deal lines on the score page
 

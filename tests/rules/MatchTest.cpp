@@ -275,9 +275,6 @@ TEST(MatchTest, TheClosingDealDecidesTheMatch) {
     match.StartDeal(draw);
     EXPECT_EQ(match.MatchTarget(), 100);
   }
-  EXPECT_EQ(ResultText(MatchResult::WeWon), "We Won!");
-  EXPECT_EQ(ResultText(MatchResult::WeLost), "We lost!");
-  EXPECT_EQ(ResultText(MatchResult::None), "");
 }
 
 TEST(MatchTest, TheFirstSeatIsDrawnOnceThenMovesOnByOne) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/Cards.h"
+#include "match/CardNames.h"
 
 namespace vuzla::resgen {
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "match/ScorePage.h"
+
 namespace vuzla::sim {
 
 void FillScore(DealRecord& record, const Match& match) {

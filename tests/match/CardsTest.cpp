@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rules/Cards.h"
+#include "match/CardNames.h"
 #include "tests/rules/TestServices.h"
 
 namespace vuzla {

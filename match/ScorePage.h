@@ -1,15 +1,15 @@
 #pragma once
-// The texts of the score page: the points of the last deal, the history of the
-// match, its totals and its result, as the match value holds them.
+// The texts of the score page and where they stand: the points of the last deal,
+// the history of the match, its totals and its result, as the match value holds them,
+// in the lines and with the labels of its rule set.
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "rules/Match.h"
-#include "rules/Settings.h"
 
 namespace vuzla {
-
 
 // Where the score page's texts stand (layout constants).
 struct ScorePagePlace {
@@ -35,7 +35,6 @@ struct ScorePageText {
   int Count = 0;
 };
 
-// The texts of the score page, in the order they are drawn.
 // The words of the score page, as UTF-8 texts: the game's own English unless the
 // program hands the words of another language. Labels are written in a column as wide
 // as the widest of them, at least 6 characters; a wider column starts further left so
@@ -73,6 +72,10 @@ inline constexpr int ScoreLabelWidth = 6;   // characters of the narrowest label
 inline constexpr int WidestScoreLabel = 8;  // the page has room for no wider one
 inline constexpr int ScoreCharacterAdvance = 17;
 
+// The texts of the score page, in the order they are drawn.
 ScorePageText DrawScorePage(const Match& match, const ScorePagePlace& place, const ScorePageWords& words = {});
+
+// The result in the game's own English: "", "We Won!", "We lost!".
+std::string_view ResultText(MatchResult result);
 
 }  // namespace vuzla

@@ -1,4 +1,4 @@
-#include "rules/Scoring.h"
+#include "match/ScorePage.h"
 
 #include <algorithm>
 
@@ -22,6 +22,15 @@ std::string PaddedTo(std::string text, int width) {
 }
 
 }  // namespace
+
+std::string_view ResultText(MatchResult result) {
+  switch (result) {
+    case MatchResult::WeWon: return "We Won!";
+    case MatchResult::WeLost: return "We lost!";
+    case MatchResult::None: break;
+  }
+  return "";
+}
 
 ScorePageText DrawScorePage(const Match& match, const ScorePagePlace& place, const ScorePageWords& words) {
   ScorePageText page;

@@ -1,4 +1,4 @@
-#include "rules/Cards.h"
+#include "match/CardNames.h"
 
 namespace vuzla {
 
