@@ -48,9 +48,6 @@ for spot in "${edges[@]}"; do
   is_cloth "$colour" || fail "the table's edge at $x, $y shows $colour, not the cloth (see $shot)"
 done
 
-status=0
-wait "$game_pid" || status=$?
-game_pid=
-((status == 0)) || fail "the game ended with status $status: $(cat "$scratch/game.err")"
+game_ended_cleanly
 [[ ! -s $scratch/game.err ]] || fail "the game said: $(cat "$scratch/game.err")"
 echo "the game played from an archive with unusable vector art"

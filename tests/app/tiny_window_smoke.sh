@@ -30,9 +30,6 @@ for spot in "4 4" "788 588"; do
   is_cloth "$colour" || fail "grown again, the window shows $colour at $x, $y, not the cloth"
 done
 
-status=0
-wait "$game_pid" || status=$?
-game_pid=
-((status == 0)) || fail "the game ended with status $status: $(cat "$scratch/game.err")"
+game_ended_cleanly
 [[ ! -s $scratch/game.err ]] || fail "the game said: $(cat "$scratch/game.err")"
 echo "the game played on in a window made tiny"

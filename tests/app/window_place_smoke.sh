@@ -49,10 +49,7 @@ window_becomes() {
 end_game() {
   xdotool key --window "$window" Escape
   timeout 10 tail --pid="$game_pid" -f /dev/null || fail "the game did not end on Escape"
-  local status=0
-  wait "$game_pid" || status=$?
-  game_pid=
-  ((status == 0)) || fail "the game ended with status $status: $(cat "$scratch/game.err")"
+  game_ended_cleanly
 }
 
 kept_window() { sed -n '/^\[Window\]/,/^\[/p' "$options" | grep -v '^\[' | grep . | tr '\n' ' '; }

@@ -105,10 +105,7 @@ done
 
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended early: $(cat "$scratch/game.err")"
 xdotool key --window "$window" Escape
-status=0
 timeout 10 tail --pid="$game_pid" -f /dev/null || fail "the game did not end on Escape"
-wait "$game_pid" || status=$?
-game_pid=
-((status == 0)) || fail "the game ended with status $status: $(cat "$scratch/game.err")"
+game_ended_cleanly
 [[ -z $(ls -A "$scratch/run") ]] || fail "files were left behind: $(ls -A "$scratch/run")"
 echo "The game played a card in a real window and left nothing behind; pictures in $out"

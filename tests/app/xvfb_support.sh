@@ -7,6 +7,7 @@
 #   picture_colour FILE X Y WIDTH HEIGHT mean_colour of a rectangle of the picture
 #   is_cloth "R G B"                     the table's green cloth (no card is green)
 #   find_game_window DIALOG              window := the program's visible window but DIALOG
+#   game_ended_cleanly                   waits for $game_pid; fails unless it ended with status 0
 # $scratch is a private folder, removed at the end with Xvfb and $game_pid, if set; the
 # game's home ($HOME) lies inside it.
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is not installed.
@@ -29,6 +30,13 @@ cleanup() {
 trap cleanup EXIT
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
+
+game_ended_cleanly() {
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=
+  ((status == 0)) || fail "the game ended with status $status: $(cat "$scratch/game.err")"
+}
 
 # A display number of its own: Xvfb picks a free one and writes it to the pipe.
 start_virtual_display() {
