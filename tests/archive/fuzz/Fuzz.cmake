@@ -6,5 +6,5 @@ vuzla_fuzzer(
           ${PROJECT_SOURCE_DIR}/archive/FileBytes.cpp ${PROJECT_SOURCE_DIR}/archive/Unpack.cpp
   DEPENDS ${PROJECT_SOURCE_DIR}/archive/ArchiveError.h ${PROJECT_SOURCE_DIR}/archive/PackReader.h
           ${PROJECT_SOURCE_DIR}/archive/FileBytes.h ${PROJECT_SOURCE_DIR}/archive/Unpack.h
-          ${PROJECT_SOURCE_DIR}/archive/ResourceTree.h
+          ${PROJECT_SOURCE_DIR}/archive/ResourceTree.h ${PROJECT_SOURCE_DIR}/tests/FuzzWorkerFolder.h
   ENVIRONMENT "${VUZLA_HEADLESS_ENVIRONMENT}")

@@ -10,27 +10,16 @@
 #include <filesystem>
 #include <string>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "archive/PackReader.h"
 #include "archive/Unpack.h"
+#include "tests/FuzzWorkerFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The scratch folder, in the working folder: the archive file and the folder
-// the unpacking makes its private folders in. Each process makes its own, with a
-// name nobody else has, and holds a lock on it while it runs, so that workers
-// running side by side (-jobs, -workers) never see each other's files. libFuzzer
-// ends the process without running exit handlers, so what an ended worker left is
-// swept at the next start: only folders whose lock is free, and making a folder and
-// sweeping happen under one lock of the working folder, so that two workers never
-// remove the same folder at once or one that is being made.
+// The scratch folder: the archive file and the folder the unpacking makes its private
+// folders in, in a worker folder of this process alone.
 struct Scratch {
   fs::path Root;
   fs::path Archive;
@@ -39,25 +28,8 @@ struct Scratch {
 
 const Scratch& TheScratch() {
   static const Scratch scratch = [] {
-    const std::string prefix = "reader-fuzz-scratch-";
-    const int sweep = open("reader-fuzz-scratch.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (sweep < 0 || flock(sweep, LOCK_EX) != 0) std::abort();
-    for (const auto& item : fs::directory_iterator(fs::current_path())) {
-      const std::string name = item.path().filename().string();
-      if (!name.starts_with(prefix) || !item.is_directory()) continue;
-      const int owner = open((item.path() / "owner").c_str(), O_RDONLY | O_CLOEXEC);
-      const bool ended = owner < 0 || flock(owner, LOCK_EX | LOCK_NB) == 0;
-      if (owner >= 0) close(owner);
-      std::error_code ignored;
-      if (ended) fs::remove_all(item.path(), ignored);
-    }
-    std::string root = (fs::current_path() / (prefix + "XXXXXX")).string();
-    if (mkdtemp(root.data()) == nullptr) std::abort();
-    // Kept open and locked until the process ends.
-    const int owner = open((fs::path(root) / "owner").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (owner < 0 || flock(owner, LOCK_EX | LOCK_NB) != 0) std::abort();
-    close(sweep);
-    Scratch made{root, fs::path(root) / "fuzz.pak", fs::path(root) / "parent"};
+    const fs::path root = vuzla::testing::MakeFuzzWorkerFolder("reader-fuzz-scratch-", "reader-fuzz-scratch.lock");
+    Scratch made{root, root / "fuzz.pak", root / "parent"};
     fs::create_directories(made.Parent);
     return made;
   }();

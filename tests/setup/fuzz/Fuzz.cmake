@@ -11,6 +11,7 @@ vuzla_fuzzer(
           ${PROJECT_SOURCE_DIR}/setup/Statistics.h ${PROJECT_SOURCE_DIR}/setup/SavedMatch.h
           ${PROJECT_SOURCE_DIR}/rules/Reachable.h ${PROJECT_SOURCE_DIR}/rules/Match.h
           ${PROJECT_SOURCE_DIR}/rules/Strength.h ${PROJECT_SOURCE_DIR}/rules/Settings.h
+          ${PROJECT_SOURCE_DIR}/tests/FuzzWorkerFolder.h
   FLAGS -fPIC -I${CMAKE_BINARY_DIR}/generated
         "-I$<JOIN:$<TARGET_PROPERTY:Qt6::Core,INTERFACE_INCLUDE_DIRECTORIES>,$<SEMICOLON>-I>"
   LIBRARIES $<TARGET_FILE:Qt6::Core>)

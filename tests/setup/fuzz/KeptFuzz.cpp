@@ -9,11 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,36 +19,16 @@
 #include "setup/Options.h"
 #include "setup/SavedMatch.h"
 #include "setup/Statistics.h"
+#include "tests/FuzzWorkerFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The scratch home, in the working folder. Each process makes its own, with a name
-// nobody else has, and holds a lock on it while it runs; an earlier worker's home is
-// removed only once its lock is free (the worker has ended). Making a home and
-// sweeping ended ones happen under one lock of the working folder, so no worker
-// ever sees another's home before it is locked. libFuzzer ends the process without
-// running exit handlers, so what an ended worker left is swept at the next start.
+// The scratch home, a worker folder of this process alone.
 const fs::path& TheHome() {
   static const fs::path home = [] {
-    const std::string prefix = "kept-fuzz-home-";
-    const int sweep = open("kept-fuzz-homes.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (sweep < 0 || flock(sweep, LOCK_EX) != 0) std::abort();
-    for (const auto& item : fs::directory_iterator(fs::current_path())) {
-      const std::string name = item.path().filename().string();
-      if (!name.starts_with(prefix) || !item.is_directory()) continue;
-      const int owner = open((item.path() / "owner").c_str(), O_RDONLY | O_CLOEXEC);
-      const bool ended = owner < 0 || flock(owner, LOCK_EX | LOCK_NB) == 0;
-      if (owner >= 0) close(owner);
-      if (ended) fs::remove_all(item.path());
-    }
-    std::string made = (fs::current_path() / (prefix + "XXXXXX")).string();
-    if (mkdtemp(made.data()) == nullptr) std::abort();
-    // Kept open and locked until the process ends.
-    const int owner = open((fs::path(made) / "owner").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (owner < 0 || flock(owner, LOCK_EX | LOCK_NB) != 0) std::abort();
-    close(sweep);
+    const std::string made = vuzla::testing::MakeFuzzWorkerFolder("kept-fuzz-home-", "kept-fuzz-homes.lock").string();
     setenv("HOME", made.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (made + "/config").c_str(), 1);
     setenv("XDG_DATA_HOME", (made + "/data").c_str(), 1);
