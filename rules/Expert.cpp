@@ -34,6 +34,8 @@ void ExpertSearch::Begin(const Match& match, int seat, Random& random) {
   seat_ = seat;
   random_ = &random;
   sums_ = {};
+  bonusesAgainst_ = {};
+  guesses_ = 0;
   next_ = 0;
   total_ = 0;
   const SeatView view = SeatViewOf(match, seat);
@@ -192,9 +194,17 @@ double ExpertSearch::PlayOut(int candidate) {
   Match world = match_;
   world.GuessUnseen(seat_, std::span(unseen_).first(unseenCount_));
   world.Play(seat_, candidates_[candidate]);
+  bool answered = false;  // the seat has played again, or its partner has
   while (!world.DealOver()) {
     const int seat = world.Turn();
-    world.Play(seat, ChooseHard(SeatViewOf(world, seat)));
+    const PlayOutcome outcome = world.Play(seat, ChooseHard(SeatViewOf(world, seat)));
+    if (answered) continue;
+    if (TeamOfSeat(seat) == TeamOfSeat(seat_)) {
+      answered = true;
+    } else if (outcome.Capture == Capture::Bonus) {
+      ++bonusesAgainst_[static_cast<std::size_t>(candidate)];
+      answered = true;
+    }
   }
   return DealResultFor(world, seat_);
 }
@@ -213,13 +223,33 @@ int ExpertSearch::Choice() const {
   int best = 0;
   double bestScore = 0.0;
   for (int c = 0; c < candidateCount_; ++c) {
-    const double score = sums_[c] / guesses_ + reckoning_[c];
+    const double score = Value(c);
     if (c == 0 || score > bestScore + 1e-9) {
       best = c;
       bestScore = score;
     }
   }
   return candidates_[best];
+}
+
+int ExpertSearch::CandidateOf(int handIndex) const {
+  const std::span<const std::uint8_t> hand = match_.HandOf(seat_);
+  const CardPoints& points = match_.Rules().Book.Points;
+  for (int c = 0; c < candidateCount_; ++c) {
+    if (SameKind(hand[static_cast<std::size_t>(candidates_[c])], hand[static_cast<std::size_t>(handIndex)], points))
+      return c;
+  }
+  return 0;
+}
+
+double ExpertSearch::Value(int c) const {
+  if (guesses_ == 0 || candidateCount_ <= 1) return reckoning_[static_cast<std::size_t>(c)];
+  return sums_[static_cast<std::size_t>(c)] / guesses_ + reckoning_[static_cast<std::size_t>(c)];
+}
+
+double ExpertSearch::BonusAgainst(int c) const {
+  if (guesses_ == 0 || candidateCount_ <= 1) return 0.0;
+  return static_cast<double>(bonusesAgainst_[static_cast<std::size_t>(c)]) / guesses_;
 }
 
 int ChooseExpert(const Match& match, int seat, Random& random) {

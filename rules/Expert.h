@@ -57,6 +57,19 @@ class ExpertSearch {
   bool Done() const { return next_ >= total_; }
   // The hand index to play, once Done().
   int Choice() const;
+  // What the search found, once Done(): the kinds of card it weighed (cards of the
+  // same rank and points play alike), each by the first hand index of its kind.
+  int CandidateCount() const { return candidateCount_; }
+  int Candidate(int c) const { return candidates_[static_cast<std::size_t>(c)]; }
+  // The kind of card of a hand index: the c with Candidate(c) alike.
+  int CandidateOf(int handIndex) const;
+  // The value Choice weighs, in points of the deal for the seat's team over theirs: the
+  // play-outs' average result and Hard's reckoning of the card. The reckoning alone
+  // when there is one kind of card.
+  double Value(int c) const;
+  // The share of c's play-outs in which the other side made a bonus capture before
+  // the seat's next play.
+  double BonusAgainst(int c) const;
   // Play-outs of the whole search.
   int PlayOuts() const { return total_; }
   // How likely the opponents' plays of this round are, by Hard's values, when the
@@ -85,6 +98,7 @@ class ExpertSearch {
   std::array<std::int8_t, MaxHandSize> candidates_{};  // hand indexes, one per kind of card
   std::array<double, MaxHandSize> reckoning_{};         // Hard's value of each candidate
   std::array<double, MaxHandSize> sums_{};
+  std::array<int, MaxHandSize> bonusesAgainst_{};
   std::array<std::uint8_t, CardCount> unseen_{};  // the cards of the current guess
   int unseenCount_ = 0;
   std::array<PastPlay, MaxSeats * MaxHandSize / 2> past_{};
