@@ -21,6 +21,7 @@ set(VUZLA_TRANSLATED_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MessageBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatisticsPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TableTexts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CoachTexts.cpp
   ${PROJECT_SOURCE_DIR}/archive/browser/BrowserWindow.h
   ${PROJECT_SOURCE_DIR}/archive/browser/BrowserWindow.cpp
   ${PROJECT_SOURCE_DIR}/archive/browser/QtBrowserDialogs.cpp
@@ -50,9 +51,11 @@ add_library(vuzla_setup STATIC
   ${CMAKE_CURRENT_LIST_DIR}/StatisticsPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatisticsPage.h
   ${CMAKE_CURRENT_LIST_DIR}/TableTexts.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TableTexts.h)
+  ${CMAKE_CURRENT_LIST_DIR}/TableTexts.h
+  ${CMAKE_CURRENT_LIST_DIR}/CoachTexts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CoachTexts.h)
 set_target_properties(vuzla_setup PROPERTIES AUTOMOC ON)
-target_link_libraries(vuzla_setup PUBLIC vuzla_rules vuzla_match vuzla_setup_places vuzla_language vuzla_kept Qt6::Widgets PRIVATE vuzla_version)
+target_link_libraries(vuzla_setup PUBLIC vuzla_rules vuzla_match vuzla_coach vuzla_setup_places vuzla_language vuzla_kept Qt6::Widgets PRIVATE vuzla_version)
 vuzla_warnings(vuzla_setup)
 
 # The texts of the Rules, Credits and Licence pages.

@@ -2,6 +2,217 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sq">
 <context>
+    <name>Coach</name>
+    <message>
+        <source>ace</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>dysh</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>tresh</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>katërsh</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>pesësh</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>gjashtësh</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>shtatësh</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>tetësh</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>nëntësh</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>dhjetësh</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>fant</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>damë</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>mbret</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <comment>a card&apos;s suit, in a card&apos;s name</comment>
+        <translation>spathi</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <comment>a card&apos;s suit, in a card&apos;s name</comment>
+        <translation>karo</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <comment>a card&apos;s suit, in a card&apos;s name</comment>
+        <translation>kupë</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <comment>a card&apos;s suit, in a card&apos;s name</comment>
+        <translation>maç</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>a card&apos;s name: %1 its rank, %2 its suit</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>the decimal point in expected points such as +2.5</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>your cards play alike</source>
+        <comment>a hint&apos;s reason: every card of the hand is as good as another</comment>
+        <translation>të gjitha letrat tuaja luajnë njësoj</translation>
+    </message>
+    <message>
+        <source>makes a Vuzla</source>
+        <comment>a hint&apos;s reason: the card takes a lone card of its rank</comment>
+        <translation>bën Vuzla</translation>
+    </message>
+    <message>
+        <source>makes a Pishti</source>
+        <comment>a hint&apos;s reason: the card takes a lone card of its rank</comment>
+        <translation>bën Pishti</translation>
+    </message>
+    <message>
+        <source>makes a Zing</source>
+        <comment>a hint&apos;s reason: the card takes a lone card of its rank</comment>
+        <translation>bën Zing</translation>
+    </message>
+    <message numerus="yes">
+        <source>takes %n cards</source>
+        <comment>a hint&apos;s reason: the card takes the pile</comment>
+        <translation>
+            <numerusform>merr %n letër</numerusform>
+            <numerusform>merr %n letra</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a Vuzla for them is likely if you play the %1</source>
+        <comment>a hint&apos;s reason: %1 is another card&apos;s name</comment>
+        <translation>nëse luani %1, ka gjasa që ata të bëjnë Vuzla</translation>
+    </message>
+    <message>
+        <source>a Pishti for them is likely if you play the %1</source>
+        <comment>a hint&apos;s reason: %1 is another card&apos;s name</comment>
+        <translation>nëse luani %1, ka gjasa që ata të bëjnë Pishti</translation>
+    </message>
+    <message>
+        <source>a Zing for them is likely if you play the %1</source>
+        <comment>a hint&apos;s reason: %1 is another card&apos;s name</comment>
+        <translation>nëse luani %1, ka gjasa që ata të bëjnë Zing</translation>
+    </message>
+    <message>
+        <source>keeps the jack for the %1</source>
+        <comment>a hint&apos;s reason: %1 is the name of a card still to come</comment>
+        <translation>e mban fantin për %1</translation>
+    </message>
+    <message>
+        <source>keeps the jack for a bigger pile</source>
+        <comment>a hint&apos;s reason</comment>
+        <translation>e mban fantin për një grumbull më të madh</translation>
+    </message>
+    <message>
+        <source>expected points: %1 %2, %3 %4</source>
+        <comment>a hint&apos;s reason: two cards&apos; names, each with its points</comment>
+        <translation>pikë të pritura: %1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <comment>the button at the table that shows a hint, at most 8 letters</comment>
+        <translation>Këshillë</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <comment>a mark of a play in the deal&apos;s review</comment>
+        <translation>më e mira</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <comment>a mark of a play in the deal&apos;s review</comment>
+        <translation>e mirë</translation>
+    </message>
+    <message>
+        <source>inaccuracy</source>
+        <comment>a mark of a play in the deal&apos;s review</comment>
+        <translation>pasaktësi</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <comment>a mark of a play in the deal&apos;s review</comment>
+        <translation>gabim</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <comment>a mark of a play in the deal&apos;s review</comment>
+        <translation>gafë</translation>
+    </message>
+    <message>
+        <source>The deal&apos;s review</source>
+        <comment>the heading of the deal&apos;s review</comment>
+        <translation>Shqyrtimi i dorës</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <comment>the button under the score page that shows the deal&apos;s review, at most 8 letters</comment>
+        <translation>Shqyrto</translation>
+    </message>
+    <message>
+        <source>%1 %2 — best %3 %4</source>
+        <comment>a play in the review: the card played and its points, the best card and its points</comment>
+        <translation>%1 %2 — më e mira %3 %4</translation>
+    </message>
+    <message>
+        <source>with all cards known: %1</source>
+        <comment>in the review: %1 is the best card&apos;s name with every card known</comment>
+        <translation>me të gjitha letrat të njohura: %1</translation>
+    </message>
+    <message>
+        <source>no plays to review</source>
+        <comment>the review of a deal in which the player played no card</comment>
+        <translation>asnjë lëvizje për të shqyrtuar</translation>
+    </message>
+</context>
+<context>
     <name>Table</name>
     <message>
         <source>We</source>

@@ -2,6 +2,218 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sr">
 <context>
+    <name>Coach</name>
+    <message>
+        <source>ace</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>кец</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>двојка</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>тројка</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>четворка</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>петица</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>шестица</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>седмица</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>осмица</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>деветка</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>десетка</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>жандар</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>дама</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>краљ</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <comment>a card&apos;s suit, in a card&apos;s name</comment>
+        <translation>треф</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <comment>a card&apos;s suit, in a card&apos;s name</comment>
+        <translation>каро</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <comment>a card&apos;s suit, in a card&apos;s name</comment>
+        <translation>херц</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <comment>a card&apos;s suit, in a card&apos;s name</comment>
+        <translation>пик</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>a card&apos;s name: %1 its rank, %2 its suit</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>the decimal point in expected points such as +2.5</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>your cards play alike</source>
+        <comment>a hint&apos;s reason: every card of the hand is as good as another</comment>
+        <translation>све ваше карте играју исто</translation>
+    </message>
+    <message>
+        <source>makes a Vuzla</source>
+        <comment>a hint&apos;s reason: the card takes a lone card of its rank</comment>
+        <translation>прави вузлу</translation>
+    </message>
+    <message>
+        <source>makes a Pishti</source>
+        <comment>a hint&apos;s reason: the card takes a lone card of its rank</comment>
+        <translation>прави пишти</translation>
+    </message>
+    <message>
+        <source>makes a Zing</source>
+        <comment>a hint&apos;s reason: the card takes a lone card of its rank</comment>
+        <translation>прави зинг</translation>
+    </message>
+    <message numerus="yes">
+        <source>takes %n cards</source>
+        <comment>a hint&apos;s reason: the card takes the pile</comment>
+        <translation>
+            <numerusform>носи %n карту</numerusform>
+            <numerusform>носи %n карте</numerusform>
+            <numerusform>носи %n карата</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a Vuzla for them is likely if you play the %1</source>
+        <comment>a hint&apos;s reason: %1 is another card&apos;s name</comment>
+        <translation>ако одиграте %1, вероватно ће они направити вузлу</translation>
+    </message>
+    <message>
+        <source>a Pishti for them is likely if you play the %1</source>
+        <comment>a hint&apos;s reason: %1 is another card&apos;s name</comment>
+        <translation>ако одиграте %1, вероватно ће они направити пишти</translation>
+    </message>
+    <message>
+        <source>a Zing for them is likely if you play the %1</source>
+        <comment>a hint&apos;s reason: %1 is another card&apos;s name</comment>
+        <translation>ако одиграте %1, вероватно ће они направити зинг</translation>
+    </message>
+    <message>
+        <source>keeps the jack for the %1</source>
+        <comment>a hint&apos;s reason: %1 is the name of a card still to come</comment>
+        <translation>чува жандара за %1</translation>
+    </message>
+    <message>
+        <source>keeps the jack for a bigger pile</source>
+        <comment>a hint&apos;s reason</comment>
+        <translation>чува жандара за већу гомилу</translation>
+    </message>
+    <message>
+        <source>expected points: %1 %2, %3 %4</source>
+        <comment>a hint&apos;s reason: two cards&apos; names, each with its points</comment>
+        <translation>очекивани поени: %1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <comment>the button at the table that shows a hint, at most 8 letters</comment>
+        <translation>Савет</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <comment>a mark of a play in the deal&apos;s review</comment>
+        <translation>најбоље</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <comment>a mark of a play in the deal&apos;s review</comment>
+        <translation>добро</translation>
+    </message>
+    <message>
+        <source>inaccuracy</source>
+        <comment>a mark of a play in the deal&apos;s review</comment>
+        <translation>непрецизност</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <comment>a mark of a play in the deal&apos;s review</comment>
+        <translation>грешка</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <comment>a mark of a play in the deal&apos;s review</comment>
+        <translation>груба грешка</translation>
+    </message>
+    <message>
+        <source>The deal&apos;s review</source>
+        <comment>the heading of the deal&apos;s review</comment>
+        <translation>Преглед деобе</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <comment>the button under the score page that shows the deal&apos;s review, at most 8 letters</comment>
+        <translation>Преглед</translation>
+    </message>
+    <message>
+        <source>%1 %2 — best %3 %4</source>
+        <comment>a play in the review: the card played and its points, the best card and its points</comment>
+        <translation>%1 %2 — најбоље %3 %4</translation>
+    </message>
+    <message>
+        <source>with all cards known: %1</source>
+        <comment>in the review: %1 is the best card&apos;s name with every card known</comment>
+        <translation>кад се знају све карте: %1</translation>
+    </message>
+    <message>
+        <source>no plays to review</source>
+        <comment>the review of a deal in which the player played no card</comment>
+        <translation>нема потеза за преглед</translation>
+    </message>
+</context>
+<context>
     <name>Table</name>
     <message>
         <source>We</source>

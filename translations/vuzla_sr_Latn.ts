@@ -2,6 +2,218 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sr_Latn">
 <context>
+    <name>Coach</name>
+    <message>
+        <source>ace</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>kec</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>dvojka</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>trojka</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>četvorka</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>petica</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>šestica</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>sedmica</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>osmica</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>devetka</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>desetka</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>žandar</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>dama</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>kralj</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <comment>a card&apos;s suit, in a card&apos;s name</comment>
+        <translation>tref</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <comment>a card&apos;s suit, in a card&apos;s name</comment>
+        <translation>karo</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <comment>a card&apos;s suit, in a card&apos;s name</comment>
+        <translation>herc</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <comment>a card&apos;s suit, in a card&apos;s name</comment>
+        <translation>pik</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>a card&apos;s name: %1 its rank, %2 its suit</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>the decimal point in expected points such as +2.5</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>your cards play alike</source>
+        <comment>a hint&apos;s reason: every card of the hand is as good as another</comment>
+        <translation>sve vaše karte igraju isto</translation>
+    </message>
+    <message>
+        <source>makes a Vuzla</source>
+        <comment>a hint&apos;s reason: the card takes a lone card of its rank</comment>
+        <translation>pravi vuzlu</translation>
+    </message>
+    <message>
+        <source>makes a Pishti</source>
+        <comment>a hint&apos;s reason: the card takes a lone card of its rank</comment>
+        <translation>pravi pišti</translation>
+    </message>
+    <message>
+        <source>makes a Zing</source>
+        <comment>a hint&apos;s reason: the card takes a lone card of its rank</comment>
+        <translation>pravi zing</translation>
+    </message>
+    <message numerus="yes">
+        <source>takes %n cards</source>
+        <comment>a hint&apos;s reason: the card takes the pile</comment>
+        <translation>
+            <numerusform>nosi %n kartu</numerusform>
+            <numerusform>nosi %n karte</numerusform>
+            <numerusform>nosi %n karata</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a Vuzla for them is likely if you play the %1</source>
+        <comment>a hint&apos;s reason: %1 is another card&apos;s name</comment>
+        <translation>ako odigrate %1, verovatno će oni napraviti vuzlu</translation>
+    </message>
+    <message>
+        <source>a Pishti for them is likely if you play the %1</source>
+        <comment>a hint&apos;s reason: %1 is another card&apos;s name</comment>
+        <translation>ako odigrate %1, verovatno će oni napraviti pišti</translation>
+    </message>
+    <message>
+        <source>a Zing for them is likely if you play the %1</source>
+        <comment>a hint&apos;s reason: %1 is another card&apos;s name</comment>
+        <translation>ako odigrate %1, verovatno će oni napraviti zing</translation>
+    </message>
+    <message>
+        <source>keeps the jack for the %1</source>
+        <comment>a hint&apos;s reason: %1 is the name of a card still to come</comment>
+        <translation>čuva žandara za %1</translation>
+    </message>
+    <message>
+        <source>keeps the jack for a bigger pile</source>
+        <comment>a hint&apos;s reason</comment>
+        <translation>čuva žandara za veću gomilu</translation>
+    </message>
+    <message>
+        <source>expected points: %1 %2, %3 %4</source>
+        <comment>a hint&apos;s reason: two cards&apos; names, each with its points</comment>
+        <translation>očekivani poeni: %1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <comment>the button at the table that shows a hint, at most 8 letters</comment>
+        <translation>Savet</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <comment>a mark of a play in the deal&apos;s review</comment>
+        <translation>najbolje</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <comment>a mark of a play in the deal&apos;s review</comment>
+        <translation>dobro</translation>
+    </message>
+    <message>
+        <source>inaccuracy</source>
+        <comment>a mark of a play in the deal&apos;s review</comment>
+        <translation>nepreciznost</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <comment>a mark of a play in the deal&apos;s review</comment>
+        <translation>greška</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <comment>a mark of a play in the deal&apos;s review</comment>
+        <translation>gruba greška</translation>
+    </message>
+    <message>
+        <source>The deal&apos;s review</source>
+        <comment>the heading of the deal&apos;s review</comment>
+        <translation>Pregled deobe</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <comment>the button under the score page that shows the deal&apos;s review, at most 8 letters</comment>
+        <translation>Pregled</translation>
+    </message>
+    <message>
+        <source>%1 %2 — best %3 %4</source>
+        <comment>a play in the review: the card played and its points, the best card and its points</comment>
+        <translation>%1 %2 — najbolje %3 %4</translation>
+    </message>
+    <message>
+        <source>with all cards known: %1</source>
+        <comment>in the review: %1 is the best card&apos;s name with every card known</comment>
+        <translation>kad se znaju sve karte: %1</translation>
+    </message>
+    <message>
+        <source>no plays to review</source>
+        <comment>the review of a deal in which the player played no card</comment>
+        <translation>nema poteza za pregled</translation>
+    </message>
+</context>
+<context>
     <name>Table</name>
     <message>
         <source>We</source>

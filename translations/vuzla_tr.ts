@@ -2,6 +2,216 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>Coach</name>
+    <message>
+        <source>ace</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>ikili</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>üçlü</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>dörtlü</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>beşli</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>altılı</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>yedili</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>sekizli</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>dokuzlu</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>onlu</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>vale</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>kız</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <comment>a card&apos;s rank, in a card&apos;s name</comment>
+        <translation>papaz</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <comment>a card&apos;s suit, in a card&apos;s name</comment>
+        <translation>sinek</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <comment>a card&apos;s suit, in a card&apos;s name</comment>
+        <translation>karo</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <comment>a card&apos;s suit, in a card&apos;s name</comment>
+        <translation>kupa</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <comment>a card&apos;s suit, in a card&apos;s name</comment>
+        <translation>maça</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>a card&apos;s name: %1 its rank, %2 its suit</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>the decimal point in expected points such as +2.5</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>your cards play alike</source>
+        <comment>a hint&apos;s reason: every card of the hand is as good as another</comment>
+        <translation>kâğıtlarınızın hepsi aynı oynar</translation>
+    </message>
+    <message>
+        <source>makes a Vuzla</source>
+        <comment>a hint&apos;s reason: the card takes a lone card of its rank</comment>
+        <translation>vuzla yapar</translation>
+    </message>
+    <message>
+        <source>makes a Pishti</source>
+        <comment>a hint&apos;s reason: the card takes a lone card of its rank</comment>
+        <translation>pişti yapar</translation>
+    </message>
+    <message>
+        <source>makes a Zing</source>
+        <comment>a hint&apos;s reason: the card takes a lone card of its rank</comment>
+        <translation>zing yapar</translation>
+    </message>
+    <message numerus="yes">
+        <source>takes %n cards</source>
+        <comment>a hint&apos;s reason: the card takes the pile</comment>
+        <translation>
+            <numerusform>%n kâğıt alır</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a Vuzla for them is likely if you play the %1</source>
+        <comment>a hint&apos;s reason: %1 is another card&apos;s name</comment>
+        <translation>%1 oynarsanız büyük ihtimalle vuzla yaparlar</translation>
+    </message>
+    <message>
+        <source>a Pishti for them is likely if you play the %1</source>
+        <comment>a hint&apos;s reason: %1 is another card&apos;s name</comment>
+        <translation>%1 oynarsanız büyük ihtimalle pişti yaparlar</translation>
+    </message>
+    <message>
+        <source>a Zing for them is likely if you play the %1</source>
+        <comment>a hint&apos;s reason: %1 is another card&apos;s name</comment>
+        <translation>%1 oynarsanız büyük ihtimalle zing yaparlar</translation>
+    </message>
+    <message>
+        <source>keeps the jack for the %1</source>
+        <comment>a hint&apos;s reason: %1 is the name of a card still to come</comment>
+        <translation>valeyi %1 için saklar</translation>
+    </message>
+    <message>
+        <source>keeps the jack for a bigger pile</source>
+        <comment>a hint&apos;s reason</comment>
+        <translation>valeyi daha büyük bir yığın için saklar</translation>
+    </message>
+    <message>
+        <source>expected points: %1 %2, %3 %4</source>
+        <comment>a hint&apos;s reason: two cards&apos; names, each with its points</comment>
+        <translation>beklenen puan: %1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <comment>the button at the table that shows a hint, at most 8 letters</comment>
+        <translation>İpucu</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <comment>a mark of a play in the deal&apos;s review</comment>
+        <translation>en iyi</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <comment>a mark of a play in the deal&apos;s review</comment>
+        <translation>iyi</translation>
+    </message>
+    <message>
+        <source>inaccuracy</source>
+        <comment>a mark of a play in the deal&apos;s review</comment>
+        <translation>isabetsizlik</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <comment>a mark of a play in the deal&apos;s review</comment>
+        <translation>hata</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <comment>a mark of a play in the deal&apos;s review</comment>
+        <translation>büyük hata</translation>
+    </message>
+    <message>
+        <source>The deal&apos;s review</source>
+        <comment>the heading of the deal&apos;s review</comment>
+        <translation>Elin değerlendirmesi</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <comment>the button under the score page that shows the deal&apos;s review, at most 8 letters</comment>
+        <translation>İncele</translation>
+    </message>
+    <message>
+        <source>%1 %2 — best %3 %4</source>
+        <comment>a play in the review: the card played and its points, the best card and its points</comment>
+        <translation>%1 %2 — en iyisi %3 %4</translation>
+    </message>
+    <message>
+        <source>with all cards known: %1</source>
+        <comment>in the review: %1 is the best card&apos;s name with every card known</comment>
+        <translation>tüm kâğıtlar bilinseydi: %1</translation>
+    </message>
+    <message>
+        <source>no plays to review</source>
+        <comment>the review of a deal in which the player played no card</comment>
+        <translation>değerlendirilecek hamle yok</translation>
+    </message>
+</context>
+<context>
     <name>Table</name>
     <message>
         <source>We</source>
