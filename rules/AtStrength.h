@@ -20,6 +20,10 @@ namespace vuzla {
 // The seed of the strengths' own generator, made from the game's seed.
 constexpr std::uint64_t StrengthSeed(std::uint64_t gameSeed) { return gameSeed ^ 0x57e4a9c3d1b2f607ULL; }
 
+// The seed of the generator of seat 0 when no person plays it (the simulator's human
+// policy, a table of computer players alone), made from the game's seed.
+constexpr std::uint64_t PolicySeed(std::uint64_t gameSeed) { return gameSeed ^ 0x5eed5eed5eed5eedULL; }
+
 // Play-outs of an Expert search run in one Step, which the game takes once a frame: a
 // few milliseconds of work, so that the frame rate holds while a computer seat thinks.
 // Counted in play-outs, not in time, so that the choice and the frame it is played in

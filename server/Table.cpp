@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "match/Animator.h"
 #include "net/Record.h"
 #include "net/Secrets.h"
 #include "rules/AtStrength.h"
@@ -75,7 +76,8 @@ Table::Table(std::string code, const TableOptions& options, RecordSink record)
       record_(std::move(record)),
       match_(options.Rules),
       engine_(options.Seed),
-      strengths_(StrengthSeed(options.Seed)) {}
+      strengths_(StrengthSeed(options.Seed)),
+      policy_(PolicySeed(options.Seed)) {}
 
 std::variant<int, ErrorMessage> Table::Join(const net::JoinMessage& join, const std::string& name,
                                             const std::shared_ptr<SeatPeer>& peer, Clock::time_point now) {
@@ -91,6 +93,13 @@ std::variant<int, ErrorMessage> Table::Join(const net::JoinMessage& join, const 
     Seat& held = seats_[static_cast<std::size_t>(seat)];
     if (const auto before = held.Peer.lock(); before && before != peer) {
       before->Dismiss({ErrorCode::TakenOver, "your seat was taken up on another connection"});
+    }
+    if (held.ComputerTook) {
+      held.ComputerTook = false;
+      std::string line = "{\"back\":{\"seat\":" + std::to_string(seat) + ",\"hand\":[";
+      const auto hand = match_.HandOf(seat);
+      for (std::size_t i = 0; i < hand.size(); ++i) line += (i > 0 ? "," : "") + std::to_string(int(hand[i]));
+      Record(line + "]}}");
     }
   } else {
     const auto free = [&](int s) { return !seats_[static_cast<std::size_t>(s)].Person; };
@@ -164,6 +173,7 @@ void Table::Tick(Clock::time_point now) { Advance(now); }
 void Table::PlayComputersOnly() {
   if (options_.Matches <= 0) options_.Matches = 1;
   options_.People = 0;
+  asGame_ = true;
   Advance(Clock::now());
 }
 
@@ -196,9 +206,24 @@ void Table::Advance(Clock::time_point now) {
     }
     const int seat = match_.Turn();
     if (!ComputerPlays(seat, now)) return;
-    auto draw = [this] { return engine_.Unit(); };
-    Played(match_.Play(seat, ChooseAtStrength(options_.Computers, match_, seat, draw, strengths_)));
+    if (Seat& held = seats_[static_cast<std::size_t>(seat)]; held.Person && !held.ComputerTook) {
+      held.ComputerTook = true;
+      Record("{\"computer\":{\"seat\":" + std::to_string(seat) + "}}");
+    }
+    auto engineDraw = [this] { return engine_.Unit(); };
+    auto policyDraw = [this] { return policy_.Unit(); };
+    const int index = asGame_ && seat == 0
+                          ? ChooseAtStrength(options_.Computers, match_, seat, policyDraw, policy_)
+                          : ChooseAtStrength(options_.Computers, match_, seat, engineDraw, strengths_);
+    const PlayOutcome outcome = match_.Play(seat, index);
+    SkipDraws(MotionDraws::OfPlay(outcome, match_.Rules()));
+    Played(outcome);
   }
+}
+
+void Table::SkipDraws(int count) {
+  if (!asGame_) return;
+  for (int i = 0; i < count; ++i) engine_.Next();
 }
 
 void Table::StartDeal() {
@@ -220,20 +245,25 @@ void Table::StartDeal() {
   auto draw = [this] { return engine_.Unit(); };
   EventList events;
   match_.BeginDeal(draw);
+  dealTarget_ = match_.MatchTarget();  // a raised target counts from the next deal
   EventsOfBeginDeal(match_, events);
   PublishSteps(events);
+  SkipDraws(MotionDraws::BottomCardShown);
   while (match_.BottomIsJack()) {
+    SkipDraws(MotionDraws::BottomJackPutBack);
     match_.SwapBottomJack(draw);
     EventsOfSwapBottomJack(match_, events);
     PublishSteps(events);
+    SkipDraws(MotionDraws::BottomCardShown);
   }
   match_.DealHands();
   EventsOfDealHands(match_, events);
   PublishSteps(events);
+  SkipDraws(MotionDraws::PerCardDealt * match_.Rules().CardsPerRound());
   const int jacks = match_.LayOpening();
   EventsOfLayOpening(match_, jacks, events);
   PublishSteps(events);
-  dealTarget_ = match_.MatchTarget();
+  SkipDraws(MotionDraws::PerOpeningCard * (4 + jacks) + MotionDraws::PerJackReturned * jacks);
   net::TableEvent event;
   event.Type = net::EventType::Deal;
   event.FirstSeat = match_.FirstSeat();

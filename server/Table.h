@@ -61,7 +61,9 @@ std::string DealLine(const Match& match, int matchNumber, int dealNumber, int fi
 
 class Table {
  public:
-  // record, when given, gets each play and each finished deal as one JSON line.
+  // record, when given, gets each play and each finished deal as one JSON line, and a
+  // line when a computer player takes an absent person's seat and when they take it
+  // back, with the hand they are given.
   using RecordSink = std::function<void(const std::string& line)>;
   Table(std::string code, const TableOptions& options, RecordSink record = {});
 
@@ -83,7 +85,9 @@ class Table {
   void Tick(Clock::time_point now);
 
   // Plays whole matches with the computer players in every seat until the table's
-  // matches are played (at least one).
+  // matches are played (at least one), as the game plays a match of its own: seat 0
+  // draws from a generator of its own (PolicySeed) and the engine gives the motion
+  // its draws between the rules' own, so that every deal comes out as in the game.
   void PlayComputersOnly();
 
   bool Closed() const { return closed_; }
@@ -101,6 +105,7 @@ class Table {
     std::weak_ptr<SeatPeer> Peer;
     bool Connected = false;
     Clock::time_point LeftAt{};
+    bool ComputerTook = false;  // a computer player plays it until its person is back
   };
 
   bool ComputerPlays(int seat, Clock::time_point now) const;
@@ -109,6 +114,9 @@ class Table {
   // table is closed.
   void Advance(Clock::time_point now);
   void StartDeal();
+  // Draws the count the game's motion takes from the engine, when the table plays as
+  // the game.
+  void SkipDraws(int count);
   // Records, tells and scores a play made on the match.
   void Played(const PlayOutcome& outcome);
   void EndOfDeal();
@@ -128,6 +136,8 @@ class Table {
   Match match_;
   Random engine_;      // the deals' draws and those of the Normal computer player
   Random strengths_;   // the other strengths' own draws
+  Random policy_;      // seat 0's draws, at a table of computers alone
+  bool asGame_ = false;  // the engine's draws are those of the game's own match
   std::array<Seat, MaxSeats> seats_{};
   bool started_ = false;
   bool closed_ = false;

@@ -5,87 +5,22 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include "tests/Program.h"
 #include "tests/ScratchFolder.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// A program started with its standard output into a file.
-class Program {
- public:
-  Program(std::vector<std::string> args, const std::string& output) {
-    pid_ = fork();
-    if (pid_ == 0) {
-      const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(fd, 1);
-      std::vector<char*> argv;
-      for (std::string& arg : args) argv.push_back(arg.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-  }
-  ~Program() {
-    if (pid_ > 0 && !done_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  // The exit status, or -1 when it has not ended within limit (it is killed then).
-  int Wait(std::chrono::seconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-      int status = 0;
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        done_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      }
-      std::this_thread::sleep_for(20ms);
-    }
-    return -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  bool done_ = false;
-};
-
-std::vector<std::string> Lines(const std::string& path) {
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using vuzla::testing::FirstLine;
+using vuzla::testing::Lines;
+using vuzla::testing::Program;
 
 std::vector<std::string> DealLines(const std::vector<std::string>& lines) {
-  std::vector<std::string> deals;
-  for (const std::string& line : lines) {
-    if (line.starts_with("{\"match\"")) deals.push_back(line);
-  }
-  return deals;
-}
-
-// The first line of the file, once the program has written it.
-std::string FirstLine(const std::string& path, std::chrono::seconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < deadline) {
-    const auto lines = Lines(path);
-    if (!lines.empty()) return lines.front();
-    std::this_thread::sleep_for(20ms);
-  }
-  return "";
+  return vuzla::testing::LinesOf(lines, "{\"match\"");
 }
 
 TEST(Programs, BotsPlayWholeMatchesAtAServerAndAgreeOnEveryDeal) {
@@ -128,6 +63,37 @@ TEST(Programs, BotsPlayWholeMatchesAtAServerAndAgreeOnEveryDeal) {
       EXPECT_EQ(DealLines(Lines(scratch.File(std::string(c.Rules) + "-bot" + std::to_string(b) + ".out"))), expected)
           << "bot " << b;
     }
+  }
+}
+
+TEST(Programs, ComputersAloneWriteTheSimulatorsDealsOnTheRules) {
+  const vuzla::testing::ScratchFolder scratch("server-oracle");
+  struct Case {
+    const char* Rules;
+    const char* Players;
+    const char* Target;
+    const char* Strength;
+    const char* Seed;
+  };
+  const Case cases[] = {{"vuzla", "4", "150", "normal", "12"}, {"vuzla", "2", "100", "easy", "13"},
+                        {"pishti", "4", "200", "hard", "14"},  {"pishti", "2", "100", "normal", "15"},
+                        {"zing", "4", "100", "easy", "16"},    {"zing", "2", "100", "hard", "17"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Rules) + " " + c.Players + " " + c.Strength);
+    const std::string record = scratch.File("record.jsonl"), sim = scratch.File("sim.jsonl");
+    Program server({VUZLA_SERVER, "--computers-only", "--seed", c.Seed, "--rules", c.Rules, "--players", c.Players,
+                    "--target", c.Target, "--strength", c.Strength, "--record", record},
+                   scratch.File("server.out"));
+    ASSERT_EQ(server.Wait(60s), 0);
+    const auto deals = DealLines(Lines(record));
+    ASSERT_FALSE(deals.empty());
+    EXPECT_NE(deals.back().find("\"result\":\"We"), std::string::npos) << deals.back();
+    Program simulator({VUZLA_SIM, "--rules-only", "--seed", c.Seed, "--variant", c.Rules, "--players", c.Players,
+                       "--target", c.Target, "--we", c.Strength, "--they", c.Strength, "--deals",
+                       std::to_string(deals.size())},
+                      sim);
+    ASSERT_EQ(simulator.Wait(60s), 0);
+    EXPECT_EQ(Lines(sim), deals);
   }
 }
 

@@ -410,36 +410,47 @@ TEST(Table, TheRecordPlayedAgainOnAMatchGivesEveryDealAgain) {
   }
 }
 
-TEST(Table, ComputersAlonePlayTheSimulatorsMatch) {
+TEST(Table, ComputersAloneDealEveryDealAsTheSimulatorOnTheRules) {
   struct Case {
     net::RuleSet Rules;
     int Players;
+    int Target;  // 0: the rule set's own
     Strength Plays;
     std::uint64_t Seed;
   };
-  const Case cases[] = {{net::RuleSet::Vuzla, 4, Strength::Normal, 3},
-                        {net::RuleSet::Pishti, 2, Strength::Easy, 4},
-                        {net::RuleSet::Zing, 4, Strength::Hard, 5}};
+  const Case cases[] = {{net::RuleSet::Vuzla, 4, 0, Strength::Normal, 3},  {net::RuleSet::Vuzla, 2, 100, Strength::Hard, 11},
+                        {net::RuleSet::Pishti, 2, 0, Strength::Easy, 4},   {net::RuleSet::Pishti, 4, 200, Strength::Normal, 9},
+                        {net::RuleSet::Zing, 4, 0, Strength::Hard, 5},     {net::RuleSet::Zing, 2, 0, Strength::Expert, 6}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(net::RuleSetWord(c.Rules));
+    SCOPED_TRACE(std::string(net::RuleSetWord(c.Rules)) + " " + std::to_string(c.Players) + " seed " +
+                 std::to_string(c.Seed));
     TableOptions options = OptionsFor(c.Rules, c.Players, 0);
+    options.Rules = RulesOf(c.Rules, c.Players, c.Target);
     options.Computers = c.Plays;
     options.Seed = c.Seed;
-    int deals = 0;
-    Table table("K7QM2X", options, [&](const std::string& line) { deals += line.starts_with("{\"match\""); });
+    std::vector<std::string> deals;
+    Table table("K7QM2X", options, [&](const std::string& line) {
+      if (line.starts_with("{\"match\"")) deals.push_back(line);
+    });
     table.PlayComputersOnly();
     ASSERT_TRUE(table.Closed());
+    ASSERT_TRUE(table.match().MatchOver());
 
+    // vuzla-sim --rules-only --seed S --variant R --players P --target T --we X --they X
     sim::SimOptions sim;
     sim.Seed = c.Seed;
     sim.Variant = std::string(net::RuleSetWord(c.Rules));
     sim.Players = c.Players;
+    sim.Target = c.Target;
+    sim.RulesOnly = true;
     sim.We = c.Plays;
     sim.They = c.Plays;
-    const sim::MatchRecord expected = sim::PlayMatch(sim, 1);
-    EXPECT_EQ(deals, expected.Deals);
-    EXPECT_EQ(table.match().Total(Team::We), expected.WeTotal);
-    EXPECT_EQ(table.match().Total(Team::They), expected.TheyTotal);
+    sim.Computers = c.Plays;
+    sim::RulesSimulator simulator(sim);
+    std::vector<std::string> expected;
+    do expected.push_back(sim::DealJson(simulator.PlayDeal()));
+    while (!simulator.match().MatchOver());
+    EXPECT_EQ(deals, expected);
   }
 }
 

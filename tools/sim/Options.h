@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "rules/AtStrength.h"
 #include "rules/Match.h"
 #include "rules/RuleSet.h"
 #include "rules/Settings.h"
@@ -59,8 +60,5 @@ MatchRules MatchRulesOf(const SimOptions& options);
 std::optional<SimOptions> ParseOptions(int argc, const char* const* argv, std::string& error,
                                        bool& helpRequested);
 std::string Usage();
-
-// The seed of the human policy's own generator, made from the seed.
-constexpr std::uint64_t PolicySeed(std::uint64_t seed) { return seed ^ 0x5eed5eed5eed5eedULL; }
 
 }  // namespace vuzla::sim
