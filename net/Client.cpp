@@ -15,7 +15,9 @@ namespace beast = boost::beast;
 namespace websocket = boost::beast::websocket;
 using tcp = boost::asio::ip::tcp;
 
-Client::Client(std::chrono::milliseconds limit) : limit_(limit), ws_(io_) { ws_.read_message_max(4 * MaxServerMessageBytes); }
+Client::Client(std::chrono::milliseconds limit, std::chrono::milliseconds idle) : limit_(limit), idle_(idle), ws_(io_) {
+  ws_.read_message_max(4 * MaxServerMessageBytes);
+}
 
 Client::~Client() {
   beast::error_code ignored;
@@ -79,6 +81,12 @@ bool Client::Connect(const std::string& host, unsigned short port, const std::st
     return false;
   }
   beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), error);
+  if (idle_.count() > 0) {
+    websocket::stream_base::timeout timeout = websocket::stream_base::timeout::suggested(beast::role_type::client);
+    timeout.idle_timeout = idle_;
+    timeout.keep_alive_pings = true;
+    ws_.set_option(timeout);
+  }
   ws_.text(true);
   open_ = true;
   return true;

@@ -22,7 +22,9 @@ namespace vuzla::net {
 
 class Client {
  public:
-  explicit Client(std::chrono::milliseconds limit);
+  // With idle, the connection is pinged once it has been quiet half that long and
+  // fails once nothing at all has come for that long: a cut link is noticed.
+  explicit Client(std::chrono::milliseconds limit, std::chrono::milliseconds idle = {});
   ~Client();
   Client(const Client&) = delete;
   Client& operator=(const Client&) = delete;
@@ -38,6 +40,9 @@ class Client {
   // Closes the connection, waiting at most the time limit for the server's answer.
   void Close();
 
+  // The longest any one call waits from now on.
+  void SetLimit(std::chrono::milliseconds limit) { limit_ = limit; }
+
   const std::string& Error() const { return error_; }
   // The close frame's code and reason when the server closed the connection.
   int CloseCode() const { return closeCode_; }
@@ -51,6 +56,7 @@ class Client {
   void Drop();
 
   std::chrono::milliseconds limit_;
+  std::chrono::milliseconds idle_;
   boost::asio::io_context io_;
   boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
   boost::beast::flat_buffer buffer_;

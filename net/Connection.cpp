@@ -23,7 +23,10 @@ Connection::Connection(Socket&& socket, const ConnectionLimits& limits)
 
 void Connection::Start() {
   boost::asio::dispatch(ws_.get_executor(), [self = shared_from_this()] {
-    self->ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+    auto timeout = websocket::stream_base::timeout::suggested(beast::role_type::server);
+    timeout.idle_timeout = self->limits_.Idle;
+    timeout.keep_alive_pings = true;
+    self->ws_.set_option(timeout);
     self->ws_.read_message_max(self->limits_.MaxMessageBytes);
     self->ws_.async_accept([self](beast::error_code error) { self->OnAccept(error); });
   });

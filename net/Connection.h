@@ -33,6 +33,9 @@ struct ConnectionLimits {
   double Burst = 40;              // messages that may come at once
   double MessagesPerSecond = 20;  // ... and how fast the allowance refills
   std::size_t MaxQueued = 1024;   // messages waiting to be sent
+  // A connection quiet half this long is pinged; one from which nothing at all has
+  // come for this long has lost its link and ends.
+  std::chrono::milliseconds Idle{60000};
 };
 
 class Connection : public std::enable_shared_from_this<Connection> {

@@ -32,6 +32,8 @@ constexpr const char* UsageText =
     "  --people N                deal once N people have taken seats (default 1)\n"
     "  --matches N               close the table and stop after N matches (default: never)\n"
     "  --grace SECONDS           how long a person's seat waits for them (default 20)\n"
+    "  --idle SECONDS            a connection from which nothing has come for this long has\n"
+    "                            lost its link and ends (default 60; pinged at half of it)\n"
     "  --record FILE             write each play and each finished deal as JSON lines\n"
     "  --computers-only          play one whole match with computer players in every seat,\n"
     "                            write the record (to standard output without --record), exit\n";
@@ -112,6 +114,9 @@ std::optional<ServerCommand> Parse(int argc, char** argv, std::string& error, bo
     } else if (option == "--grace") {
       if (!ParseNumber(value, 0, 3600, number)) return bad("grace");
       command.Table.Grace = std::chrono::seconds(number);
+    } else if (option == "--idle") {
+      if (!ParseNumber(value, 1, 3600, number)) return bad("idle");
+      command.Server.Limits.Idle = std::chrono::seconds(number);
     } else if (option == "--record") {
       command.Record = std::string(value);
     } else {
