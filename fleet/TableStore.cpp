@@ -3,6 +3,7 @@
 #include <nats/nats.h>
 
 #include <cstring>
+#include <vector>
 
 namespace vuzla::fleet {
 
@@ -67,7 +68,8 @@ struct TableStore::Handles {
   }
 };
 
-TableStore::TableStore(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}
+TableStore::TableStore(std::unique_ptr<Handles> handles, std::string bucket)
+    : handles_(std::move(handles)), bucket_(std::move(bucket)) {}
 TableStore::~TableStore() = default;
 
 std::unique_ptr<TableStore> TableStore::Open(const std::string& urls, const std::string& bucket,
@@ -79,7 +81,15 @@ std::unique_ptr<TableStore> TableStore::Open(const std::string& urls, const std:
   };
   natsOptions* options = nullptr;
   if (natsStatus s = natsOptions_Create(&options); s != NATS_OK) return failed("options", s);
-  natsOptions_SetURL(options, urls.c_str());
+  std::vector<std::string> servers;
+  for (std::size_t at = 0; at <= urls.size();) {
+    const std::size_t comma = std::min(urls.find(',', at), urls.size());
+    if (comma > at) servers.push_back(urls.substr(at, comma - at));
+    at = comma + 1;
+  }
+  std::vector<const char*> names;
+  for (const std::string& server : servers) names.push_back(server.c_str());
+  natsOptions_SetServers(options, names.data(), static_cast<int>(names.size()));
   natsOptions_SetTimeout(options, 2000);
   natsOptions_SetMaxReconnect(options, -1);
   natsOptions_SetReconnectWait(options, 250);
@@ -103,7 +113,16 @@ std::unique_ptr<TableStore> TableStore::Open(const std::string& urls, const std:
       return failed("making the bucket", s);
     }
   }
-  return std::unique_ptr<TableStore>(new TableStore(std::move(handles)));
+  return std::unique_ptr<TableStore>(new TableStore(std::move(handles), bucket));
+}
+
+std::string TableStore::BucketLeader() {
+  jsStreamInfo* info = nullptr;
+  const std::string stream = "KV_" + bucket_;  // the stream a bucket is kept in
+  if (js_GetStreamInfo(&info, handles_->JetStream, stream.c_str(), nullptr, nullptr) != NATS_OK) return "";
+  std::string leader = info->Cluster && info->Cluster->Leader ? info->Cluster->Leader : "";
+  jsStreamInfo_Destroy(info);
+  return leader;
 }
 
 std::optional<std::pair<TableRecord, std::uint64_t>> TableStore::Read(const std::string& table) {

@@ -50,7 +50,7 @@ class TableStore {
   TableStore(const TableStore&) = delete;
   TableStore& operator=(const TableStore&) = delete;
 
-  // Connects to the NATS servers (comma-separated URLs) and binds to the bucket, made
+  // Connects to any of the NATS servers (URLs separated by commas) and binds to the bucket, made
   // with the given replicas if it does not exist. nullptr and the reason in error when
   // that fails.
   static std::unique_ptr<TableStore> Open(const std::string& urls, const std::string& bucket,
@@ -68,15 +68,20 @@ class TableStore {
   // Gives the table up, its snapshot kept, for another server to claim at once.
   WriteResult Release(Ownership& ownership, const std::string& snapshot);
 
+  // The name of the NATS node that leads the bucket's stream now; "" when none does or
+  // the cluster cannot be asked.
+  std::string BucketLeader();
+
   // The table's record and its revision, when it is in the bucket and readable.
   std::optional<std::pair<TableRecord, std::uint64_t>> Read(const std::string& table);
 
  private:
   struct Handles;
-  explicit TableStore(std::unique_ptr<Handles> handles);
+  TableStore(std::unique_ptr<Handles> handles, std::string bucket);
   WriteResult Update(Ownership& ownership, const TableRecord& record);
 
   std::unique_ptr<Handles> handles_;
+  std::string bucket_;
   // A record's revision as first seen by this store, and when: the clock of its lease.
   std::map<std::string, std::pair<std::uint64_t, Clock::time_point>> seen_;
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <thread>
+
 #include "tests/fleet/NatsNode.h"
 
 namespace vuzla::fleet {
@@ -95,6 +98,42 @@ TEST_F(TableStoreTest, ABucketThatCannotBeReachedIsNotALostTable) {
   ASSERT_TRUE(a);
   Node.Stop();
   EXPECT_EQ(A->Write(*a, "a", 60000ms, "t"), WriteResult::Unavailable);
+}
+
+// A bucket kept on three nodes goes on when the node leading it is killed: the owner's
+// writes are refused as unavailable, never as lost, until the others elect a leader.
+TEST(TableStoreClusterTest, WritesGoOnAfterTheBucketsLeaderIsKilled) {
+  NatsCluster cluster;
+  if (!cluster.Started()) GTEST_SKIP() << "nats-server could not be started here";
+  std::string error;
+  std::unique_ptr<TableStore> store;
+  // The nodes take a moment to find each other and choose a leader of the cluster.
+  for (int i = 0; i < 100 && !store; ++i) {
+    store = TableStore::Open(cluster.Urls(), "tables", 3, error);
+    if (!store) std::this_thread::sleep_for(100ms);
+  }
+  ASSERT_TRUE(store) << error;
+  std::string snapshot = "play 0";
+  auto owned = store->Claim("L1", "server-1", 10000ms, snapshot);
+  ASSERT_TRUE(owned);
+  for (int play = 1; play <= 20; ++play) {
+    ASSERT_EQ(store->Write(*owned, "server-1", 10000ms, "play " + std::to_string(play)), WriteResult::Written);
+  }
+  const std::string leader = store->BucketLeader();
+  ASSERT_FALSE(leader.empty());
+  cluster.Node(leader).Stop();
+
+  const auto killed = Clock::now();
+  WriteResult result = WriteResult::Unavailable;
+  while (result == WriteResult::Unavailable && Clock::now() - killed < 30s) {
+    result = store->Write(*owned, "server-1", 10000ms, "play 21");
+  }
+  ASSERT_EQ(result, WriteResult::Written);
+  const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - killed);
+  std::printf("bucket leader %s killed: writes again after %lld ms, new leader %s\n", leader.c_str(),
+              static_cast<long long>(gap.count()), store->BucketLeader().c_str());
+  EXPECT_NE(store->BucketLeader(), leader);
+  EXPECT_EQ(store->Read("L1")->first.Snapshot, "play 21");
 }
 
 }  // namespace
