@@ -6,7 +6,7 @@ namespace vuzla {
 namespace {
 
 // What each encoding starts with, before the version.
-enum Tag : unsigned { MoveTag = 'M', EventTag = 'E', ViewTag = 'V' };
+enum Tag : unsigned { MoveTag = 'M', EventTag = 'E', ViewTag = 'V', MatchTag = 'W' };
 
 // One list of fields serves both ways: Writing puts each field out, Reading fills it in.
 struct Writing {
@@ -86,6 +86,59 @@ void RuleFields(IO& io, R& rules) {
   io.I32(book.DefaultTarget);
   io.I16(rules.TargetScore);
 }
+
+}  // namespace
+
+// Match's own fields, which only the rules and its coding see.
+struct MatchCoding {
+  template <typename IO, typename M>
+  static void Fields(IO& io, M& m) {
+    RuleFields(io, m.rules_);
+    for (auto& card : m.deck_) io.U8(card);
+    for (auto& hand : m.hands_)
+      for (auto& card : hand) io.U8(card);
+    for (auto& n : m.handCount_) io.U8(n);
+    for (auto& card : m.table_) io.U8(card);
+    for (auto& pile : m.captured_)
+      for (auto& card : pile) io.U8(card);
+    for (auto& n : m.capturedCount_) io.U8(n);
+    for (auto& n : m.rankSeen_) io.U8(n);
+    for (auto& n : m.bonusCount_) io.U8(n);
+    for (auto& n : m.jackBonusCount_) io.U8(n);
+    io.U8(m.tableCount_);
+    io.U8(m.deckPos_);
+    io.U8(m.playedThisRound_);
+    io.U8(m.jacksReturned_);
+    io.I8(m.turn_);
+    io.I8(m.firstSeat_);
+    io.I8(m.lastPlayed_);
+    io.I8(m.lastCapturer_);
+    io.Bool(m.lastRound_);
+    io.Bool(m.firstDealDone_);
+    io.Bool(m.dealOver_);
+    io.Bool(m.inPlay_);
+    io.Bool(m.matchOver_);
+    io.Bool(m.historyReset_);
+    io.Enum(m.result_);
+    io.I32(m.matchTarget_);
+    io.I16(m.historyCount_);
+    for (auto& row : m.scoreTable_)
+      for (auto& n : row) io.I16(n);
+    for (auto& n : m.dealPoints_) io.I16(n);
+    for (auto& n : m.total_) io.I32(n);
+    for (auto& line : m.history_)
+      for (auto& n : line) io.I32(n);
+    for (auto& play : m.roundPlays_) {
+      io.U8(play.CardId);
+      io.U8(play.Taken);
+    }
+    io.I8(m.roundFirstCapturer_);
+  }
+
+  static bool Sound(const Match& m);
+};
+
+namespace {
 
 template <typename IO, typename V>
 void ViewFields(IO& io, V& v) {
@@ -183,6 +236,50 @@ bool Sound(const TableView& v) {
 }
 
 }  // namespace
+
+bool MatchCoding::Sound(const Match& m) {
+  const int players = m.rules_.PlayerCount;
+  const auto seat = [&](int n) { return Within(n, 0, players - 1); };
+  bool sound = (players == 2 || players == 4) && vuzla::Sound(m.rules_.Book) &&
+               Within(m.tableCount_, 0, CardCount) && Within(m.deckPos_, 0, CardCount) &&
+               Within(m.playedThisRound_, 0, static_cast<int>(m.roundPlays_.size())) &&
+               Within(m.jacksReturned_, 0, 4) && seat(m.turn_) && seat(m.firstSeat_) &&
+               seat(m.lastPlayed_) && seat(m.lastCapturer_) && seat(m.roundFirstCapturer_) &&
+               IsResult(m.result_) && Within(m.historyCount_, 0, HistoryLines);
+  if (!sound) return false;
+  // The deal's order is the whole pack; a card lies in one hand, the table or one side's
+  // tricks at most.
+  std::array<int, CardCount> inDeck{}, placed{};
+  for (const int card : m.deck_) {
+    if (!IsCard(card) || inDeck[std::size_t(card)]++ > 0) return false;
+  }
+  const auto place = [&](int card) { return IsCard(card) && placed[std::size_t(card)]++ == 0; };
+  for (int s = 0; s < MaxSeats; ++s) {
+    const int count = m.handCount_[std::size_t(s)];
+    if (count > m.rules_.Book.HandSize || (s >= players && count > 0)) return false;
+    for (int i = 0; i < count; ++i) sound = sound && place(m.hands_[std::size_t(s)][std::size_t(i)]);
+  }
+  for (int i = 0; i < m.tableCount_; ++i) sound = sound && place(m.table_[std::size_t(i)]);
+  for (int side = 0; side < 2; ++side) {
+    for (int i = 0; i < m.capturedCount_[std::size_t(side)]; ++i) sound = sound && place(m.captured_[std::size_t(side)][std::size_t(i)]);
+  }
+  for (int i = 0; i < m.playedThisRound_; ++i) sound = sound && IsCard(m.roundPlays_[std::size_t(i)].CardId);
+  // A jack returned under the stock at the opening keeps its count and counts again
+  // when it is played.
+  for (const int n : m.rankSeen_) sound = sound && Within(n, 0, 4 + m.jacksReturned_);
+  return sound;
+}
+
+std::string EncodeMatch(const Match& match) {
+  return Encode(MatchTag, match, [](auto& io, const auto& m) { MatchCoding::Fields(io, m); });
+}
+
+std::optional<Match> DecodeMatch(std::string_view bytes) {
+  std::optional<Match> match =
+      Decode<Match>(MatchTag, bytes, [](auto& io, auto& m) { MatchCoding::Fields(io, m); });
+  if (match && !MatchCoding::Sound(*match)) return std::nullopt;
+  return match;
+}
 
 std::string EncodeMove(const Move& move) {
   return Encode(MoveTag, move, [](auto& io, const auto& m) { MoveFields(io, m); });

@@ -40,4 +40,10 @@ std::optional<Event> DecodeEvent(std::string_view bytes);
 std::string EncodeView(const TableView& view);
 std::optional<TableView> DecodeView(std::string_view bytes);
 
+// A whole match at any moment, mid-deal included, for a table kept while it is played:
+// every card's place, the scores and the history. The decoder refuses a match whose
+// cards are not each in one place at most, or a field the rules cannot produce.
+std::string EncodeMatch(const Match& match);
+std::optional<Match> DecodeMatch(std::string_view bytes);
+
 }  // namespace vuzla

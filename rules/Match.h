@@ -235,6 +235,7 @@ class Match {
 
  private:
   friend class MatchBuilder;  // tests lay out positions by hand
+  friend struct MatchCoding;  // a match as bytes (rules/Encoding.h)
 
   void AddToTable(int id);
   void TakeTable(Team team);

@@ -343,4 +343,50 @@ TEST(EventsTest, BytesThatNoEncoderWroteAreRefused) {
 }
 
 }  // namespace
+// A match kept while it is played comes back whole at every step of every set-up, and a
+// copy taken from the bytes plays on exactly as the match it was taken from.
+TEST(EventsTest, AMatchAtEveryStepComesBackFromItsBytes) {
+  for (const Variant& variant : Variants) {
+    SCOPED_TRACE(variant.Name);
+    int steps = 0;
+    PlayWholeMatch(RulesOf(variant), 11, [&](const Match& match, const Step&, const EventList&) {
+      const std::optional<Match> back = DecodeMatch(EncodeMatch(match));
+      ASSERT_TRUE(back.has_value()) << "step " << steps;
+      ASSERT_TRUE(*back == match) << "step " << steps;
+      ++steps;
+    });
+  }
+}
+
+TEST(EventsTest, AMatchWhoseCardsCannotLieSoIsRefused) {
+  Match match(RulesOf(Variants[0]));
+  Random random(5);
+  auto draw = [&] { return random.Unit(); };
+  match.StartDeal(draw);
+  const std::string good = EncodeMatch(match);
+  ASSERT_TRUE(DecodeMatch(good).has_value());
+  // After the kind, the version and the rules (44 bytes), the deal's order of the pack,
+  // then the hands, one of MaxHandSize places a seat.
+  constexpr std::size_t DeckAt = 2 + 44;
+  constexpr std::size_t HandsAt = DeckAt + CardCount;
+  const auto with = [](std::string bytes, std::size_t at, char value) {
+    bytes[at] = value;
+    return bytes;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case damaged[] = {
+      {"an event's kind", with(good, 0, 'E')},
+      {"another version", with(good, 1, 2)},
+      {"three players", with(good, 2, 3)},
+      {"cut short", good.substr(0, good.size() - 1)},
+      {"a card twice in the pack", with(good, DeckAt + 1, good[DeckAt])},
+      {"a card in two hands", with(good, HandsAt + MaxHandSize, good[HandsAt])},
+      {"a card past the pack", with(good, HandsAt, 52)},
+  };
+  for (const Case& c : damaged) EXPECT_FALSE(DecodeMatch(c.bytes).has_value()) << c.what;
+}
+
 }  // namespace vuzla
