@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include <openssl/sha.h>
 #include <sys/random.h>
 
 namespace vuzla::net {
@@ -41,16 +42,31 @@ std::string MakeTableCode() {
   return code;
 }
 
+namespace {
+
+template <std::size_t N>
+std::string Hexadecimal(const std::array<std::uint8_t, N>& bytes) {
+  static constexpr char Digits[] = "0123456789abcdef";
+  std::string text;
+  for (const std::uint8_t byte : bytes) {
+    text += Digits[byte >> 4];
+    text += Digits[byte & 15];
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string MakeSeatToken() {
   std::array<std::uint8_t, 16> bytes{};
   FillRandom(bytes.data(), bytes.size());
-  static constexpr char Digits[] = "0123456789abcdef";
-  std::string token;
-  for (const std::uint8_t byte : bytes) {
-    token += Digits[byte >> 4];
-    token += Digits[byte & 15];
-  }
-  return token;
+  return Hexadecimal(bytes);
+}
+
+std::string TokenDigest(std::string_view token) {
+  std::array<std::uint8_t, SHA256_DIGEST_LENGTH> digest{};
+  SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), digest.data());
+  return Hexadecimal(digest);
 }
 
 bool SameToken(std::string_view a, std::string_view b) {

@@ -16,6 +16,9 @@ inline constexpr std::size_t CodeLength = 6;
 std::string MakeTableCode();
 // 128 random bits as 32 lower-case hexadecimal digits.
 std::string MakeSeatToken();
+// What a server keeps of a seat token instead of the token: its SHA-256 as 64
+// hexadecimal digits, so a table's kept state never holds a token that takes a seat.
+std::string TokenDigest(std::string_view token);
 // Whether two tokens are the same, in a time that does not depend on where they differ.
 bool SameToken(std::string_view a, std::string_view b);
 // Whether code may name a table: 1 to 16 upper-case letters and digits (a code

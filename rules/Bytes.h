@@ -16,6 +16,11 @@ class ByteWriter {
   void I16(int n) { Unsigned(static_cast<std::uint16_t>(n), 2); }
   void I32(std::int32_t n) { Unsigned(static_cast<std::uint32_t>(n), 4); }
   void U64(std::uint64_t n) { Unsigned(n, 8); }
+  // A length, then the bytes.
+  void Text(std::string_view text) {
+    Unsigned(text.size(), 4);
+    bytes_ += text;
+  }
   const std::string& Bytes() const { return bytes_; }
 
  private:
@@ -40,6 +45,18 @@ class ByteReader {
   int I16() { return static_cast<std::int16_t>(Unsigned(2)); }
   std::int32_t I32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Unsigned(4))); }
   std::uint64_t U64() { return Unsigned(8); }
+  // What Text wrote; a text longer than most, or cut short, fails.
+  std::string Text(std::size_t most) {
+    const std::uint64_t size = Unsigned(4);
+    if (size > most || bytes_.size() - at_ < size) {
+      failed_ = true;
+      at_ = bytes_.size();
+      return {};
+    }
+    std::string text(bytes_.substr(at_, size));
+    at_ += size;
+    return text;
+  }
   bool Failed() const { return failed_; }
   // Every byte read, none left over, nothing failed.
   bool Done() const { return !failed_ && at_ == bytes_.size(); }

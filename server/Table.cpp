@@ -84,10 +84,12 @@ std::variant<int, ErrorMessage> Table::Join(const net::JoinMessage& join, const 
   if (closed_) return ErrorMessage{ErrorCode::Closing, "the table has played its matches"};
   const int players = match_.Rules().PlayerCount;
   int seat = -1;
-  if (!join.Token.empty()) {
+  std::string token = join.Token;
+  if (!token.empty()) {
+    const std::string digest = net::TokenDigest(token);
     for (int s = 0; s < players; ++s) {
       const Seat& held = seats_[static_cast<std::size_t>(s)];
-      if (held.Person && net::SameToken(held.Token, join.Token)) seat = s;
+      if (held.Person && net::SameToken(held.TokenDigest, digest)) seat = s;
     }
     if (seat < 0) return ErrorMessage{ErrorCode::BadToken, "that token holds no seat at this table"};
     Seat& held = seats_[static_cast<std::size_t>(seat)];
@@ -115,7 +117,8 @@ std::variant<int, ErrorMessage> Table::Join(const net::JoinMessage& join, const 
     }
     Seat& taken = seats_[static_cast<std::size_t>(seat)];
     taken.Person = true;
-    taken.Token = net::MakeSeatToken();
+    token = net::MakeSeatToken();
+    taken.TokenDigest = net::TokenDigest(token);
   }
   Seat& held = seats_[static_cast<std::size_t>(seat)];
   held.Name = name;
@@ -125,7 +128,7 @@ std::variant<int, ErrorMessage> Table::Join(const net::JoinMessage& join, const 
   net::JoinedMessage joined;
   joined.Code = code_;
   joined.Seat = seat;
-  joined.Token = held.Token;
+  joined.Token = token;
   joined.Rules = net::RuleSetOf(match_.Rules());
   joined.Players = players;
   joined.Target = options_.Rules.TargetScore;

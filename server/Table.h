@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "net/Protocol.h"
@@ -90,6 +91,14 @@ class Table {
   // its draws between the rules' own, so that every deal comes out as in the game.
   void PlayComputersOnly();
 
+  // The whole table as bytes, for a store that keeps it while it is played: the match,
+  // the generators, the seats (their tokens' digests, never the tokens), the version
+  // and the kept events. Restore makes the table again from them, on any server: its
+  // people are taken as gone since now, so they have the grace period to come back.
+  std::string Snapshot() const;
+  static std::optional<Table> Restore(std::string code, std::string_view snapshot, Clock::time_point now,
+                                      RecordSink record = {});
+
   bool Closed() const { return closed_; }
   std::uint64_t Version() const { return version_; }
   const Match& match() const { return match_; }
@@ -101,7 +110,7 @@ class Table {
   struct Seat {
     bool Person = false;
     std::string Name;
-    std::string Token;
+    std::string TokenDigest;  // the token itself is only ever the seat holder's
     std::weak_ptr<SeatPeer> Peer;
     bool Connected = false;
     Clock::time_point LeftAt{};

@@ -245,6 +245,9 @@ TEST(Secrets, TypedCodesAndTokens) {
   EXPECT_TRUE(SameToken("00ff", "00ff"));
   EXPECT_FALSE(SameToken("00ff", "00fe"));
   EXPECT_FALSE(SameToken("00ff", "00ff0"));
+  // The digest a server keeps is SHA-256: the standard's own example.
+  EXPECT_EQ(TokenDigest("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_NE(TokenDigest(MakeSeatToken()), TokenDigest(MakeSeatToken()));
 }
 
 }  // namespace

@@ -455,4 +455,79 @@ TEST(Table, ComputersAloneDealEveryDealAsTheSimulatorOnTheRules) {
 }
 
 }  // namespace
+// A table kept as its snapshot after a play and made again elsewhere plays on exactly as
+// the table it was taken from, and the snapshot holds no seat's token.
+TEST(Table, ATableMadeAgainFromItsSnapshotPlaysOnAlike) {
+  for (const auto rules : {net::RuleSet::Vuzla, net::RuleSet::Pishti, net::RuleSet::Zing}) {
+    TableOptions options = OptionsFor(rules, 4, 2);
+    options.Computers = Strength::Hard;
+    options.Grace = std::chrono::hours(1);
+    Table table("K7QM2X", options, {});
+    const auto ana = Seat(table, "Ana");
+    const auto ben = Seat(table, "Ben");
+    const std::string tokens[] = {ana->Joined()->Token, ben->Joined()->Token};
+    // Some plays in, mid-deal.
+    for (int moves = 0; moves < 7; ++moves) {
+      const int turn = table.match().Turn();
+      const auto& person = turn == ana->Seat ? ana : ben;
+      ASSERT_FALSE(table.Move(turn, {table.Version(), person->LastView()->View.Hand[0]}, Clock::now()));
+    }
+    // The server holding the table goes: its connections end, and the table is kept.
+    table.Leave(ana->Seat, ana.get(), Clock::now());
+    table.Leave(ben->Seat, ben.get(), Clock::now());
+    const std::string snapshot = table.Snapshot();
+    for (const std::string& token : tokens) EXPECT_EQ(snapshot.find(token), std::string::npos);
+    std::optional<Table> copy = Table::Restore("K7QM2X", snapshot, Clock::now());
+    ASSERT_TRUE(copy.has_value());
+    ASSERT_TRUE(copy->Snapshot() == snapshot);
+    EXPECT_TRUE(copy->match() == table.match());
+    EXPECT_FALSE(copy->Connected(ana->Seat)) << "people come back to a table made again";
+
+    // They take their seats again by token, here and on the table made again, and play the
+    // same cards on both.
+    std::vector<std::shared_ptr<TestPeer>> here, there;
+    for (const std::string& token : tokens) {
+      here.push_back(Seat(table, "", token));
+      there.push_back(Seat(*copy, "", token));
+    }
+    ASSERT_EQ(there[0]->Seat, ana->Seat);
+    while (!table.Closed()) {
+      const int turn = table.match().Turn();
+      const int who = turn == here[0]->Seat ? 0 : 1;
+      const int card = here[who]->LastView()->View.Hand[0];
+      ASSERT_FALSE(table.Move(turn, {table.Version(), card}, Clock::now()));
+      ASSERT_FALSE(copy->Move(turn, {copy->Version(), card}, Clock::now()));
+      ASSERT_TRUE(copy->Snapshot() == table.Snapshot()) << "apart after version " << table.Version();
+    }
+    EXPECT_TRUE(copy->Closed());
+    // Each person heard the same from the table made again as from the first.
+    for (std::size_t i = 0; i < here.size(); ++i) EXPECT_TRUE(there[i]->Got == here[i]->Got) << i;
+  }
+}
+
+TEST(Table, ASnapshotThatIsNoTablesIsRefused) {
+  Table table("K7QM2X", OptionsFor(net::RuleSet::Vuzla, 2, 1), {});
+  const auto ana = Seat(table, "Ana");
+  const std::string good = table.Snapshot();
+  ASSERT_TRUE(Table::Restore("K7QM2X", good, Clock::now()));
+  const auto with = [](std::string bytes, std::size_t at, char value) {
+    bytes[at] = value;
+    return bytes;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case damaged[] = {
+      {"nothing", ""},
+      {"another mark", with(good, 0, 'X')},
+      {"another format", with(good, 4, 2)},
+      {"no such strength", with(good, 5, 9)},
+      {"cut short", good.substr(0, good.size() - 1)},
+      {"a byte too many", good + '\0'},
+      {"a match cut short", with(good, 34, char(good[34] - 1))},  // its length, after the options
+  };
+  for (const Case& c : damaged) EXPECT_FALSE(Table::Restore("K7QM2X", c.bytes, Clock::now())) << c.what;
+}
+
 }  // namespace vuzla::server

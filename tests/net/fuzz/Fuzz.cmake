@@ -6,4 +6,5 @@ vuzla_fuzzer(
           ${PROJECT_SOURCE_DIR}/net/Secrets.cpp ${PROJECT_SOURCE_DIR}/rules/Strength.cpp
   DEPENDS ${PROJECT_SOURCE_DIR}/net/Protocol.h ${PROJECT_SOURCE_DIR}/net/Secrets.h
           ${PROJECT_SOURCE_DIR}/rules/Match.h ${PROJECT_SOURCE_DIR}/rules/SeatView.h
-          ${PROJECT_SOURCE_DIR}/rules/Strength.h)
+          ${PROJECT_SOURCE_DIR}/rules/Strength.h
+  LIBRARIES -lcrypto)
