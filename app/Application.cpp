@@ -293,6 +293,7 @@ bool Application::RunFrame() {
   if (options_.FrameLimit && framesShown_ >= *options_.FrameLimit) return false;
   const FrameResult result = frame_->Run(LocalClockTime());
   if (result == FrameResult::Quit) return false;
+  for (; keeping_ && hintsTold_ < frame_->Coach().Asked(); ++hintsTold_) keeping_->OnHint();
   if (keeping_) keeping_->AfterFrame(*game_, services_->Generator());
   if (result == FrameResult::Paused) {
     UpdateCaption();

@@ -48,6 +48,7 @@ class Application {
   int Run(const Settings& settings, const std::optional<SavedMatch>& continued = std::nullopt);
   // The table's texts in the player's language; English until set.
   void SetTableTexts(TableTexts texts) { media_.Texts = std::move(texts); }
+  void SetCoachTexts(CoachTexts texts) { media_.CoachWords = std::move(texts); }
 
  private:
   class DeviceHost;
@@ -103,6 +104,7 @@ class Application {
   // The statistics of the match being played; only in a game started from the dialog,
   // never in the runs of tests and measurements.
   std::optional<MatchKeeping> keeping_;
+  int hintsTold_ = 0;  // of the frame's hints, those the keeping has been told of
 
   float FramesPerSecond = 0;
   long framesShown_ = 0;

@@ -40,6 +40,8 @@ FrameResult Frame::Run(ClockTime now) {
   if (aids_.Watch(game_, media_.Texts)) media_.Sounds.PlayWave(SlotNumber(SoundSlot::Bonus), false);
   ComposeFramePicture(game_, now, picture_, media_.Texts.ScorePage);
   aids_.Compose(game_, media_, picture_.Aids, chosenSlot_);
+  coach_.Watch(game_);
+  coach_.Compose(game_, media_, picture_.Aids, aids_.Shown());
   BackBufferPainter painter(media_, backBuffer_);
   PaintFrame(picture_, painter);
   // After the drawing, so that the chosen card's first step shows in the next frame.
@@ -54,12 +56,16 @@ FrameResult Frame::Run(ClockTime now) {
 
 TableWake Frame::NextChange(bool paused) const {
   TableWake wake = NextTableChange(game_, paused);
-  if (!paused && aids_.Animating()) wake.EveryFrame = true;
+  if (!paused && (aids_.Animating() || coach_.Searching())) wake.EveryFrame = true;
   return wake;
 }
 
 void Frame::Handle(const InputEvent& event) {
   if (event.kind == InputEvent::Kind::ButtonPress && event.code == LeftButton) {
+    if (aids_.Shown() && !host_.Paused() && coach_.Button(game_, media_).Contains(event.at.x, event.at.y)) {
+      coach_.Ask(game_);
+      return;
+    }
     // Once a card is chosen, later clicks of the frame must not clear the choice.
     if (game_.table().ClickedSlot < 0) game_.HandleClick(event.at.x, event.at.y, true, host_.Paused());
     return;
@@ -74,6 +80,9 @@ void Frame::Handle(const InputEvent& event) {
       break;
     case MuteKey:
       host_.ToggleMute();
+      break;
+    case HintKey:
+      if (!host_.Paused()) coach_.Ask(game_);
       break;
     case LeftKey:
       ChooseNext(-1);

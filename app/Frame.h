@@ -10,6 +10,7 @@
 #include "app/GameMedia.h"
 #include "app/Pacing.h"
 #include "app/TableAids.h"
+#include "app/TableCoach.h"
 #include "app/TableDraw.h"
 #include "app/TablePainter.h"
 #include "match/Game.h"
@@ -73,6 +74,7 @@ class Frame {
   Point PointerAt() const { return pointer_; }
 
   const TableAids& Aids() const { return aids_; }
+  const TableCoach& Coach() const { return coach_; }
   // The human's card chosen from the keyboard: its slot, or -1.
   int ChosenSlot() const { return chosenSlot_; }
   // When the picture next changes without input: the table's forecast, and every frame
@@ -92,6 +94,7 @@ class Frame {
   FramePicture picture_;
   Point pointer_;
   TableAids aids_;
+  TableCoach coach_;
   int chosenSlot_ = -1;
   bool pauseShown_ = false;  // the pause's own picture has been composed
 };

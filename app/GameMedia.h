@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "coach/CoachTexts.h"
 #include "match/TableTexts.h"
 #include "media/BitmapFont.h"
 #include "media/Sound.h"
@@ -37,6 +38,7 @@ struct GameMedia {
 
   // The table's texts in the player's language (English unless the program sets them).
   TableTexts Texts;
+  CoachTexts CoachWords;  // the coach's, likewise
 
   // One slot per SoundSlot, numbered as that enumeration counts.
   Sound Sounds{SoundSlotCount};

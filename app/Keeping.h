@@ -54,6 +54,8 @@ class MatchKeeping {
   // cannot be written the match is not forgotten: the game says so, and on leaving
   // keeps the match as it stood before its deciding deal, to be dealt that deal again.
   void OnDeal(const ClosedDeal& deal);
+  // A hint was asked for in the match being played.
+  void OnHint() { ++pending_.Hints; }
   // Looks at the game after a frame: a deal that has just closed is counted, and the
   // match as it stands between deals becomes the point to continue from. After a
   // deciding deal that point starts the next match, once the player has gone on to it.

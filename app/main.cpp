@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
   try {
     vuzla::Application game(folder, command.Options, cleanup, showMessage);
     if (dialog != nullptr) game.SetTableTexts(dialog->TranslatedTableTexts());
+    if (dialog != nullptr) game.SetCoachTexts(dialog->TranslatedCoachTexts());
     status = game.Run(*settings, continued);
     // The player asked to leave: the process goes at once, without waiting for the
     // media layer's shutdown. Anything the game must still do belongs before this.

@@ -6,6 +6,7 @@
 
 #include "setup/MessageBox.h"
 #include "setup/StartupDialog.h"
+#include "setup/CoachTexts.h"
 #include "setup/TableTexts.h"
 
 namespace vuzla {
@@ -29,7 +30,7 @@ std::optional<Settings> RunDialog(KeptFiles& kept, std::optional<SavedMatch>* co
 
 void EndToolkit() { TheToolkit().reset(); }
 
-constexpr DialogEntries Entries{StartToolkit, RunDialog, TranslatedTableTexts, ShowMessageBox, EndToolkit};
+constexpr DialogEntries Entries{StartToolkit, RunDialog, TranslatedTableTexts, TranslatedCoachTexts, ShowMessageBox, EndToolkit};
 
 }  // namespace
 }  // namespace vuzla

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "coach/CoachTexts.h"
 #include "match/TableTexts.h"
 #include "rules/Settings.h"
 #include "setup/KeptFiles.h"
@@ -23,6 +24,8 @@ struct DialogEntries {
   std::optional<Settings> (*RunOptionsDialog)(KeptFiles& kept, std::optional<SavedMatch>* continued);
   // The table's texts in the language the dialog installed (setup/TableTexts.h).
   TableTexts (*TranslatedTableTexts)();
+  // The coach's texts in that language (setup/CoachTexts.h).
+  CoachTexts (*TranslatedCoachTexts)();
   // setup/MessageBox.h, ShowMessageBox.
   void (*ShowMessageBox)(const std::string& text);
   // Ends the toolkit started by StartToolkit, if any.

@@ -57,7 +57,8 @@ bool SaveMatch(KeptFiles& files, const SavedMatch& match) {
   const MatchTally& d = match.Deals;
   const QJsonObject deals{{"deals", d.Deals},         {"pointsFor", d.PointsFor},
                           {"pointsAgainst", d.PointsAgainst}, {"bonusFor", d.BonusFor},
-                          {"bonusAgainst", d.BonusAgainst},   {"bestDeal", d.BestDeal}};
+                          {"bonusAgainst", d.BonusAgainst},   {"bestDeal", d.BestDeal},
+                          {"hints", d.Hints}};
   QJsonObject top{
       {"format", Format},
       {"version", ThisVersion()},
@@ -198,6 +199,10 @@ std::optional<SavedMatch> ReadSavedMatch(KeptFiles& files) {
     if (!n) return wrong("holds wrong deal figures");
     match.Deals.*field = *n;
   }
+  // Kept before hints were counted: none.
+  const std::optional<int> hints = deals.contains("hints") ? Whole(deals.value("hints"), 0, 1 << 30) : 0;
+  if (!hints) return wrong("holds wrong deal figures");
+  match.Deals.Hints = *hints;
   const std::optional<int> we = Whole(top.value("we"), -100000, 100000);
   const std::optional<int> they = Whole(top.value("they"), -100000, 100000);
   const std::optional<int> now = Whole(top.value("target"), 0, 1 << 30);

@@ -20,6 +20,7 @@ struct Field {
   const char* Name;
   int Tally::*Count;
   int MatchTally::*DealCount;
+  bool Later = false;  // a figure files kept before it was counted lack: 0 then
 };
 constexpr Field Fields[] = {
     {"played", &Tally::Played, nullptr},
@@ -31,6 +32,7 @@ constexpr Field Fields[] = {
     {"bonusFor", nullptr, &MatchTally::BonusFor},
     {"bonusAgainst", nullptr, &MatchTally::BonusAgainst},
     {"bestDeal", nullptr, &MatchTally::BestDeal},
+    {"hints", nullptr, &MatchTally::Hints, true},
     {"streak", &Tally::Streak, nullptr},
     {"longestStreak", &Tally::LongestStreak, nullptr},
 };
@@ -84,7 +86,8 @@ void MatchTally::AddDeal(int pointsFor, int pointsAgainst, int bonusFor, int bon
 
 bool MatchTally::Consistent() const {
   const qint64 deals = Deals;
-  if (Deals < 0 || PointsFor < 0 || PointsAgainst < 0 || BonusFor < 0 || BonusAgainst < 0 || BestDeal < 0) return false;
+  if (Deals < 0 || PointsFor < 0 || PointsAgainst < 0 || BonusFor < 0 || BonusAgainst < 0 || BestDeal < 0 || Hints < 0)
+    return false;
   if (Deals == 0) return PointsFor == 0 && PointsAgainst == 0 && BonusFor == 0 && BonusAgainst == 0 && BestDeal == 0;
   return PointsFor <= deals * MostDealPoints && PointsAgainst <= deals * MostDealPoints &&
          qint64(BonusFor) + BonusAgainst <= deals * MostBonusesInADeal && BestDeal <= PointsFor &&
@@ -102,6 +105,7 @@ void Statistics::RecordMatch(const TallyKey& key, const MatchTally& deals, bool 
   tally.Deals.PointsAgainst = Sum(tally.Deals.PointsAgainst, deals.PointsAgainst);
   tally.Deals.BonusFor = Sum(tally.Deals.BonusFor, deals.BonusFor);
   tally.Deals.BonusAgainst = Sum(tally.Deals.BonusAgainst, deals.BonusAgainst);
+  tally.Deals.Hints = Sum(tally.Deals.Hints, deals.Hints);
   if (deals.Deals > 0)
     tally.Deals.BestDeal = firstDeals ? deals.BestDeal : std::max(tally.Deals.BestDeal, deals.BestDeal);
   tally.Streak = won ? Sum(tally.Streak, 1) : 0;
@@ -135,7 +139,8 @@ Statistics Statistics::Load(KeptFiles& files) {
       return wrong("holds an entry for no known kind of match");
     Tally tally;
     for (const Field& field : Fields) {
-      const std::optional<int> n = Count(object.value(field.Name));
+      const bool missing = field.Later && !object.contains(field.Name);
+      const std::optional<int> n = missing ? 0 : Count(object.value(field.Name));
       if (!n) return wrong(QString("holds a wrong \"%1\"").arg(field.Name));
       FieldOf(tally, field) = *n;
     }

@@ -24,6 +24,7 @@ struct MatchTally {
   int BonusFor = 0;  // bonus captures
   int BonusAgainst = 0;
   int BestDeal = 0;  // our most points in one deal
+  int Hints = 0;     // hints asked for at the table, each position once
 
   // Adds one closed deal: our points and theirs, our bonus captures and theirs. Sums
   // stop at the largest int rather than wrap.

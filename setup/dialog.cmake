@@ -102,7 +102,7 @@ set_target_properties(vuzla-dialog PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_B
 vuzla_warnings(vuzla-dialog)
 # What the game needs to call the module: its header, without Qt.
 add_library(vuzla_dialog_entries INTERFACE)
-target_link_libraries(vuzla_dialog_entries INTERFACE vuzla_rules vuzla_match vuzla_kept)
+target_link_libraries(vuzla_dialog_entries INTERFACE vuzla_rules vuzla_match vuzla_coach vuzla_kept)
 # The libraries of other folders that go into the module. Calls inside them stay as
 # direct (and as inlined) as in the program alone.
 set_target_properties(vuzla_rules vuzla_match PROPERTIES POSITION_INDEPENDENT_CODE ON)

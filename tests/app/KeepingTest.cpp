@@ -55,6 +55,7 @@ TEST_P(KeepingTest, ADecidedMatchAddsUpItsDeals) {
     }
   }
   ASSERT_GT(expected.Deals, 1) << "a match of one deal shows too little";
+  expected.Hints = 3;  // asked for in its first deal
 
   // The same match watched frame by frame.
   sim::Simulator game(options);
@@ -64,6 +65,7 @@ TEST_P(KeepingTest, ADecidedMatchAddsUpItsDeals) {
   int dealsBefore = 0;  // the deals counted before the statistics were written
   for (long frame = 0; frame < expected.Deals * sim::DealFrameLimit; ++frame) {
     game.RunFrame();
+    for (int hint = 0; frame == 50 && hint < expected.Hints; ++hint) keeping.OnHint();
     keeping.AfterFrame(game.game(), unused);
     if (std::filesystem::exists(file)) break;
     dealsBefore = keeping.Pending().Deals;

@@ -301,6 +301,45 @@ TEST_F(KeptTest, StatisticsAddUpMatchByMatch) {
   EXPECT_TRUE(Statistics::Load(Files).Tallies().empty());
 }
 
+// The hints asked for at the table count with their match and are kept with a match
+// to continue; statistics kept before hints were counted read as none.
+TEST_F(KeptTest, HintsCountWithTheirMatchAndOlderFilesHaveNone) {
+  Statistics s;
+  const TallyKey key{RuleSet::Vuzla, 2, Strength::Expert};
+  MatchTally helped, alone;
+  helped.AddDeal(40, 12, 2, 0);
+  helped.Hints = 4;
+  alone.AddDeal(10, 30, 0, 1);
+  s.RecordMatch(key, helped, true);
+  s.RecordMatch(key, alone, false);
+  s.RecordMatch(key, helped, true);
+  EXPECT_EQ(s.Tallies().at(key).Deals.Hints, 8);
+  ASSERT_TRUE(s.Save(Files));
+  EXPECT_NE(ReadFile(PathOf(Kept::Statistics)).find(R"("hints": 8)"), std::string::npos);
+  EXPECT_EQ(Statistics::Load(Files), s);
+
+  const std::string before = R"({"format": 1, "tallies": [{"rules": "Zing", "players": 2,
+      "played": 3, "won": 2, "lost": 1, "deals": 9, "pointsFor": 120, "pointsAgainst": 99,
+      "bonusFor": 4, "bonusAgainst": 1, "bestDeal": 30, "streak": 0, "longestStreak": 2}]})" "\n";
+  WriteFile(PathOf(Kept::Statistics), before);
+  const Statistics old = Statistics::Load(Files);
+  ASSERT_EQ(old.Tallies().size(), 1u);
+  EXPECT_EQ(old.Tallies().begin()->second.Deals.Hints, 0);
+  EXPECT_EQ(old.Tallies().begin()->second.Deals.Deals, 9);
+  EXPECT_EQ(Notices, std::vector<std::string>{});
+  for (const char* wrong : {R"("hints": -1, )", R"("hints": "two", )", R"("hints": 1.5, )"}) {
+    WriteFile(PathOf(Kept::Statistics), std::string(before).insert(before.find("\"played\""), wrong));
+    EXPECT_TRUE(Statistics::Load(Files).Tallies().empty()) << wrong;
+    EXPECT_TRUE(fs::exists(PathOf(Kept::Statistics).string() + ".bad")) << wrong;
+    fs::remove(PathOf(Kept::Statistics).string() + ".bad");
+  }
+
+  SavedMatch match = SomeMatch();
+  match.Deals.Hints = 2;
+  ASSERT_TRUE(SaveMatch(Files, match));
+  EXPECT_EQ(LoadSavedMatch(Files), match);
+}
+
 TEST_F(KeptTest, StatisticsWhoseFiguresDoNotAddUpAreMovedAside) {
   ASSERT_TRUE(SomeStatistics().Save(Files));
   std::string text = ReadFile(PathOf(Kept::Statistics));
