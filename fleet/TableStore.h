@@ -72,7 +72,8 @@ class TableStore {
   // the cluster cannot be asked.
   std::string BucketLeader();
 
-  // The table's record and its revision, when it is in the bucket and readable.
+  // The table's record and its revision, when it is in the bucket and readable. A replica
+  // may answer a moment behind the last write; writes are checked by the bucket itself.
   std::optional<std::pair<TableRecord, std::uint64_t>> Read(const std::string& table);
 
  private:

@@ -133,7 +133,14 @@ TEST(TableStoreClusterTest, WritesGoOnAfterTheBucketsLeaderIsKilled) {
   std::printf("bucket leader %s killed: writes again after %lld ms, new leader %s\n", leader.c_str(),
               static_cast<long long>(gap.count()), store->BucketLeader().c_str());
   EXPECT_NE(store->BucketLeader(), leader);
-  EXPECT_EQ(store->Read("L1")->first.Snapshot, "play 21");
+  // A read may be answered by a replica a moment behind (a claim's compare-and-swap is
+  // what makes that safe); it catches up.
+  std::string read;
+  for (int i = 0; i < 50 && read != "play 21"; ++i) {
+    if (const auto record = store->Read("L1")) read = record->first.Snapshot;
+    if (read != "play 21") std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_EQ(read, "play 21");
 }
 
 }  // namespace
