@@ -42,6 +42,8 @@ FrameResult Frame::Run(ClockTime now) {
   aids_.Compose(game_, media_, picture_.Aids, chosenSlot_);
   coach_.Watch(game_);
   coach_.Compose(game_, media_, picture_.Aids, aids_.Shown());
+  review_.Watch(game_);
+  review_.Compose(game_, media_, picture_, aids_.Shown());
   BackBufferPainter painter(media_, backBuffer_);
   PaintFrame(picture_, painter);
   // After the drawing, so that the chosen card's first step shows in the next frame.
@@ -56,12 +58,21 @@ FrameResult Frame::Run(ClockTime now) {
 
 TableWake Frame::NextChange(bool paused) const {
   TableWake wake = NextTableChange(game_, paused);
-  if (!paused && (aids_.Animating() || coach_.Searching())) wake.EveryFrame = true;
+  if (!paused && (aids_.Animating() || coach_.Searching() || review_.Searching())) wake.EveryFrame = true;
   return wake;
 }
 
 void Frame::Handle(const InputEvent& event) {
   if (event.kind == InputEvent::Kind::ButtonPress && event.code == LeftButton) {
+    // The review's pages take the clicks while it is open.
+    if (review_.Open()) {
+      review_.NextPage();
+      return;
+    }
+    if (aids_.Shown() && review_.Button(game_, media_).Contains(event.at.x, event.at.y)) {
+      review_.Toggle(game_);
+      return;
+    }
     if (aids_.Shown() && !host_.Paused() && coach_.Button(game_, media_).Contains(event.at.x, event.at.y)) {
       coach_.Ask(game_);
       return;
@@ -84,6 +95,9 @@ void Frame::Handle(const InputEvent& event) {
     case HintKey:
       if (!host_.Paused()) coach_.Ask(game_);
       break;
+    case ReviewKey:
+      review_.Toggle(game_);
+      break;
     case LeftKey:
       ChooseNext(-1);
       break;
@@ -94,8 +108,12 @@ void Frame::Handle(const InputEvent& event) {
     case KeypadEnterKey:
     case SpaceKey:
       // As a click on the chosen card; with none chosen it plays nothing, but on the
-      // score page it goes on all the same.
-      if (game_.table().ClickedSlot < 0) game_.HandleSlotPress(chosenSlot_, host_.Paused());
+      // score page it goes on all the same. The review's next page while it is open.
+      if (review_.Open()) {
+        review_.NextPage();
+      } else if (game_.table().ClickedSlot < 0) {
+        game_.HandleSlotPress(chosenSlot_, host_.Paused());
+      }
       break;
     default:
       if (event.code >= OneKey && event.code < OneKey + HandSlots) {

@@ -11,6 +11,7 @@
 #include "app/Pacing.h"
 #include "app/TableAids.h"
 #include "app/TableCoach.h"
+#include "app/TableReview.h"
 #include "app/TableDraw.h"
 #include "app/TablePainter.h"
 #include "match/Game.h"
@@ -75,6 +76,7 @@ class Frame {
 
   const TableAids& Aids() const { return aids_; }
   const TableCoach& Coach() const { return coach_; }
+  const TableReview& Review() const { return review_; }
   // The human's card chosen from the keyboard: its slot, or -1.
   int ChosenSlot() const { return chosenSlot_; }
   // When the picture next changes without input: the table's forecast, and every frame
@@ -95,6 +97,7 @@ class Frame {
   Point pointer_;
   TableAids aids_;
   TableCoach coach_;
+  TableReview review_;
   int chosenSlot_ = -1;
   bool pauseShown_ = false;  // the pause's own picture has been composed
 };

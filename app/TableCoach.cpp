@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/CoachMarks.h"
 #include "app/TableAids.h"
 #include "media/Display.h"
 #include "media/Glyphs.h"
@@ -12,51 +13,7 @@
 namespace vuzla {
 namespace {
 
-constexpr std::uint32_t Paper = 0xFFFFF3DC;  // the aids' cream and dark blue
-constexpr std::uint32_t Ink = 0xFF182890;
-
-struct Metrics {
-  int Advance = 17;
-  int Height = 27;
-};
-
-Metrics MetricsOf(const GameMedia& media) {
-  const std::optional<BitmapFont>& font = media.ScoreFonts[AidFont];
-  if (!font || font->CellWidth <= 2) return {};
-  return {font->CellWidth - 2, font->CellHeight};
-}
-
-void Fill(std::vector<AidMark>& out, int left, int top, int right, int bottom, std::uint32_t colour) {
-  out.push_back({left, top, right, bottom, colour, {}});
-}
-
-void FrameRound(std::vector<AidMark>& out, int left, int top, int right, int bottom, int thick, std::uint32_t colour) {
-  Fill(out, left, top, right, top + thick, colour);
-  Fill(out, left, bottom - thick, right, bottom, colour);
-  Fill(out, left, top + thick, left + thick, bottom - thick, colour);
-  Fill(out, right - thick, top + thick, right, bottom - thick, colour);
-}
-
-// The words of text in lines of at most width characters.
-std::vector<std::string> Lines(const std::string& text, int width) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t space = text.find(' ', at);
-    const std::string word = text.substr(at, space == std::string::npos ? std::string::npos : space - at);
-    at = space == std::string::npos ? text.size() : space + 1;
-    const std::string longer = line.empty() ? word : line + " " + word;
-    if (!line.empty() && CharacterCount(longer) > width) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = longer;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
+using namespace coachmarks;
 
 bool HumanToPlay(const Game& game) {
   const TableModel& t = game.table();
@@ -98,7 +55,7 @@ void TableCoach::Compose(const Game& game, const GameMedia& media, std::vector<A
   if (const Area area = Button(game, media); button && area.Right > area.Left) {
     Fill(out, area.Left, area.Top, area.Right, area.Bottom, Paper);
     FrameRound(out, area.Left, area.Top, area.Right, area.Bottom, 2, Searching() ? HintColour : Ink);
-    out.push_back({area.Left + 7, area.Top + 2, area.Left + 7, area.Top + 2, 0, media.CoachWords.HintButton + " H"});
+    Write(out, area.Left + 7, area.Top + 2, media.CoachWords.HintButton + " H");
   }
   const Hint* hint = Shown(game);
   if (hint == nullptr) return;
@@ -128,17 +85,7 @@ void TableCoach::Compose(const Game& game, const GameMedia& media, std::vector<A
   const int left = std::min(handRight + 14, BackBufferWidth / 2);
   const int columns = std::max(8, (BackBufferWidth - 10 - left - 12) / m.Advance);
   const std::vector<std::string> lines = Lines(reason, columns);
-  int widest = 0;
-  for (const std::string& line : lines) widest = std::max(widest, CharacterCount(line));
-  const int width = widest * m.Advance + 14;
-  const int height = static_cast<int>(lines.size()) * m.Height + 4;
-  const int top = std::max(0, handTop);
-  Fill(out, left, top, left + width, top + height, Paper);
-  FrameRound(out, left, top, left + width, top + height, 2, HintColour);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const int y = top + 2 + static_cast<int>(i) * m.Height;
-    out.push_back({left + 7, y, left + 7, y, 0, lines[i]});
-  }
+  Note(out, m, left, std::max(0, handTop), lines, HintColour);
 }
 
 }  // namespace vuzla
