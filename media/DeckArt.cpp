@@ -4,19 +4,21 @@
 #include "media/SvgCalls.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include <unistd.h>
 
 namespace vuzla {
 namespace {
-
 
 [[noreturn]] void Fail(GError* error) { svglib::Throw("the card art cannot be drawn", error); }
 
@@ -32,22 +34,40 @@ struct Sheet {
   }
 };
 
-// The sheet drawn at `scale`; with `firstCell`, only its first cell (the rest would be
-// cut off the drawing anyway).
-Sheet Render(RsvgHandle* handle, double width, double height, double scale, bool firstCell = false) {
+// The name the art gives the element of card id: "#club_1" to "#spade_king", "#back".
+std::string ElementOf(int id) {
+  if (id == DeckArtBack) return "#back";
+  static constexpr std::array<std::string_view, 4> Suits{"club", "diamond", "heart", "spade"};
+  static constexpr std::array<std::string_view, 3> Faces{"jack", "queen", "king"};
+  const int rank = id / 4 + 1;
+  const std::string rankName = rank > 10 ? std::string(Faces[static_cast<std::size_t>(rank - 11)]) : std::to_string(rank);
+  return "#" + std::string(Suits[static_cast<std::size_t>(id % 4)]) + "_" + rankName;
+}
+
+// Card id's element where the art names it, else the whole sheet (of which the caller
+// keeps only the card's part).
+void DrawCardOf(RsvgHandle* handle, cairo_t* cairo, int id, const RsvgRectangle& viewport) {
+  GError* error = nullptr;
+  const std::string element = ElementOf(id);
+  const bool drawn = svglib::rsvg_handle_has_sub(handle, element.c_str())
+                         ? svglib::rsvg_handle_render_layer(handle, cairo, element.c_str(), &viewport, &error)
+                         : svglib::rsvg_handle_render_document(handle, cairo, &viewport, &error);
+  if (!drawn) Fail(error);
+}
+
+// The first cell of the sheet drawn at `scale`.
+Sheet RenderFirstCell(RsvgHandle* handle, double width, double height, double scale) {
   Sheet sheet;
   const int sheetWidth = static_cast<int>(std::lround(width * scale));
   const int sheetHeight = static_cast<int>(std::lround(height * scale));
-  sheet.Width = firstCell ? sheetWidth / SheetColumns : sheetWidth;
-  sheet.Height = firstCell ? sheetHeight / SheetRows : sheetHeight;
+  sheet.Width = sheetWidth / SheetColumns;
+  sheet.Height = sheetHeight / SheetRows;
   sheet.Stride = svglib::cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, sheet.Width);
   sheet.Bytes.assign(static_cast<std::size_t>(sheet.Stride) * sheet.Height, 0);
   svglib::SurfacePtr surface(svglib::cairo_image_surface_create_for_data(sheet.Bytes.data(), CAIRO_FORMAT_ARGB32,
                                                          sheet.Width, sheet.Height, sheet.Stride));
   svglib::CairoPtr cairo(svglib::cairo_create(surface.get()));
-  const RsvgRectangle viewport{0, 0, static_cast<double>(sheetWidth), static_cast<double>(sheetHeight)};
-  GError* error = nullptr;
-  if (!svglib::rsvg_handle_render_document(handle, cairo.get(), &viewport, &error)) Fail(error);
+  DrawCardOf(handle, cairo.get(), 0, {0, 0, static_cast<double>(sheetWidth), static_cast<double>(sheetHeight)});
   svglib::cairo_surface_flush(surface.get());
   return sheet;
 }
@@ -67,46 +87,98 @@ Rect CardBox(const Sheet& sheet, int cellWidth, int cellHeight) {
   return box;
 }
 
-}  // namespace
-
-std::vector<ArgbImage> RenderDeckArt(const std::vector<unsigned char>& svg, int cardHeight) {
-  GError* error = nullptr;
-  svglib::HandlePtr handle(svglib::rsvg_handle_new_from_data(svg.data(), svg.size(), &error));
-  if (!handle) Fail(error);
-  gdouble width = 0;
-  gdouble height = 0;
-  if (!svglib::rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height) || width <= 0 || height <= 0) {
-    Fail(nullptr);
-  }
-  // The card's own height in the art, found on a drawing of the first cell alone, gives
-  // the scale at which the card comes out cardHeight pixels high.
-  const Sheet firstCell = Render(handle.get(), width, height, 1.0, true);
-  const Rect measured = CardBox(firstCell, firstCell.Width, firstCell.Height);
-  const double scale = cardHeight / static_cast<double>(measured.bottom - measured.top);
-  const Sheet sheet = Render(handle.get(), width, height, scale);
-  const Rect box = CardBox(sheet, sheet.Width / SheetColumns, sheet.Height / SheetRows);
-  const int cardWidth = box.right - box.left;
-  const double cellWidth = sheet.Width / static_cast<double>(SheetColumns);
-  const double cellHeight = sheet.Height / static_cast<double>(SheetRows);
-
-  std::vector<ArgbImage> cards(DeckArtCards);
-  for (int id = 0; id < DeckArtCards; ++id) {
+// Where the cards lie on the sheet drawn at the scale that makes them cardHeight high.
+struct SheetPlaces {
+  double Width = 0;  // the art's own size
+  double Height = 0;
+  double Scale = 0;
+  Rect Box;  // the card inside the first cell, at the scale
+  double CellWidth = 0;
+  double CellHeight = 0;
+  int SheetWidth = 0;
+  int SheetHeight = 0;
+  struct Place {
+    int x;
+    int y;
+  };
+  // The top-left corner of card id's picture on the sheet.
+  Place Corner(int id) const {
     const bool back = id == DeckArtBack;
     const int column = back ? 2 : id / 4;
     const int row = back ? 4 : id % 4;
-    const int left = static_cast<int>(std::lround(column * cellWidth)) + box.left;
-    const int top = static_cast<int>(std::lround(row * cellHeight)) + box.top;
-    ArgbImage& card = cards[static_cast<std::size_t>(id)];
-    card.Width = cardWidth;
-    card.Height = cardHeight;
-    card.Pixels.assign(static_cast<std::size_t>(cardWidth) * cardHeight, 0);
-    for (int y = 0; y < cardHeight; ++y) {
-      if (top + y < 0 || top + y >= sheet.Height) continue;
-      for (int x = 0; x < cardWidth; ++x) {
-        if (left + x < 0 || left + x >= sheet.Width) continue;
-        card.Pixels[static_cast<std::size_t>(y) * cardWidth + x] = sheet.At(left + x, top + y);
-      }
+    return {static_cast<int>(std::lround(column * CellWidth)) + Box.left,
+            static_cast<int>(std::lround(row * CellHeight)) + Box.top};
+  }
+};
+
+svglib::HandlePtr ReadArt(const std::vector<unsigned char>& svg) {
+  GError* error = nullptr;
+  svglib::HandlePtr handle(svglib::rsvg_handle_new_from_data(svg.data(), svg.size(), &error));
+  if (!handle) Fail(error);
+  return handle;
+}
+
+SheetPlaces PlacesOf(RsvgHandle* handle, int cardHeight) {
+  SheetPlaces places;
+  gdouble width = 0;
+  gdouble height = 0;
+  if (!svglib::rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height) || width <= 0 || height <= 0) {
+    Fail(nullptr);
+  }
+  places.Width = width;
+  places.Height = height;
+  // The card's own height in the art, found on a drawing of the first cell alone, gives
+  // the scale at which the card comes out cardHeight pixels high.
+  const Sheet firstCell = RenderFirstCell(handle, width, height, 1.0);
+  const Rect measured = CardBox(firstCell, firstCell.Width, firstCell.Height);
+  places.Scale = cardHeight / static_cast<double>(measured.bottom - measured.top);
+  const Sheet scaledCell = RenderFirstCell(handle, width, height, places.Scale);
+  places.Box = CardBox(scaledCell, scaledCell.Width, scaledCell.Height);
+  places.SheetWidth = static_cast<int>(std::lround(width * places.Scale));
+  places.SheetHeight = static_cast<int>(std::lround(height * places.Scale));
+  places.CellWidth = places.SheetWidth / static_cast<double>(SheetColumns);
+  places.CellHeight = places.SheetHeight / static_cast<double>(SheetRows);
+  return places;
+}
+
+// Card id's picture drawn alone, straight into its pixels: the sheet moved so that the
+// card's corner is the picture's; nothing beyond the sheet's edge.
+void RenderCard(RsvgHandle* handle, const SheetPlaces& places, int id, ArgbImage& card) {
+  const SheetPlaces::Place corner = places.Corner(id);
+  card.Pixels.assign(static_cast<std::size_t>(card.Width) * card.Height, 0);
+  const int stride = svglib::cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, card.Width);
+  if (stride != card.Width * 4) throw MediaFailure(-1, "the card art cannot be drawn at this width");
+  {
+    svglib::SurfacePtr surface(svglib::cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(card.Pixels.data()), CAIRO_FORMAT_ARGB32, card.Width, card.Height, stride));
+    svglib::CairoPtr cairo(svglib::cairo_create(surface.get()));
+    svglib::cairo_translate(cairo.get(), -corner.x, -corner.y);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(places.SheetWidth),
+                                 static_cast<double>(places.SheetHeight)};
+    DrawCardOf(handle, cairo.get(), id, viewport);
+    svglib::cairo_surface_flush(surface.get());
+  }
+  for (int y = 0; y < card.Height; ++y) {
+    const bool rowOutside = corner.y + y < 0 || corner.y + y >= places.SheetHeight;
+    for (int x = 0; x < card.Width; ++x) {
+      if (rowOutside || corner.x + x < 0 || corner.x + x >= places.SheetWidth)
+        card.Pixels[static_cast<std::size_t>(y) * card.Width + x] = 0;
     }
+  }
+}
+
+}  // namespace
+
+std::vector<ArgbImage> RenderDeckArt(const std::vector<unsigned char>& svg, int cardHeight, std::stop_token stop) {
+  const svglib::HandlePtr handle = ReadArt(svg);
+  const SheetPlaces places = PlacesOf(handle.get(), cardHeight);
+  std::vector<ArgbImage> cards(DeckArtCards);
+  for (int id = 0; id < DeckArtCards; ++id) {
+    if (stop.stop_requested()) return {};
+    ArgbImage& card = cards[static_cast<std::size_t>(id)];
+    card.Width = places.Box.right - places.Box.left;
+    card.Height = cardHeight;
+    RenderCard(handle.get(), places, id, card);
   }
   return cards;
 }
@@ -253,11 +325,11 @@ void CardCache::Prune(std::string_view deck, const std::filesystem::path& kept) 
 }
 
 std::vector<ArgbImage> DeckCards(const CardCache& cache, std::string_view deck,
-                                 const std::vector<unsigned char>& svg, int cardHeight) {
+                                 const std::vector<unsigned char>& svg, int cardHeight, std::stop_token stop) {
   const std::uint64_t content = ContentHash(svg);
   if (auto cached = cache.Load(deck, cardHeight, content)) return std::move(*cached);
-  std::vector<ArgbImage> cards = RenderDeckArt(svg, cardHeight);
-  cache.Store(deck, cardHeight, content, cards);
+  std::vector<ArgbImage> cards = RenderDeckArt(svg, cardHeight, stop);
+  if (!cards.empty()) cache.Store(deck, cardHeight, content, cards);
   return cards;
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +23,13 @@ inline constexpr int DeckArtCards = 53;  // 52 faces, then the back
 inline constexpr int DeckArtBack = 52;
 
 // The 53 cards of a sheet (SVG, or SVG compressed with gzip), each cardHeight pixels
-// high, premultiplied, transparent outside the card. Art that cannot be read throws
-// MediaFailure.
-std::vector<ArgbImage> RenderDeckArt(const std::vector<unsigned char>& svg, int cardHeight);
+// high, premultiplied, transparent outside the card. Each card is drawn alone, straight
+// into its own picture from the element the art names for it ("#club_1" to
+// "#spade_king", "#back"), or else from the whole sheet cut to the card; no picture of the
+// whole sheet is held. Art that cannot be read throws MediaFailure; once a stop is
+// requested the cards not yet begun are left, and nothing is returned.
+std::vector<ArgbImage> RenderDeckArt(const std::vector<unsigned char>& svg, int cardHeight,
+                                     std::stop_token stop = {});
 
 // FNV-1a over the bytes: the cache tells apart the art of different archives by it.
 std::uint64_t ContentHash(const std::vector<unsigned char>& bytes);
@@ -59,8 +64,9 @@ class CardCache {
   std::filesystem::path folder_;
 };
 
-// From the cache when it holds them, else rendered and stored.
+// From the cache when it holds them, else rendered and stored; nothing, and nothing
+// stored, once a stop is requested while they are rendered.
 std::vector<ArgbImage> DeckCards(const CardCache& cache, std::string_view deck,
-                                 const std::vector<unsigned char>& svg, int cardHeight);
+                                 const std::vector<unsigned char>& svg, int cardHeight, std::stop_token stop = {});
 
 }  // namespace vuzla

@@ -15,6 +15,8 @@ struct Calls {
   decltype(&::rsvg_handle_new_from_data) NewFromData = nullptr;
   decltype(&::rsvg_handle_get_intrinsic_size_in_pixels) IntrinsicSize = nullptr;
   decltype(&::rsvg_handle_render_document) RenderDocument = nullptr;
+  decltype(&::rsvg_handle_render_layer) RenderLayer = nullptr;
+  decltype(&::rsvg_handle_has_sub) HasSub = nullptr;
   decltype(&::g_object_unref) ObjectUnref = nullptr;
   decltype(&::g_error_free) ErrorFree = nullptr;
   decltype(&::cairo_image_surface_create_for_data) SurfaceForData = nullptr;
@@ -39,7 +41,8 @@ bool Load(Calls& calls) {
   return library != nullptr && Find(library, "rsvg_handle_new_from_data", calls.NewFromData) &&
          Find(library, "rsvg_handle_get_intrinsic_size_in_pixels", calls.IntrinsicSize) &&
          Find(library, "rsvg_handle_render_document", calls.RenderDocument) &&
-         Find(library, "g_object_unref", calls.ObjectUnref) && Find(library, "g_error_free", calls.ErrorFree) &&
+         Find(library, "rsvg_handle_render_layer", calls.RenderLayer) &&
+         Find(library, "rsvg_handle_has_sub", calls.HasSub) && Find(library, "g_object_unref", calls.ObjectUnref) && Find(library, "g_error_free", calls.ErrorFree) &&
          Find(library, "cairo_image_surface_create_for_data", calls.SurfaceForData) &&
          Find(library, "cairo_format_stride_for_width", calls.StrideForWidth) &&
          Find(library, "cairo_create", calls.Create) && Find(library, "cairo_destroy", calls.Destroy) &&
@@ -68,6 +71,11 @@ gboolean rsvg_handle_render_document(RsvgHandle* handle, cairo_t* cairo, const R
                                      GError** error) {
   return Library().RenderDocument(handle, cairo, viewport, error);
 }
+gboolean rsvg_handle_render_layer(RsvgHandle* handle, cairo_t* cairo, const char* id, const RsvgRectangle* viewport,
+                                  GError** error) {
+  return Library().RenderLayer(handle, cairo, id, viewport, error);
+}
+gboolean rsvg_handle_has_sub(RsvgHandle* handle, const char* id) { return Library().HasSub(handle, id); }
 void g_object_unref(gpointer object) { Library().ObjectUnref(object); }
 void g_error_free(GError* error) { Library().ErrorFree(error); }
 cairo_surface_t* cairo_image_surface_create_for_data(unsigned char* data, cairo_format_t format, int width,

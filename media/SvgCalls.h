@@ -18,6 +18,9 @@ RsvgHandle* rsvg_handle_new_from_data(const guint8* data, gsize length, GError**
 gboolean rsvg_handle_get_intrinsic_size_in_pixels(RsvgHandle* handle, gdouble* width, gdouble* height);
 gboolean rsvg_handle_render_document(RsvgHandle* handle, cairo_t* cairo, const RsvgRectangle* viewport,
                                      GError** error);
+gboolean rsvg_handle_render_layer(RsvgHandle* handle, cairo_t* cairo, const char* id, const RsvgRectangle* viewport,
+                                  GError** error);
+gboolean rsvg_handle_has_sub(RsvgHandle* handle, const char* id);
 void g_object_unref(gpointer object);
 void g_error_free(GError* error);
 cairo_surface_t* cairo_image_surface_create_for_data(unsigned char* data, cairo_format_t format, int width,

@@ -26,6 +26,7 @@
 #include "app/TableDraw.h"
 #include "match/TableDrawing.h"
 #include "media/FaceGlyphs.h"
+#include "media/DeckArt.h"
 #include "media/Glyphs.h"
 #include "media/PictureArt.h"
 #include "tests/app/AppTestSupport.h"
@@ -163,6 +164,26 @@ BENCHMARK(BM_TablePicture)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+// The 53 cards of each deck drawn from its vector art at the height they have on a full
+// screen of the height given (1080: 275 pixels, 2160: 551), each card alone, as the sharp
+// painter does on a first start.
+void BM_DeckArt(benchmark::State& state) {
+  static constexpr const char* Decks[] = {"Royal", "Roya2", "Roya3"};
+  const char* deck = Decks[state.range(0)];
+  const std::vector<unsigned char> art = ReadDeckArt(test::TestResourceRoot(), deck);
+  const int cardHeight = static_cast<int>(std::lround(DeckCardHeight * static_cast<double>(state.range(1)) / 600.0));
+  for (auto _ : state) {
+    std::vector<ArgbImage> cards = RenderDeckArt(art, cardHeight);
+    benchmark::DoNotOptimize(cards.data());
+  }
+  state.SetLabel(std::string(deck) + ", cards " + std::to_string(cardHeight) + " high");
+}
+BENCHMARK(BM_DeckArt)
+    ->ArgsProduct({{0, 1, 2}, {1080, 2160}})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 // Drawing every character of the glyph table from the hand's and the clock's font files
 // at a scale (in hundredths), as the sharp painter does once per scale before it keeps
 // them: the faces opened, then each glyph rendered and placed in its cell.

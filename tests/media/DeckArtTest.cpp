@@ -19,28 +19,45 @@ namespace {
 namespace fs = std::filesystem;
 
 // A sheet of 13 x 5 cells of 20 x 30 units, each holding a rounded card of 16 x 24 with
-// a dark mark in its top-left corner whose shade tells the cells apart.
-std::vector<unsigned char> SheetSvg() {
+// a dark mark in its top-left corner whose shade tells the cells apart. With `named`,
+// each card of the four suits and the back is a group named as the art's elements are
+// ("club_1" to "spade_king", "back"), listed in another order than the sheet's.
+std::vector<unsigned char> SheetSvg(bool named = false) {
+  const char* suits[] = {"club", "diamond", "heart", "spade"};
+  const char* ranks[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "jack", "queen", "king"};
   std::string svg =
       "<svg xmlns='http://www.w3.org/2000/svg' width='260' height='150' viewBox='0 0 260 150'>";
-  for (int row = 0; row < 5; ++row) {
+  for (int row = 4; row >= 0; --row) {
     for (int column = 0; column < 13; ++column) {
       const int x = column * 20 + 2;
       const int y = row * 30 + 3;
+      const bool card = row < 4 || column == 2;
+      const std::string name = row < 4 ? std::string(suits[row]) + "_" + ranks[column] : "back";
+      if (named && card) svg += "<g id='" + name + "'>";
       svg += "<rect x='" + std::to_string(x) + "' y='" + std::to_string(y) +
              "' width='16' height='24' rx='3' fill='#ffffff'/>";
       svg += "<rect x='" + std::to_string(x + 3) + "' y='" + std::to_string(y + 3) +
              "' width='4' height='4' fill='rgb(" + std::to_string(column * 19) + "," +
              std::to_string(row * 60) + ",0)'/>";
+      if (named && card) svg += "</g>";
     }
   }
   svg += "</svg>";
   return {svg.begin(), svg.end()};
 }
 
+bool SameCards(const std::vector<ArgbImage>& a, const std::vector<ArgbImage>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].Width != b[i].Width || a[i].Height != b[i].Height || a[i].Pixels != b[i].Pixels) return false;
+  }
+  return true;
+}
+
 TEST(DeckArt, CardsComeOutAtTheAskedHeightTransparentOutsideTheirCorners) {
-  for (int height : {48, 96}) {
-    const std::vector<ArgbImage> cards = RenderDeckArt(SheetSvg(), height);
+  for (const auto& [named, height] : {std::pair{false, 48}, {false, 96}, {true, 48}, {true, 96}}) {
+    SCOPED_TRACE(named ? "each card an element of its own" : "cut from the whole sheet");
+    const std::vector<ArgbImage> cards = RenderDeckArt(SheetSvg(named), height);
     ASSERT_EQ(cards.size(), static_cast<std::size_t>(DeckArtCards));
     const ArgbImage& ace = cards[0];
     EXPECT_EQ(ace.Height, height);
@@ -61,6 +78,20 @@ TEST(DeckArt, CardsComeOutAtTheAskedHeightTransparentOutsideTheirCorners) {
   EXPECT_THROW(RenderDeckArt({'n', 'o', 't'}, 48), MediaFailure);
 }
 
+// Each card drawn from its own element is the card cut from the whole sheet: every id
+// finds its own element.
+TEST(DeckArt, ACardsOwnElementGivesTheCardOfTheSheet) {
+  for (int height : {48, 61}) {
+    const std::vector<ArgbImage> named = RenderDeckArt(SheetSvg(true), height);
+    const std::vector<ArgbImage> whole = RenderDeckArt(SheetSvg(false), height);
+    ASSERT_EQ(named.size(), whole.size());
+    for (std::size_t id = 0; id < named.size(); ++id) {
+      EXPECT_EQ(named[id].Width, whole[id].Width) << id;
+      EXPECT_TRUE(named[id].Pixels == whole[id].Pixels) << "card " << id << " at " << height;
+    }
+  }
+}
+
 class CardCacheTest : public ::testing::Test {
  protected:
   test::TempFolder folder;
@@ -69,14 +100,6 @@ class CardCacheTest : public ::testing::Test {
   std::vector<unsigned char> svg = SheetSvg();
   std::uint64_t content = ContentHash(svg);
 };
-
-bool SameCards(const std::vector<ArgbImage>& a, const std::vector<ArgbImage>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i].Width != b[i].Width || a[i].Height != b[i].Height || a[i].Pixels != b[i].Pixels) return false;
-  }
-  return true;
-}
 
 TEST_F(CardCacheTest, AMissIsRenderedAndStoredAndThenFound) {
   EXPECT_FALSE(cache.Load("Royal", 48, content));
@@ -90,6 +113,18 @@ TEST_F(CardCacheTest, AMissIsRenderedAndStoredAndThenFound) {
   EXPECT_FALSE(cache.Load("Roya2", 48, content));
   EXPECT_FALSE(cache.Load("Royal", 49, content));
   EXPECT_FALSE(cache.Load("Royal", 48, content + 1));
+}
+
+TEST_F(CardCacheTest, CardsGivenUpAreNeitherReturnedNorStored) {
+  std::stop_source stop;
+  stop.request_stop();
+  EXPECT_TRUE(RenderDeckArt(svg, 48, stop.get_token()).empty());
+  EXPECT_TRUE(DeckCards(cache, "Royal", svg, 48, stop.get_token()).empty());
+  EXPECT_FALSE(cache.Load("Royal", 48, content));
+  EXPECT_FALSE(fs::exists(root) && !fs::is_empty(root)) << "nothing written, not even in part";
+  // Cards found in the cache are whole already: given, stop or not.
+  const std::vector<ArgbImage> drawn = DeckCards(cache, "Royal", svg, 48);
+  EXPECT_TRUE(SameCards(DeckCards(cache, "Royal", svg, 48, stop.get_token()), drawn));
 }
 
 TEST_F(CardCacheTest, OtherPicturesAreKeptUnderANameOfTheirOwn) {
