@@ -129,14 +129,26 @@ std::uint64_t TablePicturesContent(
 
 void SharpPainter::Prepare(int width, int height) {
   if (width == width_ && height == height_) return;
-  if (pending_.valid()) pictures_ = pending_.get();  // it reads the loaded pictures
+  // Pictures being made for another size are given up; done cards may serve again.
+  std::vector<ArgbImage> spareCards;
+  double spareScale = 0;
+  if (pending_.valid()) {
+    stop_.request_stop();
+    Pictures given = pending_.get();  // it reads the loaded pictures
+    if (given.Complete) {
+      pictures_ = std::move(given);
+    } else {
+      spareCards = std::move(given.Cards);
+      spareScale = given.Scale;
+    }
+    stop_ = std::stop_source();
+  }
   const Rect table = PictureRectInWindow(width, height);
   const double scale = (table.right - table.left) / 800.0;
   width_ = width;
   height_ = height;
-  const bool sameScale = scale == scale_;
+  if (scale != scale_) glyphs_.clear();
   scale_ = scale;
-  if (!sameScale) glyphs_.clear();
   const std::array<std::pair<const Surface*, const std::vector<unsigned char>*>, 7> pictures{{
       {&media_.ScorePageSurface, &tableArt_.ScorePage},
       {&media_.HorzLineSurface1, &tableArt_.HorizontalRule},
@@ -148,11 +160,18 @@ void SharpPainter::Prepare(int width, int height) {
   }};
   const int cardHeight = PixelsAt(media_.CardBackSurface.Height(), scale);
   // A window of another shape at the same scale has the same cards.
-  std::vector<ArgbImage> cards = sameScale ? pictures_.Cards : std::vector<ArgbImage>{};
+  std::vector<ArgbImage> cards;
+  if (!spareCards.empty() && spareScale == scale) {
+    cards = std::move(spareCards);
+  } else if (!pictures_.Cards.empty() && pictures_.Scale == scale) {
+    cards = pictures_.Cards;
+  }
   pending_ = std::async(std::launch::async, [this, scale, pictures, cardHeight, table, width, height,
-                                             cards = std::move(cards)]() mutable {
+                                             cards = std::move(cards), stop = stop_.get_token()]() mutable {
     Pictures made;
-    made.Cards = cards.empty() ? DeckCards(cache_, art_.Deck, art_.Svg, cardHeight) : std::move(cards);
+    made.Scale = scale;
+    made.Cards = cards.empty() ? DeckCards(cache_, art_.Deck, art_.Svg, cardHeight, stop) : std::move(cards);
+    if (stop.stop_requested()) return made;
     NoteStartupStep("sharp cards made");
     // The pictures come from the cache too when it holds them for this size.
     const int baizeHeight = PixelsAt(media_.BackgroundSurface.Height(), scale);
@@ -164,6 +183,7 @@ void SharpPainter::Prepare(int width, int height) {
     if (!cached) {
       cached.emplace();
       for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (stop.stop_requested()) return made;
         const auto& [picture, art] = pictures[i];
         const bool baize = picture == &media_.BackgroundSurface;
         cached->push_back(AtScale(*picture, *art, baize ? std::optional(table) : std::nullopt, scale, parts[i],
@@ -180,6 +200,7 @@ void SharpPainter::Prepare(int width, int height) {
     // Where each row is opaque or transparent, found here rather than by the first frame.
     for (const ArgbImage& card : made.Cards) MakeSpans(card);
     for (const auto& [picture, placed] : made.Scaled) MakeSpans(placed.Image);
+    made.Complete = true;
     NoteStartupStep("sharp pictures made");
     return made;
   });
@@ -190,7 +211,7 @@ bool SharpPainter::Ready() {
     if (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     pictures_ = pending_.get();
   }
-  return !pictures_.Cards.empty();
+  return pictures_.Complete;
 }
 
 void SharpPainter::Paint(const FramePicture& picture, Point pointer, ScaledCanvas& canvas) {

@@ -19,6 +19,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,10 +53,16 @@ class SharpPainter : public TablePainter {
         faces_(std::move(faces)),
         tableArt_(std::move(tableArt)) {}
 
+  // Pictures still being made are given up, their thread ends.
+  ~SharpPainter() { stop_.request_stop(); }
+  SharpPainter(const SharpPainter&) = delete;
+  SharpPainter& operator=(const SharpPainter&) = delete;
+
   // Starts making the pictures for a window of width x height pixels, on a thread of its
   // own: the cards (from the cache, or drawn from the art), the baize of the whole
   // window, the score page, its rules and the pointer. Nothing happens when they are made
-  // or being made for that size already.
+  // or being made for that size already; pictures being made for another size are given
+  // up (the cards kept when they are done and of the same scale).
   void Prepare(int width, int height);
   // Whether the pictures for the last prepared size are made.
   bool Ready();
@@ -79,8 +86,10 @@ class SharpPainter : public TablePainter {
     int Top = 0;
   };
   struct Pictures {
+    double Scale = 0;
     std::vector<ArgbImage> Cards;                  // faces, then the back
     std::map<const Surface*, Placed> Scaled;       // each loaded picture, at the scale
+    bool Complete = false;                         // false when given up before the end
   };
   void DrawPicture(const Surface& picture, int x, int y);
   // A cell of the glyph table at the canvas's size: drawn from the sheet's face, or the
@@ -103,7 +112,9 @@ class SharpPainter : public TablePainter {
   std::array<std::unique_ptr<FaceGlyphs>, FontSheetStyles.size()> drawnFaces_;  // at facesScale_
   double facesScale_ = 0;
   // Last of all: the thread making the pictures reads the members above, and the
-  // future's end waits for that thread before any of them goes.
+  // future's end waits for that thread before any of them goes; the stop asked for
+  // first makes that wait short.
+  std::stop_source stop_;
   std::future<Pictures> pending_;
 };
 
