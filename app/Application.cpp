@@ -92,7 +92,7 @@ int Application::Run(const Settings& settings, const std::optional<SavedMatch>& 
 
   NoteStartupStep("run");
   StartGame(continued);
-  MainLoop();
+  if (!leftBeforePlay_) MainLoop();
   // Escape, the close box, an ending signal: the match is kept or forgotten.
   if (keeping_) {
     keeping_->Leave();
@@ -189,6 +189,9 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
     PrepareSharpPainter();
   }
   NoteStartupStep("sharp prepared");
+  // The first frame is already the window's own: no card flies while the pictures are made.
+  leftBeforePlay_ = !WaitForSharpPictures();
+  NoteStartupStep("sharp ready");
   // A kept match is continued only when it holds together and this copy of the game
   // could claim it; else it brings nothing, not even its deals, and a new match starts.
   std::optional<ResumePoint> point = continued ? ContinuePoint(kept_, *continued, settings_) : std::nullopt;
@@ -232,6 +235,16 @@ bool Application::PrepareSharpPainter() {
   // buffer until it grows again: no card art is made for a size that holds none.
   if (width < SmallestSharpWidth || height < SmallestSharpHeight) return false;
   sharp_->Prepare(width, height);
+  return true;
+}
+
+bool Application::WaitForSharpPictures() {
+  if (!sharp_) return true;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(FirstPicturesWaitMs);
+  while (PrepareSharpPainter() && !sharp_->Ready() && std::chrono::steady_clock::now() < until) {
+    display_.WaitForEvent(5);
+    if (!ProcessPendingEvents() || cleanup_.QuitRequested()) return false;
+  }
   return true;
 }
 

@@ -73,6 +73,11 @@ class Application {
   bool PrepareSharpPainter();
   static constexpr int SmallestSharpWidth = 200;
   static constexpr int SmallestSharpHeight = 150;
+  // Before the first frame: waits, the window's events processed, until the sharp
+  // painter's pictures are made, or FirstPicturesWaitMs at most (the scaled back buffer
+  // shows until then). False when the player left meanwhile.
+  bool WaitForSharpPictures();
+  static constexpr int FirstPicturesWaitMs = 3000;
   // The window's title: the game's name, and whether it is paused; with
   // --show-frame-rate the pointer and the frame rate instead.
   void UpdateCaption();
@@ -99,6 +104,7 @@ class Application {
   std::unique_ptr<Frame> frame_;
   std::unique_ptr<SharpPainter> sharp_;  // with the window framebuffer only
   bool sharpShown_ = false;              // the window shows its pictures
+  bool leftBeforePlay_ = false;          // the window closed before the first frame
   std::vector<PaintCall> paintedCalls_;  // what the sharp painter's last frame painted
   KeptFiles kept_;
   // The statistics of the match being played; only in a game started from the dialog,
