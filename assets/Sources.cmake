@@ -8,8 +8,14 @@ set(VUZLA_RESOURCE_SOURCES "")
 set(VUZLA_RESOURCE_SOURCE_FILES "")
 
 # vuzla_resource_source(NAME FILE PACKAGE SUFFIX...): finds FILE under a share folder.
+# The cached path is named after the file as well as the source, so that naming another
+# file for a source finds that file in a build tree that found the old one; a cached file
+# that has gone is looked for again.
 function(vuzla_resource_source name file package)
-  string(MAKE_C_IDENTIFIER "VUZLA_SOURCE_${name}" var)
+  string(MAKE_C_IDENTIFIER "VUZLA_SOURCE_${name}_${file}" var)
+  if(DEFINED CACHE{${var}} AND NOT EXISTS "$CACHE{${var}}")
+    unset(${var} CACHE)
+  endif()
   find_file(${var} NAMES ${file} PATHS /usr/share /usr/local/share PATH_SUFFIXES ${ARGN}
             NO_DEFAULT_PATH)
   if(NOT ${var})

@@ -400,6 +400,37 @@ TEST_P(ResourceTest, FontSheetsHoldHardEdgedGlyphsThatKeepApart)
     }
 }
 
+// The PostScript name a font file gives itself (name 6 of its naming table), or nothing.
+std::optional<std::string> PostScriptName(const std::string& font)
+{
+    const auto u16 = [&](std::size_t at) -> unsigned {
+        return at + 2 <= font.size() ? unsigned(std::uint8_t(font[at])) << 8 | std::uint8_t(font[at + 1]) : 0;
+    };
+    const auto u32 = [&](std::size_t at) -> std::size_t { return std::size_t(u16(at)) << 16 | u16(at + 2); };
+    for (unsigned t = 0, tables = u16(4); t < tables; ++t) {
+        const std::size_t record = 12 + 16 * std::size_t(t);
+        if (font.compare(record, 4, "name") != 0)
+            continue;
+        const std::size_t table = u32(record + 8);
+        const std::size_t strings = table + u16(table + 4);
+        for (unsigned n = 0, names = u16(table + 2); n < names; ++n) {
+            const std::size_t entry = table + 6 + 12 * std::size_t(n);
+            if (u16(entry + 6) != 6)
+                continue;
+            const unsigned platform = u16(entry), length = u16(entry + 8);
+            const std::size_t at = strings + u16(entry + 10);
+            if (at + length > font.size())
+                return std::nullopt;
+            std::string name;
+            // Windows names are UTF-16 (big-endian); Macintosh ones single bytes.
+            for (std::size_t i = platform == 3 ? 1 : 0; i < length; i += platform == 3 ? 2 : 1)
+                name += font[at + i];
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
 // The font files the sheets are drawn from ship beside them, for drawing the same texts at
 // the screen's size, with the notice of their licences naming each one.
 TEST_P(ResourceTest, FontFilesShipWithTheirLicences)
@@ -421,6 +452,9 @@ TEST_P(ResourceTest, FontFilesShipWithTheirLicences)
         // An OpenType face with outlines of either kind.
         EXPECT_TRUE(bytes.compare(0, 4, "OTTO") == 0 || bytes.compare(0, 4, std::string("\0\1\0\0", 4)) == 0);
         EXPECT_NE(notice.find(std::string(face.File)), std::string::npos) << "the notice names the file";
+        // The face the file is named after, not one a build tree found for an older name.
+        const std::string file(face.File);
+        EXPECT_EQ(PostScriptName(bytes), file.substr(0, file.rfind('.')));
     }
 }
 
