@@ -34,7 +34,7 @@ vuzla_resource_source(font-hand ComicNeue-Bold.otf fonts-comic-neue fonts/openty
 vuzla_resource_source(font-digit DSEG7Classic-Bold.ttf fonts-dseg fonts/truetype/dseg)
 vuzla_resource_source(font-deluxe Z003-MediumItalic.otf fonts-urw-base35 fonts/opentype/urw-base35)
 # The Greek and Cyrillic letters (and any other) that a sheet's own face lacks.
-vuzla_resource_source(font-letters URWGothic-Demi.otf fonts-urw-base35 fonts/opentype/urw-base35)
+vuzla_resource_source(font-letters Comfortaa-Bold.ttf fonts-comfortaa fonts/truetype/comfortaa)
 vuzla_resource_source(font-serif C059-Bold.otf fonts-urw-base35 fonts/opentype/urw-base35)
 vuzla_resource_source(font-sans DejaVuSans-Bold.ttf fonts-dejavu-core fonts/truetype/dejavu)
 

@@ -123,18 +123,29 @@ FaceGlyphs::FaceGlyphs(const FontSheetStyle& style, const std::vector<unsigned c
       cellHeight_(PixelsAt(GlyphCellHeight, scale)) {
   // The rim about one pixel of the sheet wide.
   const int rim = std::max(1, static_cast<int>(std::lround(scale)));
-  const auto open = [&](const std::vector<unsigned char>& bytes) -> std::unique_ptr<Face> {
+  const auto open = [&](const std::vector<unsigned char>& bytes, double pixelSize) -> std::unique_ptr<Face> {
     auto made = std::make_unique<Face>();
-    made->Plain = OpenAt(bytes, style.PixelSize * scale, 0);
+    made->Plain = OpenAt(bytes, pixelSize * scale, 0);
     if (!made->Plain) return nullptr;
     if (style.Outline) {
-      made->Rim = OpenAt(bytes, style.PixelSize * scale, rim);
+      made->Rim = OpenAt(bytes, pixelSize * scale, rim);
       if (!made->Rim) return nullptr;
     }
     return made;
   };
-  own_ = open(face);
-  letters_ = open(letters);
+  own_ = open(face, style.PixelSize);
+  // The letters face's capitals and small letters as tall as the sheet's face's: the
+  // heights of H and x, measured large enough for the ratio to be exact to a percent.
+  const auto height = [&](const std::vector<unsigned char>& bytes, char32_t letter) {
+    const FontPtr font = OpenAt(bytes, style.PixelSize * 10, 0);
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (!font || !TTF_GlyphIsProvided32(font.get(), letter) ||
+        TTF_GlyphMetrics32(font.get(), letter, &minX, &maxX, &minY, &maxY, &advance) != 0)
+      return 0;
+    return maxY;
+  };
+  letters_ = open(letters, LettersPixelSize(style.PixelSize, height(face, 'x'), height(letters, 'x')));
+  capitals_ = open(letters, LettersPixelSize(style.PixelSize, height(face, 'H'), height(letters, 'H')));
 }
 
 FaceGlyphs::~FaceGlyphs() = default;
@@ -146,7 +157,8 @@ std::optional<ArgbImage> FaceGlyphs::Glyph(char32_t character) {
   if (!own_) return std::nullopt;
   const bool ascii = character >= 32 && character <= 126;
   const Face* from = own_->Has(character) ? own_.get() : nullptr;
-  if (!from && !ascii && letters_ && letters_->Has(character)) from = letters_.get();
+  const Face* letters = IsCapital(character) ? capitals_.get() : letters_.get();
+  if (!from && !ascii && letters && letters->Has(character)) from = letters;
   if (!from) {
     if (ascii) return cell;  // the sheet leaves it empty too
     return std::nullopt;

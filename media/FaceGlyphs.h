@@ -51,7 +51,8 @@ class FaceGlyphs {
   int cellWidth_;
   int cellHeight_;
   std::unique_ptr<Face> own_;
-  std::unique_ptr<Face> letters_;
+  std::unique_ptr<Face> letters_;   // the small letters the face lacks
+  std::unique_ptr<Face> capitals_;  // the capitals, at the size of the face's
 };
 
 }  // namespace vuzla

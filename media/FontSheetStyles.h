@@ -46,8 +46,34 @@ struct FontSheetStyle {
 };
 
 // The face of all letters: the Greek and Cyrillic letters (and any other) a sheet's own
-// face lacks.
-inline constexpr FontFace LettersFace{"font-letters", "URWGothic-Demi.otf"};
+// face lacks, its capitals set as tall as the sheet's face's capitals and its small
+// letters as its small letters. Chosen by weight and shape for the hand of the score page,
+// the one sheet that borrows letters: rounded like the hand, with stems of 0.134 of the
+// capital's height (the hand's 0.148) and an o as dark (ink 0.451 of its height squared
+// against 0.452).
+inline constexpr FontFace LettersFace{"font-letters", "Comfortaa-Bold.ttf"};
+
+// The pixel size of the letters face beside a sheet's face at pixelSize, from a height
+// of both faces at one size (the capitals' for a capital, else the small letters'); the
+// same size when either has none.
+inline double LettersPixelSize(double pixelSize, double faceHeight, double lettersHeight) {
+  return faceHeight > 0 && lettersHeight > 0 ? pixelSize * faceHeight / lettersHeight : pixelSize;
+}
+
+// Whether a letter of the sheets is a capital, which stands as tall as the face's capitals
+// rather than its small letters.
+constexpr bool IsCapital(char32_t c) {
+  if (c >= U'A' && c <= U'Z') return true;
+  if (c >= 0xC0 && c <= 0xDE) return c != 0xD7;
+  if (c >= 0x100 && c <= 0x17E) {
+    if (c == 0x130) return true;  // the dotted capital I
+    if (c == 0x131) return false;
+    if ((c >= 0x139 && c <= 0x148) || c >= 0x179) return c % 2 == 1;
+    return c % 2 == 0;
+  }
+  if (c >= 0x386 && c <= 0x3AB) return c != 0x387 && c != 0x390;
+  return c >= 0x400 && c <= 0x42F;
+}
 
 inline constexpr int HandSheet = 0;
 inline constexpr int DigitSheet = 1;

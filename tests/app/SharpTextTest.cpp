@@ -144,9 +144,9 @@ TEST_P(FaceGlyphsTest, LettersStandOnTheBaselineCentredInTheirColumns) {
   EXPECT_GT(Covered(*g, 128)->bottom, baseline + 3 * s) << "the descender";
 }
 
-// Comic Neue has no Greek: those letters come from the letters face, exactly as that face
-// alone draws them in the hand's style; without the letters face they are not drawn at
-// all (the painter then takes the sheet's cell).
+// Comic Neue has no Greek: those letters come from the letters face, as tall as the hand's
+// own capitals and small letters on the same baseline; without the letters face they are
+// not drawn at all (the painter then takes the sheet's cell).
 TEST_P(FaceGlyphsTest, GreekLettersComeFromTheLettersFace) {
   const double s = GetParam();
   const FontSheetStyle& hand = FontSheetStyles[HandSheet];
@@ -155,13 +155,27 @@ TEST_P(FaceGlyphsTest, GreekLettersComeFromTheLettersFace) {
   FaceGlyphs both(hand, comic, letters, s);
   FaceGlyphs lettersOnly(hand, letters, letters, s);
   FaceGlyphs withoutLetters(hand, comic, {}, s);
-  for (char32_t c : {U'Σ', U'ω', U'Δ', U'Ж'}) {
-    const std::optional<ArgbImage> drawn = both.Glyph(c);
-    const std::optional<ArgbImage> fromLetters = lettersOnly.Glyph(c);
-    ASSERT_TRUE(drawn && fromLetters);
-    EXPECT_TRUE(Covered(*drawn)) << "the letter shows";
-    EXPECT_EQ(drawn->Pixels, fromLetters->Pixels);
-    EXPECT_FALSE(withoutLetters.Glyph(c));
+  const auto inkOf = [&both](char32_t c) {
+    const std::optional<ArgbImage> glyph = both.Glyph(c);
+    EXPECT_TRUE(glyph);
+    return glyph ? Covered(*glyph, 128) : std::nullopt;
+  };
+  const std::optional<Rect> capital = inkOf(U'H'), small = inkOf(U'x');
+  ASSERT_TRUE(capital && small);
+  const struct {
+    char32_t Letter;
+    bool Capital;
+  } borrowed[] = {{U'Σ', true}, {U'Δ', true}, {U'Ж', true}, {U'ω', false}, {U'ж', false}};
+  for (const auto& b : borrowed) {
+    SCOPED_TRACE("U+" + std::to_string(static_cast<unsigned>(b.Letter)));
+    const std::optional<Rect> ink = inkOf(b.Letter);
+    ASSERT_TRUE(ink) << "the letter shows";
+    const Rect& own = b.Capital ? *capital : *small;
+    // Within a tenth of the hand's height (hinting at these sizes moves a bar a pixel or two).
+    const int height = own.bottom - own.top;
+    EXPECT_NEAR(ink->bottom - ink->top, height, 1.0 + 0.1 * height) << "as tall as the hand's own";
+    EXPECT_NEAR(ink->bottom, own.bottom, 1.0 + 0.1 * s) << "on the hand's baseline";
+    EXPECT_FALSE(withoutLetters.Glyph(b.Letter));
   }
   // A letter Comic Neue has is its own.
   EXPECT_NE(both.Glyph(U'A')->Pixels, lettersOnly.Glyph(U'A')->Pixels);

@@ -346,6 +346,59 @@ TEST_P(ResourceTest, TablePicturesHaveVectorArtOfTheSameShapes)
 
 constexpr int CellWidth = 19, CellHeight = 27, Columns = 20, Advance = 17;
 
+// The ink of one character's cell in a sheet: its rows and columns, and how many pixels.
+struct CellInk {
+    int top = CellHeight, bottom = -1, left = CellWidth, right = -1, pixels = 0;
+};
+
+CellInk InkOf(const SDL_Surface& sheet, char32_t character)
+{
+    const std::optional<int> cell = vuzla::GlyphCell(character);
+    EXPECT_TRUE(cell.has_value());
+    CellInk ink;
+    if (!cell)
+        return ink;
+    const int left = CellWidth * (*cell % Columns), top = CellHeight * (*cell / Columns);
+    for (int y = 0; y < CellHeight; ++y)
+        for (int x = 0; x < CellWidth; ++x)
+            if (!IsKey(sheet, left + x, top + y)) {
+                ink = {std::min(ink.top, y), std::max(ink.bottom, y), std::min(ink.left, x),
+                       std::max(ink.right, x), ink.pixels + 1};
+            }
+    return ink;
+}
+
+// The letters the score page's hand borrows (Greek, Cyrillic, the Turkish g with a breve
+// and dotted I) stand as the hand's own: the same height on the same baseline and about
+// the same weight as the hand's letter of the same shape.
+TEST_P(ResourceTest, BorrowedLettersMatchTheHandsOwn)
+{
+    const Surface hand = Load565(File("fntFonts", "fntHandParker.bmp"));
+    ASSERT_TRUE(hand);
+    const struct {
+        char32_t Borrowed;
+        char32_t Own;
+        bool SameTop;  // false where the borrowed letter carries a mark above
+    } pairs[] = {
+        {U'о', U'o', true}, {U'ο', U'o', true}, {U'е', U'e', true}, {U'а', U'a', true},
+        {U'х', U'x', true}, {U'р', U'p', true}, {U'О', U'O', true}, {U'Ο', U'O', true},
+        {U'Т', U'T', true}, {U'Τ', U'T', true}, {U'ğ', U'g', false}, {U'İ', U'I', false},
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(std::to_string(std::uint32_t(pair.Borrowed)));
+        const CellInk borrowed = InkOf(*hand, pair.Borrowed);
+        const CellInk own = InkOf(*hand, pair.Own);
+        ASSERT_GT(borrowed.pixels, 0);
+        ASSERT_GT(own.pixels, 0);
+        EXPECT_NEAR(borrowed.bottom, own.bottom, 1) << "on the hand's baseline";
+        if (pair.SameTop) {
+            EXPECT_NEAR(borrowed.top, own.top, 1) << "as tall as the hand's letter";
+            // Ink of the same shape: within a quarter of the hand's, so not bolder or lighter.
+            EXPECT_NEAR(borrowed.pixels, own.pixels, own.pixels / 4) << "of the hand's weight";
+        }
+    }
+}
+
 TEST_P(ResourceTest, FontSheetsHoldHardEdgedGlyphsThatKeepApart)
 {
     for (const char* name : {"fntHandParker.bmp", "fntDigit.bmp", "fntDeluxe.bmp"}) {

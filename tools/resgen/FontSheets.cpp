@@ -113,10 +113,16 @@ QImage RenderFontSheet(const FontSheetStyle& style, const Sources& sources)
     PaintGlyph(sheet, CellRect(MissingGlyphCell).topLeft(), box, style);
 
     // The other languages' letters: from the sheet's face where it has them, else from
-    // the face of all letters at the same size.
-    const QRawFont letters = LoadFace(sources[std::string(LettersFace.Source)], style.PixelSize);
+    // the face of all letters, its capitals and small letters as tall as the face's.
+    const auto lettersFile = sources[std::string(LettersFace.Source)];
+    const QRawFont measured = LoadFace(lettersFile, style.PixelSize);
+    const QRawFont small =
+        LoadFace(lettersFile, LettersPixelSize(style.PixelSize, face.xHeight(), measured.xHeight()));
+    const QRawFont capitals =
+        LoadFace(lettersFile, LettersPixelSize(style.PixelSize, face.capHeight(), measured.capHeight()));
     for (int i = 0; i < ExtraCells; ++i) {
         const QString character = QString::fromUcs4(&ExtraGlyphs[i], 1);
+        const QRawFont& letters = IsCapital(ExtraGlyphs[i]) ? capitals : small;
         const QRawFont& from = face.supportsCharacter(character.at(0)) ? face : letters;
         const QPainterPath glyph = TextPath(from, character);
         if (glyph.isEmpty())
