@@ -118,8 +118,8 @@ std::string BonusText(const TableTexts& texts, BonusWord word, bool jack) {
   return jack ? texts.JackVuzlaBonus : texts.VuzlaBonus;
 }
 
-std::string ScoreStripText(const TableTexts& texts, int we, int they, int target, Strength opponents) {
-  return WithFigures(texts.ScoreStrip, {we, they, target}) + " \u00B7 " +
+std::string ScoreStripText(const TableTexts& texts, int we, int they, int matchTarget, Strength opponents) {
+  return WithFigures(texts.ScoreStrip, {we, they, matchTarget + 1}) + " \u00B7 " +
          texts.Strengths[static_cast<std::size_t>(opponents)];
 }
 

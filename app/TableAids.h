@@ -30,8 +30,10 @@ struct Box {
 // The texts, from the table's catalogue.
 std::string CapturedCardsText(const TableTexts& texts, int cards);  // "7 cards", "1 card"
 std::string BonusText(const TableTexts& texts, BonusWord word, bool jack);  // "Vuzla!", "Jack Zing!"
-// "We 34 · They 51 · to 150 · Normal": the totals, the target and the computer players' strength.
-std::string ScoreStripText(const TableTexts& texts, int we, int they, int target, Strength opponents);
+// "We 34 · They 51 · to 151 · Normal" for a match target of 150: the totals, the total
+// that wins (one above the target, as the options and the rules state a target) and the
+// computer players' strength.
+std::string ScoreStripText(const TableTexts& texts, int we, int they, int matchTarget, Strength opponents);
 
 // The seat that is to play, or -1: the human while the flow waits for a card not yet
 // chosen; a computer seat while the wait before its card runs. Nobody while cards fly,

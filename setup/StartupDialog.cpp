@@ -233,7 +233,7 @@ void StartupDialog::SetTexts() {
                                 .arg(saved_->Played.TwoPlayers ? 2 : 4)
                                 .arg(saved_->WeTotal)
                                 .arg(saved_->TheyTotal)
-                                .arg(saved_->Target));
+                                .arg(saved_->Target + 1));  // the total that wins, as the targets' captions say
   }
   TwoPlayersBox->setText(tr("Two-players"));
   TwoPlayersDescription->setText(

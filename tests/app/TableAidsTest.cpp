@@ -24,8 +24,8 @@ TEST(TableAidsTexts, SayWhatHappenedInTheWordsOfTheRuleSet) {
       {BonusText(english, pishti, true), "Jack Pishti!"},
       {BonusText(english, zing, false), "Zing!"},
       {BonusText(english, zing, true), "Jack Zing!"},
-      {ScoreStripText(english, 34, 51, 150, Strength::Normal), "We 34 \u00b7 They 51 \u00b7 to 150 \u00b7 Normal"},
-      {ScoreStripText(english, 0, 101, 500, Strength::Expert), "We 0 \u00b7 They 101 \u00b7 to 500 \u00b7 Expert"},
+      {ScoreStripText(english, 34, 51, 150, Strength::Normal), "We 34 \u00b7 They 51 \u00b7 to 151 \u00b7 Normal"},
+      {ScoreStripText(english, 0, 101, 500, Strength::Expert), "We 0 \u00b7 They 101 \u00b7 to 501 \u00b7 Expert"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }

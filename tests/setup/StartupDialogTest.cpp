@@ -598,7 +598,7 @@ TEST(StartupDialog, OffersToContinueAMatchLeftInTheMiddle) {
   StartupDialog& d = open.Dialog;
   EXPECT_EQ(open.VisiblePage(), DeckPage) << "the offer is on the first page";
   ASSERT_TRUE(d.ContinueButton->isVisible());
-  EXPECT_EQ(d.ContinueButton->text(), QString("Continue the Zing match for 2 (We 34 \u2013 They 51, to 200)"));
+  EXPECT_EQ(d.ContinueButton->text(), QString("Continue the Zing match for 2 (We 34 \u2013 They 51, to 201)"));
   EXPECT_TRUE(d.StartButton->isVisible());
   QDir().mkpath(VUZLA_SHOT_DIR);
   EXPECT_TRUE(d.grab().save(VUZLA_SHOT_DIR "/dialog-continue.png"));
