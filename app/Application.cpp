@@ -133,7 +133,7 @@ Application::LoadedResources Application::LoadResources() {
   LoadImages(media_, resourceRoot_, settings_, *game_);
   loaded.DeckArt = ReadDeckArt(resourceRoot_, settings_.DeckFolder);
   loaded.Faces = ReadSheetFaces(resourceRoot_);
-  loaded.PictureArt = ReadTableArt(resourceRoot_);
+  loaded.PictureArt = ReadTableArt(resourceRoot_, media_.Texts.PicturesLanguage);
   NoteStartupStep("images loaded");
   // The decoding's buffers, freed on the loading threads, go back to the system rather
   // than staying in those threads' heaps for the whole game.

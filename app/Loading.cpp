@@ -18,14 +18,14 @@ namespace vuzla {
 namespace fs = std::filesystem;
 namespace {
 
-// The table pictures after the deck, in the order they are loaded; all keyed.
+// The table pictures after the deck and the score card, in the order they are loaded;
+// all keyed.
 struct TablePicture {
   std::string_view File;  // in the bitmap folder
   Surface GameMedia::*Slot;
 };
 
-constexpr std::array<TablePicture, 6> TablePictures{{
-    {"Scorepage_800x600.bmp", &GameMedia::ScorePageSurface},
+constexpr std::array<TablePicture, 5> TablePictures{{
     {"line_horz.bmp", &GameMedia::HorzLineSurface1},
     {"line_vert.bmp", &GameMedia::VertLineSurface},
     {"line_horz.bmp", &GameMedia::HorzLineSurface2},
@@ -95,6 +95,13 @@ std::optional<std::string_view> DeckFolderPath(std::string_view deckFolder) {
 
 namespace {
 
+// The score card headed in the language, where the tree has one for it; else English's.
+std::string ScorePageFileIn(const fs::path& root, std::string_view language, std::string_view extension) {
+  const std::string own = ResourceTree::ScorePageFile(language, extension);
+  if (!language.empty() && fs::exists(root / ResourceTree::BitmapFolder / own)) return own;
+  return ResourceTree::ScorePageFile({}, extension);
+}
+
 std::vector<unsigned char> ReadWhole(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return {};
@@ -111,9 +118,9 @@ std::vector<unsigned char> ReadDeckArt(const fs::path& root, std::string_view de
   return ReadWhole(root / *folder / DeckArtFileName);
 }
 
-TableArt ReadTableArt(const fs::path& root) {
+TableArt ReadTableArt(const fs::path& root, std::string_view language) {
   const fs::path folder = root / ResourceTree::BitmapFolder;
-  return {ReadWhole(folder / BackgroundArtFile), ReadWhole(folder / ScorePageArtFile),
+  return {ReadWhole(folder / BackgroundArtFile), ReadWhole(folder / ScorePageFileIn(root, language, ".svg")),
           ReadWhole(folder / HorizontalRuleArtFile), ReadWhole(folder / VerticalRuleArtFile),
           ReadWhole(folder / PointerArtFile)};
 }
@@ -184,6 +191,8 @@ void LoadImages(GameMedia& media, const fs::path& root, const Settings& settings
   for (int id = 0; id < CardCount; ++id) {
     jobs.emplace_back([&, id] { load.Keyed(media.CardFaceSurfaces[id], deckFolder, cards.CardFileName[id]); });
   }
+  const std::string scorePage = ScorePageFileIn(root, media.Texts.PicturesLanguage, ".bmp");
+  jobs.emplace_back([&] { load.Keyed(media.ScorePageSurface, ResourceTree::BitmapFolder, scorePage); });
   for (const TablePicture& picture : TablePictures) {
     jobs.emplace_back([&] { load.Keyed(media.*picture.Slot, ResourceTree::BitmapFolder, picture.File); });
   }

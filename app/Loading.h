@@ -76,11 +76,12 @@ struct TableArt {
   std::vector<unsigned char> Pointer;
 };
 inline constexpr std::string_view BackgroundArtFile = "Back_800x600.svg";
-inline constexpr std::string_view ScorePageArtFile = "Scorepage_800x600.svg";
 inline constexpr std::string_view HorizontalRuleArtFile = "line_horz.svg";
 inline constexpr std::string_view VerticalRuleArtFile = "line_vert.svg";
 inline constexpr std::string_view PointerArtFile = "mouse.svg";
-TableArt ReadTableArt(const std::filesystem::path& root);
+// The score card's art is the one headed in the language (TableTexts::PicturesLanguage)
+// where the tree has it, else English's.
+TableArt ReadTableArt(const std::filesystem::path& root, std::string_view language = {});
 
 // Loads every row of SoundFiles from root/res/sounds. Without sound nothing is loaded.
 void LoadSounds(Sound& sounds, const std::filesystem::path& root);
@@ -88,7 +89,8 @@ void LoadSounds(Sound& sounds, const std::filesystem::path& root);
 std::vector<Sound::WaveBytes> ReadSounds(const std::filesystem::path& root);
 
 // Loads the pictures, the deck of settings.DeckFolder and the fonts from the tree under
-// root, and gives the game the cards' height. A missing or unreadable file throws
+// root, and gives the game the cards' height; the score card is the one headed in the
+// language of media.Texts, where the tree has it. A missing or unreadable file throws
 // FatalError, which names the file as the archive names it.
 void LoadImages(GameMedia& media, const std::filesystem::path& root, const Settings& settings,
                 Game& game);

@@ -43,6 +43,15 @@ inline constexpr std::string_view SecondMarker = "dummy2_";
 inline constexpr std::string_view BackgroundJpeg = "Back_800x600.jpg";
 inline constexpr std::string_view BackgroundBitmap = "Back_800x600.bmp";
 
+// The score card's picture, ".bmp" or ".svg", with its heading in a language: English's
+// "Scorepage_800x600.bmp", another's "Scorepage_800x600-<suffix>.bmp" by the suffix of the
+// language's catalogue ("el", "sr_Latn").
+inline std::string ScorePageFile(std::string_view language, std::string_view extension) {
+  std::string name = "Scorepage_800x600";
+  if (!language.empty()) name += "-" + std::string(language);
+  return name + std::string(extension);
+}
+
 // The archive's name for the file `fileName` of the resource folder `folder`
 // (as spelt above), or empty when `folder` is none of them.
 inline std::string EntryNameOf(std::string_view folder, std::string_view fileName) {

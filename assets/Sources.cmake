@@ -41,3 +41,11 @@ vuzla_resource_source(font-sans DejaVuSans-Bold.ttf fonts-dejavu-core fonts/true
 # The notice of the fonts' licences, shipped with the font files beside the sheets.
 list(APPEND VUZLA_RESOURCE_SOURCES "font-licences=${CMAKE_CURRENT_LIST_DIR}/fonts/font-licences.txt")
 list(APPEND VUZLA_RESOURCE_SOURCE_FILES "${CMAKE_CURRENT_LIST_DIR}/fonts/font-licences.txt")
+
+# The translation catalogues, for the words the pictures carry in each language (the title's
+# names, the score card's heading).
+foreach(language el tr sq sr sr_Latn)
+  set(catalogue "${PROJECT_SOURCE_DIR}/translations/vuzla_${language}.ts")
+  list(APPEND VUZLA_RESOURCE_SOURCES "catalogue-${language}=${catalogue}")
+  list(APPEND VUZLA_RESOURCE_SOURCE_FILES "${catalogue}")
+endforeach()

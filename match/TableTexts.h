@@ -12,6 +12,9 @@
 namespace vuzla {
 
 struct TableTexts {
+  // The language of the pictures that carry words (the score card's heading), by the
+  // suffix of its catalogue ("el", "sr_Latn"); empty for English.
+  std::string PicturesLanguage;
   ScorePageWords ScorePage;
   std::string Paused = "Paused \u2014 press P to go on";
   std::string ClickToGoOn = "Click to go on";

@@ -9,6 +9,13 @@ namespace {
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
+// Printed on the score page's card by the resource builder, which reads it from the
+// catalogues; the game picks the card of its language (TableTexts::PicturesLanguage).
+[[maybe_unused]] constexpr struct {
+  const char* Source;
+  const char* Comment;
+} ScoreHeading = QT_TRANSLATE_NOOP3("Table", "Score", "the heading printed at the top of the score page's card");
+
 }  // namespace
 
 // The comments tell translators where a text stands; the score page writes every
@@ -30,6 +37,7 @@ TableTexts TranslatedTableTexts() {
   page.WeWon = Utf8(C::translate("Table", "We Won!", "score page: the result, at most 17 letters"));
   page.WeLost = Utf8(C::translate("Table", "We lost!", "score page: the result, at most 17 letters"));
 
+  t.PicturesLanguage = InstalledLanguage() == "en" ? "" : TranslationSuffix(InstalledLanguage());
   t.Paused = Utf8(C::translate("Table", "Paused \u2014 press P to go on", "over the table while paused"));
   t.ClickToGoOn = Utf8(C::translate("Table", "Click to go on", "under the score page"));
   // English has no catalogue to say "1 card"; its counts are the game's own.

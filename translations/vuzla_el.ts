@@ -215,6 +215,11 @@
 <context>
     <name>Table</name>
     <message>
+        <source>Score</source>
+        <comment>the heading printed at the top of the score page's card</comment>
+        <translation>Βαθμολογία</translation>
+    </message>
+    <message>
         <source>We</source>
         <comment>score page: the head over our points, at most 7 letters</comment>
         <translation>Εμείς</translation>

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "app/Loading.h"
 #include "app/TableDraw.h"
 #include "match/TableDrawing.h"
 #include "media/Glyphs.h"
@@ -22,8 +23,11 @@ namespace {
 // The card of the score page on the table (the picture's own test checks it is paper).
 constexpr Rect Card{166, 10, 570, 576};
 
+// The page with the texts, its card the one headed in their language.
 Surface ScorePageWith(TestTable& table, const TableTexts& texts) {
+  const bool otherCard = table.media.Texts.PicturesLanguage != texts.PicturesLanguage;
   table.media.Texts = texts;
+  if (otherCard) LoadImages(table.media, TestResourceRoot(), table.settings, table.game);
   DrawSurface(table.media.BackgroundSurface, table.backBuffer, EmptyRect, 0, 0, false);
   DrawTable(table.game, table.media, table.backBuffer, TestClock);
   return table.backBuffer.Clone();
@@ -69,6 +73,7 @@ TEST(TranslatedScorePage, EveryTextFitsTheCardInEveryLanguageAndRuleSet) {
 
     TableTexts blank;
     blank.ScorePage = ScorePageWords{"", "", "", "", "", "", "", "", "", "", "", ""};
+    // The words, the heading too: the page where the translation and the blank page differ.
     const Surface english = ScorePageWith(table, TableTexts{});
     const Layout& l = table.game.layout();
     for (const char* language : {"en", "el", "tr", "sq", "sr", "sr@latin"}) {
@@ -76,12 +81,22 @@ TEST(TranslatedScorePage, EveryTextFitsTheCardInEveryLanguageAndRuleSet) {
       ASSERT_EQ(InstallLanguage(language), language);
       const TableTexts texts = TranslatedTableTexts();
       const Surface translated = ScorePageWith(table, texts);
+      blank.PicturesLanguage = texts.PicturesLanguage;
       const Surface figuresOnly = ScorePageWith(table, blank);
       // Where the words are written: inside the card, and not the English words.
       if (std::string(language) != "en") {
         EXPECT_FALSE(Differences(translated, english).right == 0) << "the page is in English";
       }
       const Rect words = Differences(translated, figuresOnly);
+      // The heading is the language's: the card differs from English's above the table.
+      if (std::string(language) != "en") {
+        TableTexts englishWords = texts;
+        englishWords.PicturesLanguage = "";
+        const Rect heading = Differences(translated, ScorePageWith(table, englishWords), 0, l.ScoreTableY - 30);
+        EXPECT_GT(heading.right, heading.left) << "the card is headed in English";
+        EXPECT_GE(heading.left, Card.left);
+        EXPECT_LE(heading.right, Card.right);
+      }
       ASSERT_GT(words.right, words.left) << "no words on the page";
       EXPECT_GE(words.left, Card.left);
       EXPECT_GE(words.top, Card.top);

@@ -259,6 +259,52 @@ TEST_P(ResourceTest, ScorePageCarriesTheRulesAndTexts)
     EXPECT_GT(paper.Luma() - ink->Luma(), 120);
 }
 
+// Each language's score card is English's with its own heading: the same card pixel for
+// pixel but for the heading's place inside the trim, above the margin and the first rule.
+TEST_P(ResourceTest, EachLanguageHeadsTheScoreCardInItsOwnWords)
+{
+    const Surface english = Load565(File("bitmaps", "Scorepage_800x600.bmp"));
+    ASSERT_TRUE(english);
+    // The card on the page picture, and the heading's room on it.
+    constexpr int CardLeft = 10, CardTop = 6, CardWidth = 404;
+    constexpr int RoomLeft = CardLeft + 12, RoomRight = CardLeft + CardWidth - 12;
+    constexpr int RoomTop = CardTop + 12, RoomBottom = CardTop + 62;
+    std::map<std::string, std::vector<std::uint16_t>> headings;
+    for (const char* language : {"el", "tr", "sq", "sr", "sr_Latn"}) {
+        SCOPED_TRACE(language);
+        const std::string name = std::string("Scorepage_800x600-") + language;
+        const Surface page = Load565(File("bitmaps", name + ".bmp"));
+        ASSERT_TRUE(page);
+        ASSERT_EQ(page->w, english->w);
+        ASSERT_EQ(page->h, english->h);
+        int changed = 0;
+        std::vector<std::uint16_t> heading;
+        for (int y = 0; y < page->h; ++y)
+            for (int x = 0; x < page->w; ++x) {
+                const bool inRoom = x >= RoomLeft && x < RoomRight && y >= RoomTop && y < RoomBottom;
+                if (inRoom)
+                    heading.push_back(Pixel(*page, x, y));
+                if (Pixel(*page, x, y) == Pixel(*english, x, y))
+                    continue;
+                ++changed;
+                ASSERT_TRUE(inRoom) << "the card differs from English's at " << x << "," << y;
+            }
+        EXPECT_GT(changed, 200) << "headed as in English";
+        headings[language] = heading;
+
+        // Its art for the sharp painter, with the heading of its own too.
+        const auto read = [&](const std::string& file) {
+            std::ifstream art(File("bitmaps", file), std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(art), {});
+        };
+        const std::string svg = read(name + ".svg");
+        EXPECT_NE(svg.find("<svg"), std::string::npos);
+        EXPECT_NE(svg, read("Scorepage_800x600.svg"));
+    }
+    EXPECT_NE(headings["sr"], headings["sr_Latn"]) << "the two scripts write the heading alike";
+    EXPECT_NE(headings["el"], headings["tr"]);
+}
+
 TEST_P(ResourceTest, PointerIsCentredOnItsHotSpot)
 {
     const Surface pointer = Load565(File("bitmaps", "mouse.bmp"));

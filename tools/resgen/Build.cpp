@@ -1,5 +1,6 @@
 #include "tools/resgen/Build.h"
 
+#include "tools/resgen/Catalogues.h"
 #include "tools/resgen/Decks.h"
 #include "tools/resgen/DialogPictures.h"
 #include "tools/resgen/FontSheets.h"
@@ -36,8 +37,18 @@ void WriteTablePictures(const Sources& sources, const std::filesystem::path& bit
 {
     WritePicture(Baize(QSize(800, 600)), bitmaps / ResourceTree::BackgroundJpeg, BackgroundJpegQuality);
     WriteText(BaizeArt(QSize(800, 600)), bitmaps / "Back_800x600.svg");
-    WriteBmp(ScorePage(sources), bitmaps / "Scorepage_800x600.bmp");
-    WriteText(ScorePageArt(sources), bitmaps / "Scorepage_800x600.svg");
+    // The score card as English heads it, and again for each language that heads it
+    // otherwise.
+    const QString english = EnglishPictureWords().ScoreHeading;
+    WriteBmp(ScorePage(sources, english), bitmaps / ResourceTree::ScorePageFile({}, ".bmp"));
+    WriteText(ScorePageArt(sources, english), bitmaps / ResourceTree::ScorePageFile({}, ".svg"));
+    for (std::string_view language : CatalogueLanguages) {
+        const QString heading = PictureWordsOf(sources, language).ScoreHeading;
+        if (heading == english)
+            continue;
+        WriteBmp(ScorePage(sources, heading), bitmaps / ResourceTree::ScorePageFile(language, ".bmp"));
+        WriteText(ScorePageArt(sources, heading), bitmaps / ResourceTree::ScorePageFile(language, ".svg"));
+    }
     WriteBmp(HorizontalRule(), bitmaps / "line_horz.bmp");
     WriteText(HorizontalRuleArt(), bitmaps / "line_horz.svg");
     WriteBmp(VerticalRule(), bitmaps / "line_vert.bmp");
@@ -76,10 +87,10 @@ void WritePictures(const std::vector<std::unique_ptr<DeckSheet>>& decks, const S
                    const std::filesystem::path& pictures)
 {
     const DeckSheet& firstDeck = *decks.front();
-    for (const TitleGames& language : TitleLanguages) {
-        const std::string suffix = language.suffix.empty() ? "" : "-" + std::string(language.suffix);
-        WritePicture(TitlePicture(firstDeck, sources, language.games), pictures / ("title" + suffix + ".png"));
-    }
+    WritePicture(TitlePicture(firstDeck, sources, EnglishPictureWords()), pictures / "title.png");
+    for (std::string_view language : TitleLanguages)
+        WritePicture(TitlePicture(firstDeck, sources, PictureWordsOf(sources, language)),
+                     pictures / ("title-" + std::string(language) + ".png"));
     for (std::size_t i = 0; i < Decks.size(); ++i)
         WritePicture(DeckPreview(*decks[i], DeckPreviewSizes[i].size),
                      pictures / ("preview-" + std::string(DeckPreviewSizes[i].folder) + ".png"));

@@ -66,7 +66,7 @@ QImage FitInto(const QImage& picture, QSize size)
 
 }  // namespace
 
-QImage TitlePicture(const DeckSheet& deck, const Sources& sources, std::string_view games)
+QImage TitlePicture(const DeckSheet& deck, const Sources& sources, const PictureWords& words)
 {
     QImage title = Baize(TitleSize).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&title);
@@ -79,14 +79,13 @@ QImage TitlePicture(const DeckSheet& deck, const Sources& sources, std::string_v
             QPointF(TitleSize.width() / 2.0, TitleSize.height() + 150), 132, 150);
 
     const QRawFont titleFace = LoadFace(sources["font-deluxe"], 92);
-    const QPainterPath name = CentredTextPath(titleFace, "Vuzla", TitleSize.width() / 2.0, 80);
+    const QPainterPath name = CentredTextPath(titleFace, words.Game, TitleSize.width() / 2.0, 80);
     painter.fillPath(name.translated(3, 3), QColor(0, 0, 0, 150));
     painter.fillPath(name, QColor(250, 214, 96));
     painter.strokePath(name, QPen(QColor(110, 70, 10), 1.2));
 
     const QRawFont subtitleFace = LoadFace(sources["font-serif"], 17);
-    const QPainterPath names = CentredTextPath(
-        subtitleFace, QString::fromUtf8(games.data(), qsizetype(games.size())), TitleSize.width() / 2.0, 112);
+    const QPainterPath names = CentredTextPath(subtitleFace, words.Games, TitleSize.width() / 2.0, 112);
     painter.fillPath(names.translated(1, 1), QColor(0, 0, 0, 140));
     painter.fillPath(names, QColor(240, 236, 220));
     painter.end();

@@ -28,6 +28,8 @@ const QColor MarginLine(226, 150, 150);
 // The paper card in back buffer coordinates: around the texts and rules, with room for a
 // heading above the vertical rule.
 const QRect CardOnTable(166, 10, 404, 566);
+// The space left beside the card's heading, inside the trim, on each side.
+constexpr double HeadingInset = 40;
 
 int ToByte(double value)
 {
@@ -143,7 +145,7 @@ std::string BaizeArt(QSize size)
 namespace {
 
 // The paper card with its pad lines, margin, trim, heading and suit marks.
-void SketchScorePage(Sketch& sketch, const Sources& sources)
+void SketchScorePage(Sketch& sketch, const Sources& sources, const QString& heading)
 {
     const ScorePageGeometry& game = GameScorePage();
     const QRectF card = QRectF(CardOnTable).translated(-game.page);
@@ -161,8 +163,20 @@ void SketchScorePage(Sketch& sketch, const Sources& sources)
     sketch.RoundedRect(card.adjusted(7, 7, -7, -7), 9, QPen(Trim, 2), Qt::NoBrush);
     sketch.RoundedRect(card.adjusted(11.5, 11.5, -11.5, -11.5), 6, QPen(Trim, 1), Qt::NoBrush);
 
+    // The heading, narrowed about its centre where a language's word is wider than the
+    // space inside the trim.
     const QRawFont headingFace = LoadFace(sources["font-deluxe"], 40);
-    sketch.Fill(CentredTextPath(headingFace, "Score", card.center().x(), card.top() + 47), Trim);
+    QPainterPath headingPath = CentredTextPath(headingFace, heading, card.center().x(), card.top() + 47);
+    const double roomForHeading = card.width() - 2 * HeadingInset;
+    if (headingPath.boundingRect().width() > roomForHeading) {
+        const double factor = roomForHeading / headingPath.boundingRect().width();
+        headingPath = QTransform()
+                          .translate(card.center().x(), 0)
+                          .scale(factor, 1)
+                          .translate(-card.center().x(), 0)
+                          .map(headingPath);
+    }
+    sketch.Fill(headingPath, Trim);
 
     const QRawFont suitFace = LoadFace(sources["font-sans"], 15);
     const QString suits[] = {QStringLiteral("\u2663"), QStringLiteral("\u2666"), QStringLiteral("\u2665"),
@@ -182,7 +196,7 @@ QSize ScorePageSize()
 
 }  // namespace
 
-QImage ScorePage(const Sources& sources)
+QImage ScorePage(const Sources& sources, const QString& heading)
 {
     const QSize pageSize = ScorePageSize();
     QImage page = TransparentPicture(pageSize.width(), pageSize.height());
@@ -190,16 +204,16 @@ QImage ScorePage(const Sources& sources)
         QPainter painter(&page);
         painter.setRenderHint(QPainter::Antialiasing);
         PainterSketch sketch(painter);
-        SketchScorePage(sketch, sources);
+        SketchScorePage(sketch, sources, heading);
     }
     AddGrain(page, 2.0, 0x5c0e);
     return FlattenOntoKey(page, PaperEdge);
 }
 
-std::string ScorePageArt(const Sources& sources)
+std::string ScorePageArt(const Sources& sources, const QString& heading)
 {
     SvgSketch art(ScorePageSize());
-    SketchScorePage(art, sources);
+    SketchScorePage(art, sources, heading);
     return art.Document();
 }
 
