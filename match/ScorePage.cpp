@@ -32,6 +32,18 @@ std::string_view ResultText(MatchResult result) {
   return "";
 }
 
+int ScoreLabelColumns(const RuleBook& book, const ScorePageWords& words) {
+  // A label and its figure keep a space between them: the rows whose We figure may take
+  // both of its characters need one more than the label; the aces (4 at most) and the
+  // two of clubs with the ten of diamonds (5 at most) bring their own.
+  int width = ScoreLabelWidth;
+  for (const ScoreLine& line : book.PageLines) {
+    const int space = line.Row == AcesRow || line.Row == SpecialsRow ? 0 : 1;
+    width = std::max(width, std::min(CharacterCount(words.Label(line.Label, book.Bonus)) + space, WidestScoreLabel));
+  }
+  return width;
+}
+
 ScorePageText DrawScorePage(const Match& match, const ScorePagePlace& place, const ScorePageWords& words) {
   ScorePageText page;
   auto write = [&page](int font, int x, int y, std::string text) {
@@ -43,15 +55,7 @@ ScorePageText DrawScorePage(const Match& match, const ScorePagePlace& place, con
   const RuleBook& book = match.Rules().Book;
   std::array<const std::string*, ScoreRows> labels{};
   for (int i = 0; i < ScoreRows; ++i) labels[i] = &words.Label(book.PageLines[i].Label, book.Bonus);
-  // A label and its figure keep a space between them: the rows whose We figure may take
-  // both of its characters need one more than the label; the aces (4 at most) and the
-  // two of clubs with the ten of diamonds (5 at most) bring their own.
-  int width = ScoreLabelWidth;
-  for (int i = 0; i < ScoreRows; ++i) {
-    const ScoreRow row = book.PageLines[i].Row;
-    const int space = row == AcesRow || row == SpecialsRow ? 0 : 1;
-    width = std::max(width, std::min(CharacterCount(*labels[i]) + space, WidestScoreLabel));
-  }
+  const int width = ScoreLabelColumns(book, words);
   const int wider = width - ScoreLabelWidth;
   // The heads stand over the figures: We from the third character, They from the twelfth.
   const std::string heads =

@@ -72,6 +72,10 @@ inline constexpr int ScoreLabelWidth = 6;   // characters of the narrowest label
 inline constexpr int WidestScoreLabel = 8;  // the page has room for no wider one
 inline constexpr int ScoreCharacterAdvance = 17;
 
+// The characters of the label column under a rule set's rows: ScoreLabelWidth, or more
+// for wider labels, by as many characters as the column starts further left.
+int ScoreLabelColumns(const RuleBook& book, const ScorePageWords& words);
+
 // The texts of the score page, in the order they are drawn.
 ScorePageText DrawScorePage(const Match& match, const ScorePagePlace& place, const ScorePageWords& words = {});
 

@@ -247,7 +247,7 @@
     <message>
         <source>Jacks</source>
         <comment>score page label under Pishti rules, at most 8 letters</comment>
-        <translation>Βαλέδες</translation>
+        <translation>Φάντες</translation>
     </message>
     <message>
         <source>2c-10d</source>

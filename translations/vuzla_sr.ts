@@ -248,7 +248,7 @@
     <message>
         <source>Jacks</source>
         <comment>score page label under Pishti rules, at most 8 letters</comment>
-        <translation>Жандари</translation>
+        <translation>Жанд.</translation>
     </message>
     <message>
         <source>2c-10d</source>

@@ -248,7 +248,7 @@
     <message>
         <source>Jacks</source>
         <comment>score page label under Pishti rules, at most 8 letters</comment>
-        <translation>Žandari</translation>
+        <translation>Žand.</translation>
     </message>
     <message>
         <source>2c-10d</source>

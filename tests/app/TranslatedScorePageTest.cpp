@@ -44,6 +44,16 @@ Rect Differences(const Surface& a, const Surface& b, int top = 0, int bottom = 6
   return ink;
 }
 
+// The column of the card's red margin in a row, or -1 when the row has none.
+int MarginColumn(const Surface& page, int y) {
+  for (int x = Card.left + 8; x < 300; ++x) {
+    const std::uint16_t v = page.At(x, y);
+    const int red = (v >> 11) << 3, green = ((v >> 5) & 63) << 2, blue = (v & 31) << 3;
+    if (red > 200 && red - green > 40 && red - blue > 40) return x;
+  }
+  return -1;
+}
+
 struct RuleSetCase {
   const char* Name;
   RuleSet Rules;
@@ -88,6 +98,11 @@ TEST(TranslatedScorePage, EveryTextFitsTheCardInEveryLanguageAndRuleSet) {
         EXPECT_FALSE(Differences(translated, english).right == 0) << "the page is in English";
       }
       const Rect words = Differences(translated, figuresOnly);
+      // The labels stand right of the card's red margin, the margin right of the trim.
+      const Rect lines = Differences(translated, figuresOnly, l.ScoreTableY, l.ScoreResultY);
+      const int margin = MarginColumn(figuresOnly, l.ScoreTableY + 2 * l.ScoreRowStep + 4);
+      ASSERT_GE(margin, Card.left + 12) << "no margin on the card";
+      EXPECT_GT(lines.left, margin + 1) << "the labels cross the card's margin";
       // The heading is the language's: the card differs from English's above the table.
       if (std::string(language) != "en") {
         TableTexts englishWords = texts;

@@ -259,8 +259,10 @@ TEST_P(ResourceTest, ScorePageCarriesTheRulesAndTexts)
     EXPECT_GT(paper.Luma() - ink->Luma(), 120);
 }
 
-// Each language's score card is English's with its own heading: the same card pixel for
-// pixel but for the heading's place inside the trim, above the margin and the first rule.
+// Each language's score card is English's with its own heading, and its margin moved left
+// where the language's labels are wider: the same card pixel for pixel but for the
+// heading's place inside the trim, above the margin and the first rule, and the strip
+// between the inner trim and English's margin.
 TEST_P(ResourceTest, EachLanguageHeadsTheScoreCardInItsOwnWords)
 {
     const Surface english = Load565(File("bitmaps", "Scorepage_800x600.bmp"));
@@ -269,6 +271,7 @@ TEST_P(ResourceTest, EachLanguageHeadsTheScoreCardInItsOwnWords)
     constexpr int CardLeft = 10, CardTop = 6, CardWidth = 404;
     constexpr int RoomLeft = CardLeft + 12, RoomRight = CardLeft + CardWidth - 12;
     constexpr int RoomTop = CardTop + 12, RoomBottom = CardTop + 62;
+    constexpr int EnglishMargin = 213 - 7 - 156;  // the labels' left edge less 6.5, on the picture
     std::map<std::string, std::vector<std::uint16_t>> headings;
     for (const char* language : {"el", "tr", "sq", "sr", "sr_Latn"}) {
         SCOPED_TRACE(language);
@@ -287,7 +290,8 @@ TEST_P(ResourceTest, EachLanguageHeadsTheScoreCardInItsOwnWords)
                 if (Pixel(*page, x, y) == Pixel(*english, x, y))
                     continue;
                 ++changed;
-                ASSERT_TRUE(inRoom) << "the card differs from English's at " << x << "," << y;
+                const bool inMarginStrip = x >= RoomLeft && x <= EnglishMargin + 1 && y >= RoomBottom;
+                ASSERT_TRUE(inRoom || inMarginStrip) << "the card differs from English's at " << x << "," << y;
             }
         EXPECT_GT(changed, 200) << "headed as in English";
         headings[language] = heading;

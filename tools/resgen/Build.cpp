@@ -37,17 +37,17 @@ void WriteTablePictures(const Sources& sources, const std::filesystem::path& bit
 {
     WritePicture(Baize(QSize(800, 600)), bitmaps / ResourceTree::BackgroundJpeg, BackgroundJpegQuality);
     WriteText(BaizeArt(QSize(800, 600)), bitmaps / "Back_800x600.svg");
-    // The score card as English heads it, and again for each language that heads it
-    // otherwise.
-    const QString english = EnglishPictureWords().ScoreHeading;
+    // The score card in English, and again for each language whose words change it.
+    const PictureWords english = EnglishPictureWords();
     WriteBmp(ScorePage(sources, english), bitmaps / ResourceTree::ScorePageFile({}, ".bmp"));
     WriteText(ScorePageArt(sources, english), bitmaps / ResourceTree::ScorePageFile({}, ".svg"));
     for (std::string_view language : CatalogueLanguages) {
-        const QString heading = PictureWordsOf(sources, language).ScoreHeading;
-        if (heading == english)
+        const PictureWords words = PictureWordsOf(sources, language);
+        if (words.ScoreHeading == english.ScoreHeading &&
+            words.ScoreLabelWidening() == english.ScoreLabelWidening())
             continue;
-        WriteBmp(ScorePage(sources, heading), bitmaps / ResourceTree::ScorePageFile(language, ".bmp"));
-        WriteText(ScorePageArt(sources, heading), bitmaps / ResourceTree::ScorePageFile(language, ".svg"));
+        WriteBmp(ScorePage(sources, words), bitmaps / ResourceTree::ScorePageFile(language, ".bmp"));
+        WriteText(ScorePageArt(sources, words), bitmaps / ResourceTree::ScorePageFile(language, ".svg"));
     }
     WriteBmp(HorizontalRule(), bitmaps / "line_horz.bmp");
     WriteText(HorizontalRuleArt(), bitmaps / "line_horz.svg");

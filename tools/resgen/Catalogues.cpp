@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -22,9 +23,17 @@ QString GamesLine(const QString& vuzla, const QString& pishti, const QString& zi
 
 }  // namespace
 
+int PictureWords::ScoreLabelWidening() const
+{
+    int widest = ScoreLabelWidth;
+    for (const RuleSet rules : RuleSets)
+        widest = std::max(widest, ScoreLabelColumns(RuleBookOf(rules), ScorePage));
+    return widest - ScoreLabelWidth;
+}
+
 PictureWords EnglishPictureWords()
 {
-    return {QStringLiteral("Vuzla"), GamesLine("Vuzla", "Pishti", "Zing"), QStringLiteral("Score")};
+    return {QStringLiteral("Vuzla"), GamesLine("Vuzla", "Pishti", "Zing"), QStringLiteral("Score"), {}};
 }
 
 PictureWords PictureWordsOf(const Sources& sources, std::string_view suffix)
@@ -32,8 +41,14 @@ PictureWords PictureWordsOf(const Sources& sources, std::string_view suffix)
     const std::filesystem::path& catalogue = sources["catalogue-" + std::string(suffix)];
     const auto dialog = [&](QStringView source) { return CatalogueText(catalogue, DialogContext, source); };
     const QString vuzla = dialog(u"Vuzla");
-    return {vuzla, GamesLine(vuzla, dialog(u"Pishti"), dialog(u"Zing")),
-            CatalogueText(catalogue, TableContext, u"Score")};
+    PictureWords words{vuzla, GamesLine(vuzla, dialog(u"Pishti"), dialog(u"Zing")),
+                       CatalogueText(catalogue, TableContext, u"Score"), {}};
+    // The labels, which decide where the card's margin runs.
+    ScorePageWords& page = words.ScorePage;
+    for (std::string* label : {&page.Cards, &page.Aces, &page.Honours, &page.Jacks, &page.Specials,
+                               &page.VuzlaBonus, &page.PishtiBonus, &page.ZingBonus})
+        *label = CatalogueText(catalogue, TableContext, QString::fromStdString(*label)).toStdString();
+    return words;
 }
 
 QString CatalogueText(const std::filesystem::path& catalogue, QStringView context, QStringView source)

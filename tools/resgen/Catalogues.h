@@ -5,6 +5,8 @@
 
 #include "tools/resgen/Sources.h"
 
+#include "match/ScorePage.h"
+
 #include <QString>
 
 #include <array>
@@ -20,6 +22,11 @@ struct PictureWords {
     QString Game;          // the game's name, large on the title
     QString Games;         // the three games' names, on the title's second line
     QString ScoreHeading;  // printed at the head of the score card
+    ScorePageWords ScorePage;  // the words the game writes on the card
+
+    // The characters the card's label column is wider by than English's, under the rule
+    // set whose labels are widest.
+    int ScoreLabelWidening() const;
 };
 
 PictureWords EnglishPictureWords();

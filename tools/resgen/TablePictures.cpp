@@ -145,7 +145,7 @@ std::string BaizeArt(QSize size)
 namespace {
 
 // The paper card with its pad lines, margin, trim, heading and suit marks.
-void SketchScorePage(Sketch& sketch, const Sources& sources, const QString& heading)
+void SketchScorePage(Sketch& sketch, const Sources& sources, const PictureWords& words)
 {
     const ScorePageGeometry& game = GameScorePage();
     const QRectF card = QRectF(CardOnTable).translated(-game.page);
@@ -156,7 +156,9 @@ void SketchScorePage(Sketch& sketch, const Sources& sources, const QString& head
         const double y = top + 23.5 - game.page.y();
         sketch.Line(QPointF(card.left() + 22, y), QPointF(card.right() - 22, y), QPen(PadLine, 1));
     }
-    const double margin = game.textLeft - 6.5 - game.page.x();
+    // The margin runs left of the labels, further left where a language's are wider.
+    const double margin =
+        game.textLeft - 6.5 - game.page.x() - words.ScoreLabelWidening() * ScoreCharacterAdvance;
     sketch.Line(QPointF(margin, card.top() + 62), QPointF(margin, card.bottom() - 18), QPen(MarginLine, 1));
 
     // A printed trim: double rule, heading, suit marks at the foot.
@@ -166,7 +168,7 @@ void SketchScorePage(Sketch& sketch, const Sources& sources, const QString& head
     // The heading, narrowed about its centre where a language's word is wider than the
     // space inside the trim.
     const QRawFont headingFace = LoadFace(sources["font-deluxe"], 40);
-    QPainterPath headingPath = CentredTextPath(headingFace, heading, card.center().x(), card.top() + 47);
+    QPainterPath headingPath = CentredTextPath(headingFace, words.ScoreHeading, card.center().x(), card.top() + 47);
     const double roomForHeading = card.width() - 2 * HeadingInset;
     if (headingPath.boundingRect().width() > roomForHeading) {
         const double factor = roomForHeading / headingPath.boundingRect().width();
@@ -196,7 +198,7 @@ QSize ScorePageSize()
 
 }  // namespace
 
-QImage ScorePage(const Sources& sources, const QString& heading)
+QImage ScorePage(const Sources& sources, const PictureWords& words)
 {
     const QSize pageSize = ScorePageSize();
     QImage page = TransparentPicture(pageSize.width(), pageSize.height());
@@ -204,16 +206,16 @@ QImage ScorePage(const Sources& sources, const QString& heading)
         QPainter painter(&page);
         painter.setRenderHint(QPainter::Antialiasing);
         PainterSketch sketch(painter);
-        SketchScorePage(sketch, sources, heading);
+        SketchScorePage(sketch, sources, words);
     }
     AddGrain(page, 2.0, 0x5c0e);
     return FlattenOntoKey(page, PaperEdge);
 }
 
-std::string ScorePageArt(const Sources& sources, const QString& heading)
+std::string ScorePageArt(const Sources& sources, const PictureWords& words)
 {
     SvgSketch art(ScorePageSize());
-    SketchScorePage(art, sources, heading);
+    SketchScorePage(art, sources, words);
     return art.Document();
 }
 

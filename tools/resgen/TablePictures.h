@@ -2,6 +2,7 @@
 // The table's pictures: the green baize, the score card shown after a deal with the ruled
 // lines the game draws on it, and the pointer.
 
+#include "tools/resgen/Catalogues.h"
 #include "tools/resgen/Sources.h"
 
 #include <QImage>
@@ -27,8 +28,8 @@ const ScorePageGeometry& GameScorePage();
 // banding even once the game holds it in 16 bits per pixel.
 QImage Baize(QSize size);
 
-// The score card with its heading in a language (the English "Score", or from a catalogue).
-QImage ScorePage(const Sources& sources, const QString& heading);  // keyed, at most 644 x 596
+// The score card in a language's words: its heading, and its margin left of the labels.
+QImage ScorePage(const Sources& sources, const PictureWords& words);  // keyed, at most 644 x 596
 QImage HorizontalRule();                   // keyed
 QImage VerticalRule();                     // keyed
 QImage Pointer();                          // keyed, 32 x 32, hot spot at the centre (16, 16)
@@ -37,7 +38,7 @@ QImage Pointer();                          // keyed, 32 x 32, hot spot at the ce
 // the size they are drawn at), transparent where the bitmaps hold the key colour. The
 // baize's art is its light alone: the game lays the felt over it at the screen's pixels.
 std::string BaizeArt(QSize size);
-std::string ScorePageArt(const Sources& sources, const QString& heading);
+std::string ScorePageArt(const Sources& sources, const PictureWords& words);
 std::string HorizontalRuleArt();
 std::string VerticalRuleArt();
 std::string PointerArt();
