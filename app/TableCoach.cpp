@@ -57,6 +57,7 @@ void TableCoach::Compose(const Game& game, const GameMedia& media, std::vector<A
     FrameRound(out, area.Left, area.Top, area.Right, area.Bottom, 2, Searching() ? HintColour : Ink);
     Write(out, area.Left + 7, area.Top + 2, media.CoachWords.HintButton + " H");
   }
+  drawnReady_ = hint_.Result() != nullptr;
   const Hint* hint = Shown(game);
   if (hint == nullptr) return;
   const TableModel& t = game.table();

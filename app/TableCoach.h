@@ -37,8 +37,8 @@ class TableCoach {
   // The marks after the aids: the button, and the hint once found for the position now.
   // The button only with the table aids.
   void Compose(const Game& game, const GameMedia& media, std::vector<AidMark>& out, bool button) const;
-  // A search runs: the frame must come again to show its hint.
-  bool Searching() const { return hint_.Started() && hint_.Result() == nullptr; }
+  // A search runs, or its hint has not been drawn yet: the frame must come again.
+  bool Searching() const { return hint_.Started() && (hint_.Result() == nullptr || !drawnReady_); }
   // The hint for the position now, once found.
   const Hint* Shown(const Game& game) const;
   // Hints asked for since the table opened, each position once; the statistics count
@@ -51,6 +51,7 @@ class TableCoach {
   Background<Hint> hint_;
   Match position_{};
   int asked_ = 0;
+  mutable bool drawnReady_ = false;  // the last picture composed held the search's hint
 };
 
 }  // namespace vuzla

@@ -80,6 +80,7 @@ TableReview::Area TableReview::Button(const Game& game, const GameMedia& media) 
 }
 
 void TableReview::Compose(const Game& game, const GameMedia& media, FramePicture& picture, bool button) const {
+  drawnReady_ = review_.Result() != nullptr;
   const Metrics m = MetricsOf(media);
   const CoachTexts& words = media.CoachWords;
   std::vector<AidMark>& out = picture.Aids;
@@ -122,7 +123,9 @@ void TableReview::Compose(const Game& game, const GameMedia& media, FramePicture
     return;
   }
 
-  // A costly position as it stood: the pile and the hand, nothing else.
+  // A costly position as it stood: the pile and the hand, nothing else; no mark of the
+  // score page either.
+  out.clear();
   const ReviewedPlay& play = review->Plays[static_cast<std::size_t>(review->Costliest[static_cast<std::size_t>(page_ - 1)])];
   const Layout& layout = game.layout();
   TableDrawing& table = picture.Table;

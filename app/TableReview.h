@@ -39,8 +39,8 @@ class TableReview {
   void NextPage();
   bool Open() const { return page_ >= 0; }
   int Page() const { return page_; }
-  // A search runs: the frame must come again to show its result.
-  bool Searching() const { return review_.Started() && review_.Result() == nullptr; }
+  // A search runs, or its result has not been drawn yet: the frame must come again.
+  bool Searching() const { return review_.Started() && (review_.Result() == nullptr || !drawnReady_); }
   const DealReview* Result() const { return review_.Result(); }
   // The deal as recorded, for tests.
   const DealRecord& Record() const { return record_; }
@@ -58,6 +58,7 @@ class TableReview {
   Match last_{};
   Background<DealReview> review_;
   int page_ = -1;
+  mutable bool drawnReady_ = false;  // the last picture composed held the search's result
 };
 
 }  // namespace vuzla

@@ -20,12 +20,15 @@ void UntilHumanTurn(TestTable& table) {
   ASSERT_TRUE(turn(table.game));
 }
 
-// Frames, the search running beside them, until the hint shows.
+// Frames as the game's loop runs them at the human's turn: only while the frame asks
+// for them (no input comes), until it asks no more; the last one shows the hint.
 void UntilHintShown(TestTable& table) {
-  for (int i = 0; i < 2000 && table.frame.Coach().Shown(table.game) == nullptr; ++i) {
+  ASSERT_EQ(table.Step(), FrameResult::Composed);  // the frame of the key or the click
+  for (int i = 0; i < 2000 && table.frame.NextChange(false).EveryFrame; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     ASSERT_EQ(table.Step(), FrameResult::Composed);
   }
+  ASSERT_FALSE(table.frame.NextChange(false).EveryFrame);
   ASSERT_NE(table.frame.Coach().Shown(table.game), nullptr);
 }
 

@@ -19,13 +19,16 @@ void UntilScorePage(TestTable& table) {
   ASSERT_EQ(table.game.table().GameState, GameState::EndOfMatch);
 }
 
+// Frames as the game's loop runs them on the score page: only while the frame asks for
+// them (no input comes), until it asks no more; the last one shows the review.
 void UntilReviewed(TestTable& table) {
-  for (int i = 0; i < 3000 && table.frame.Review().Result() == nullptr; ++i) {
+  ASSERT_EQ(table.Step(), FrameResult::Composed);  // the frame of the key
+  for (int i = 0; i < 3000 && table.frame.NextChange(false).EveryFrame; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     ASSERT_EQ(table.Step(), FrameResult::Composed);
   }
+  ASSERT_FALSE(table.frame.NextChange(false).EveryFrame);
   ASSERT_NE(table.frame.Review().Result(), nullptr);
-  ASSERT_EQ(table.Step(), FrameResult::Composed);
 }
 
 bool HasColour(const FramePicture& picture, std::uint32_t colour) {
@@ -68,6 +71,12 @@ TEST(TableReview, TheDealAsPlayedIsRecordedAndReviewedFromTheScorePage) {
   ASSERT_EQ(result.Plays.size(), expected->Plays.size());
   EXPECT_EQ(result.Costliest, expected->Costliest);
   EXPECT_TRUE(Writes(table.frame.Picture(), table.media.CoachWords.ReviewTitle));
+  // The costliest play's line, with its mark.
+  const ReviewedPlay& costliest = expected->Plays[static_cast<std::size_t>(expected->Costliest[0])];
+  const std::string line = MarkText(costliest.Mark, table.media.CoachWords) + ": " + ReviewLineText(costliest, table.media.CoachWords);
+  bool shown = false;
+  for (const AidMark& mark : table.frame.Picture().Aids) shown = shown || (!mark.Text.empty() && line.find(mark.Text) == 0);
+  EXPECT_TRUE(shown) << line;
   ASSERT_GE(result.CostliestCount, 1) << "a deal played by its first card loses something";
 
   // Each costly position on the table: the hand as it stood, the better card framed.
@@ -83,6 +92,7 @@ TEST(TableReview, TheDealAsPlayedIsRecordedAndReviewedFromTheScorePage) {
     for (int i = 0; i < handCards; ++i)
       EXPECT_EQ(drawn.Cards[static_cast<std::size_t>(drawn.CardCount - handCards + i)].CardId, play.Before.HandOf(0)[static_cast<std::size_t>(i)]);
     EXPECT_TRUE(HasColour(table.frame.Picture(), HintColour));
+    EXPECT_FALSE(Writes(table.frame.Picture(), table.media.Texts.ClickToGoOn)) << "the score page's marks are gone";
     EXPECT_EQ(HasColour(table.frame.Picture(), PlayedColour), play.Played != play.Best);
   }
   // After the last page the score page is back, and the clicks started no deal.
