@@ -51,13 +51,13 @@ TableCoach::Area TableCoach::Button(const Game& game, const GameMedia& media) co
 }
 
 void TableCoach::Compose(const Game& game, const GameMedia& media, std::vector<AidMark>& out, bool button) const {
+  drawnReady_ = hint_.Result() != nullptr;  // first: the button shows whether the search runs
   const Metrics m = MetricsOf(media);
   if (const Area area = Button(game, media); button && area.Right > area.Left) {
     Fill(out, area.Left, area.Top, area.Right, area.Bottom, Paper);
     FrameRound(out, area.Left, area.Top, area.Right, area.Bottom, 2, Searching() ? HintColour : Ink);
     Write(out, area.Left + 7, area.Top + 2, media.CoachWords.HintButton + " H");
   }
-  drawnReady_ = hint_.Result() != nullptr;
   const Hint* hint = Shown(game);
   if (hint == nullptr) return;
   const TableModel& t = game.table();

@@ -93,6 +93,9 @@ TEST(TableCoach, TheButtonAsksAndShowsOnlyWithTheAidsWhileTheHumanIsToPlay) {
   UntilHintShown(table);
   EXPECT_EQ(*table.frame.Coach().Shown(table.game), HintFor(table.game.match(), 0));
   EXPECT_TRUE(table.game.table().AwaitingHuman) << "the click played no card";
+  // The button is framed in green only while the search runs.
+  for (const AidMark& mark : table.frame.Picture().Aids)
+    EXPECT_FALSE(mark.Left == button.Left && mark.Top == button.Top && mark.Colour == HintColour);
 
   // On the plain table the same place is the cloth: nothing is drawn there and a click
   // there asks nothing.
