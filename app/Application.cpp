@@ -186,7 +186,7 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
     sharp_ = std::make_unique<SharpPainter>(media_, DeckArtSource{settings_.DeckFolder, std::move(loaded.DeckArt)},
                                             CardCache(CardCache::DefaultFolder()), std::move(loaded.Faces),
                                             std::move(loaded.PictureArt));
-    PrepareSharpPainter();
+    StartSharpPictures();
   }
   NoteStartupStep("sharp prepared");
   // The first frame is already the window's own: no card flies while the pictures are made.
@@ -228,6 +228,7 @@ LoopMoment MomentNow(GameServices& services) {
 }  // namespace
 
 bool Application::PrepareSharpPainter() {
+  if (MakerRunning()) return false;
   int width = 0;
   int height = 0;
   display_.FramebufferSize(width, height);
@@ -238,10 +239,26 @@ bool Application::PrepareSharpPainter() {
   return true;
 }
 
+void Application::StartSharpPictures() {
+  int width = 0;
+  int height = 0;
+  display_.FramebufferSize(width, height);
+  if (width >= SmallestSharpWidth && height >= SmallestSharpHeight && !CardCache::DefaultFolder().empty() &&
+      !sharp_->Cached(width, height))
+    maker_ = PictureMaker::Start("/proc/self/exe", settings_.DeckFolder, width, height);
+  if (!maker_) PrepareSharpPainter();
+}
+
+bool Application::MakerRunning() {
+  if (maker_ && !maker_->Running()) maker_.reset();
+  return maker_.has_value();
+}
+
 bool Application::WaitForSharpPictures() {
   if (!sharp_) return true;
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(FirstPicturesWaitMs);
-  while (PrepareSharpPainter() && !sharp_->Ready() && std::chrono::steady_clock::now() < until) {
+  while (std::chrono::steady_clock::now() < until) {
+    if (!MakerRunning() && (!PrepareSharpPainter() || sharp_->Ready())) return true;
     display_.WaitForEvent(5);
     if (!ProcessPendingEvents() || cleanup_.QuitRequested()) return false;
   }
@@ -376,6 +393,7 @@ void Application::Shutdown() {
   FinishRemoval();
   // The sharp painter may still be making its pictures from the loaded ones on a thread
   // of its own; it is done with them before they go.
+  maker_.reset();
   sharp_.reset();
   ReleaseInShutdownOrder(media_);
 }

@@ -13,6 +13,7 @@
 #include "app/Frame.h"
 #include "app/Pacing.h"
 #include "app/PaintRecord.h"
+#include "app/PictureMaker.h"
 #include "app/SharpPainter.h"
 #include "app/GameMedia.h"
 #include "app/GameServices.h"
@@ -69,7 +70,8 @@ class Application {
   bool Sleep(int ms);
   bool SharpPainterReady();
   // The sharp painter's pictures for the window's framebuffer as it is now; false, and
-  // nothing made, while the window is smaller than SmallestSharpWidth x SmallestSharpHeight.
+  // nothing made, while the window is smaller than SmallestSharpWidth x SmallestSharpHeight
+  // or the process making them on a first start still runs.
   bool PrepareSharpPainter();
   static constexpr int SmallestSharpWidth = 200;
   static constexpr int SmallestSharpHeight = 150;
@@ -77,6 +79,13 @@ class Application {
   // painter's pictures are made, or FirstPicturesWaitMs at most (the scaled back buffer
   // shows until then). False when the player left meanwhile.
   bool WaitForSharpPictures();
+  // On a first start (the cache lacks them) the sharp pictures for the window are made
+  // by a process of its own, so that the vector renderer never enters the game; once it
+  // has ended the painter reads them from the cache, or makes them itself when it did
+  // not store them.
+  void StartSharpPictures();
+  // Whether that process still runs.
+  bool MakerRunning();
   static constexpr int FirstPicturesWaitMs = 3000;
   // The window's title: the game's name, and whether it is paused; with
   // --show-frame-rate the pointer and the frame rate instead.
@@ -103,6 +112,7 @@ class Application {
   std::unique_ptr<DeviceHost> host_;
   std::unique_ptr<Frame> frame_;
   std::unique_ptr<SharpPainter> sharp_;  // with the window framebuffer only
+  std::optional<PictureMaker> maker_;     // making the sharp pictures on a first start
   bool sharpShown_ = false;              // the window shows its pictures
   bool leftBeforePlay_ = false;          // the window closed before the first frame
   std::vector<PaintCall> paintedCalls_;  // what the sharp painter's last frame painted

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "app/Loading.h"
 #include "archive/FileBytes.h"
 #include "archive/PackReader.h"
 #include "rules/Settings.h"
@@ -57,6 +58,25 @@ class ArgumentReader {
   std::size_t next_ = 0;
 };
 
+// A window's size, WxH, each side from SmallestWindowSide to LargestWindowSide.
+std::optional<std::pair<int, int>> TakeWindowSize(ArgumentReader& reader, const std::string& option,
+                                                  std::string& error) {
+  const std::optional<std::string> text = reader.TakeText(option, error);
+  const std::size_t by = text ? text->find('x') : std::string::npos;
+  const std::optional<int> width = by != std::string::npos ? ParseNumber<int>(text->substr(0, by)) : std::nullopt;
+  const std::optional<int> height = width ? ParseNumber<int>(text->substr(by + 1)) : std::nullopt;
+  if (text && (!height || *width < 1 || *height < 1)) {
+    error = option + " needs a size such as 1920x1080, not \"" + *text + "\"";
+  } else if (height && (*width < SmallestWindowSide || *height < SmallestWindowSide || *width > LargestWindowSide ||
+                        *height > LargestWindowSide)) {
+    error = option + " needs each side from " + std::to_string(SmallestWindowSide) + " to " +
+            std::to_string(LargestWindowSide) + " pixels, not \"" + *text + "\"";
+  } else if (height) {
+    return std::make_pair(*width, *height);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -71,19 +91,17 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (option == "--windowed") {
       options.Windowed = true;
     } else if (option == "--window-size") {
-      const std::optional<std::string> text = reader.TakeText(option, error);
-      const std::size_t by = text ? text->find('x') : std::string::npos;
-      const std::optional<int> width = by != std::string::npos ? ParseNumber<int>(text->substr(0, by)) : std::nullopt;
-      const std::optional<int> height = width ? ParseNumber<int>(text->substr(by + 1)) : std::nullopt;
-      if (text && (!height || *width < 1 || *height < 1)) {
-        error = option + " needs a size such as 1920x1080, not \"" + *text + "\"";
-      } else if (height && (*width < SmallestWindowSide || *height < SmallestWindowSide ||
-                            *width > LargestWindowSide || *height > LargestWindowSide)) {
-        error = option + " needs each side from " + std::to_string(SmallestWindowSide) + " to " +
-                std::to_string(LargestWindowSide) + " pixels, not \"" + *text + "\"";
-      } else if (height) {
+      if (const std::optional<std::pair<int, int>> size = TakeWindowSize(reader, option, error)) {
         options.Windowed = true;
-        options.WindowSize = std::make_pair(*width, *height);
+        options.WindowSize = size;
+      }
+    } else if (option == "--make-pictures") {
+      const std::optional<std::string> deck = reader.TakeText(option, error);
+      if (deck && !DeckFolderPath(*deck)) {
+        error = option + " needs a deck, Royal, Roya2 or Roya3, not \"" + PrintableName(*deck) + "\"";
+      } else if (deck) {
+        if (const std::optional<std::pair<int, int>> size = TakeWindowSize(reader, option, error))
+          parsed.MakePictures = PictureOrder{*deck, size->first, size->second};
       }
     } else if (option == "--show-frame-rate") {
       options.ShowFrameRate = true;
@@ -141,6 +159,9 @@ std::string UsageText() {
          "                           a Windows bitmap when FILE ends in .bmp\n"
          "  --show-frame-rate        the window's title shows the pointer's place and the\n"
          "                           frame rate instead of the game's name\n"
+         "  --make-pictures DECK WxH make the pictures of DECK's cards and of the table for\n"
+         "                           a window W pixels wide and H high into the picture\n"
+         "                           cache, and end (a first start does this by itself)\n"
          "  --help                   show this text\n";
 }
 

@@ -26,8 +26,17 @@ struct LaunchOptions {
 inline constexpr int SmallestWindowSide = 200;
 inline constexpr int LargestWindowSide = 16384;
 
+// --make-pictures DECK WxH: the order of the process the game starts on a first start to
+// make the sharp pictures of a window of that size into the card cache.
+struct PictureOrder {
+  std::string Deck;
+  int Width = 0;
+  int Height = 0;
+};
+
 struct ParsedCommandLine {
   LaunchOptions Options;
+  std::optional<PictureOrder> MakePictures;
   bool ShowHelp = false;
   std::string Error;  // empty when the command line was understood
 };

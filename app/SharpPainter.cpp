@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 #include "app/BackBufferPainter.h"
@@ -127,6 +128,30 @@ std::uint64_t TablePicturesContent(
 
 }  // namespace
 
+SharpPainter::PictureList SharpPainter::TablePictures() const {
+  return {{
+      {&media_.ScorePageSurface, &tableArt_.ScorePage},
+      {&media_.HorzLineSurface1, &tableArt_.HorizontalRule},
+      {&media_.VertLineSurface, &tableArt_.VerticalRule},
+      {&media_.HorzLineSurface2, &tableArt_.HorizontalRule},
+      {&media_.HorzLineSurface3, &tableArt_.HorizontalRule},
+      {&media_.CursorSurface, &tableArt_.Pointer},
+      {&media_.BackgroundSurface, &tableArt_.Background},
+  }};
+}
+
+bool SharpPainter::Cached(int width, int height) const {
+  const Rect table = PictureRectInWindow(width, height);
+  const double scale = (table.right - table.left) / 800.0;
+  const int cardHeight = PixelsAt(media_.CardBackSurface.Height(), scale);
+  const int baizeHeight = PixelsAt(media_.BackgroundSurface.Height(), scale);
+  std::error_code error;
+  return std::filesystem::exists(cache_.EntryPath(art_.Deck, cardHeight, ContentHash(art_.Svg)), error) &&
+         std::filesystem::exists(
+             cache_.EntryPath(TablePicturesEntry, baizeHeight, TablePicturesContent(TablePictures(), scale, {width, height})),
+             error);
+}
+
 void SharpPainter::Prepare(int width, int height) {
   if (width == width_ && height == height_) return;
   // Pictures being made for another size are given up; done cards may serve again.
@@ -149,15 +174,7 @@ void SharpPainter::Prepare(int width, int height) {
   height_ = height;
   if (scale != scale_) glyphs_.clear();
   scale_ = scale;
-  const std::array<std::pair<const Surface*, const std::vector<unsigned char>*>, 7> pictures{{
-      {&media_.ScorePageSurface, &tableArt_.ScorePage},
-      {&media_.HorzLineSurface1, &tableArt_.HorizontalRule},
-      {&media_.VertLineSurface, &tableArt_.VerticalRule},
-      {&media_.HorzLineSurface2, &tableArt_.HorizontalRule},
-      {&media_.HorzLineSurface3, &tableArt_.HorizontalRule},
-      {&media_.CursorSurface, &tableArt_.Pointer},
-      {&media_.BackgroundSurface, &tableArt_.Background},
-  }};
+  const PictureList pictures = TablePictures();
   const int cardHeight = PixelsAt(media_.CardBackSurface.Height(), scale);
   // A window of another shape at the same scale has the same cards.
   std::vector<ArgbImage> cards;

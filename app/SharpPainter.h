@@ -64,6 +64,9 @@ class SharpPainter : public TablePainter {
   // or being made for that size already; pictures being made for another size are given
   // up (the cards kept when they are done and of the same scale).
   void Prepare(int width, int height);
+  // Whether the card cache holds the cards and the table's pictures for a window of
+  // width x height pixels (whole or not: a damaged entry is made again).
+  bool Cached(int width, int height) const;
   // Whether the pictures for the last prepared size are made.
   bool Ready();
   // The frame on the canvas: the baize to the window's edges, the list, the pointer, all
@@ -91,6 +94,9 @@ class SharpPainter : public TablePainter {
     std::map<const Surface*, Placed> Scaled;       // each loaded picture, at the scale
     bool Complete = false;                         // false when given up before the end
   };
+  using PictureList = std::array<std::pair<const Surface*, const std::vector<unsigned char>*>, 7>;
+  // The loaded pictures the table's are made from, each with its art.
+  PictureList TablePictures() const;
   void DrawPicture(const Surface& picture, int x, int y);
   // A cell of the glyph table at the canvas's size: drawn from the sheet's face, or the
   // sheet's own cell scaled.

@@ -11,6 +11,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/DialogLoader.h"
+#include "app/PictureMaker.h"
 #include "app/ProgramFolder.h"
 #include "archive/FileBytes.h"
 #include "media/Exit.h"
@@ -34,8 +35,12 @@ int main(int argc, char** argv) {
     std::cerr << "vuzla: " << command.Error << "\n\n" << vuzla::UsageText();
     return 2;
   }
-  // The game's own files are refused as the screenshot's file before anything starts.
   const std::string folder = vuzla::ProgramFolder(argv[0]);
+  if (const std::optional<vuzla::PictureOrder>& order = command.MakePictures) {
+    return vuzla::MakeSharpPictures(folder + vuzla::DefaultDialogSettings().PakFileName, order->Deck, order->Width,
+                                    order->Height, cleanup);
+  }
+  // The game's own files are refused as the screenshot's file before anything starts.
   if (const vuzla::LaunchOptions& options = command.Options; !options.ScreenshotFile.empty()) {
     const std::string problem = vuzla::ScreenshotTargetProblem(options.ScreenshotFile, vuzla::OwnFiles(folder));
     if (!problem.empty()) {

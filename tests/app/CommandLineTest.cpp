@@ -36,6 +36,13 @@ TEST(CommandLine, ReadsEveryOption) {
   const LaunchOptions sized = ParseCommandLine({"--window-size", "1920x1080"}).Options;
   EXPECT_TRUE(sized.Windowed) << "a window's size asks for a window";
   EXPECT_EQ(sized.WindowSize, std::make_pair(1920, 1080));
+  EXPECT_FALSE(parsed.MakePictures);
+  const ParsedCommandLine order = ParseCommandLine({"--make-pictures", "Roya3", "3840x2160"});
+  ASSERT_TRUE(order.MakePictures) << order.Error;
+  EXPECT_EQ(order.MakePictures->Deck, "Roya3");
+  EXPECT_EQ(order.MakePictures->Width, 3840);
+  EXPECT_EQ(order.MakePictures->Height, 2160);
+  EXPECT_FALSE(order.Options.Windowed) << "the pictures are made without a window";
 }
 
 struct BadCase {
@@ -62,6 +69,11 @@ TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
       {{"--window-size", "800x16385"}, "not \"800x16385\""},
       {{"--window-size", "99999999999x600"}, "not \"99999999999x600\""},
       {{"--frames", "99999999999999999999"}, "--frames needs a whole number"},
+      {{"--make-pictures"}, "--make-pictures needs a value"},
+      {{"--make-pictures", "Royal"}, "--make-pictures needs a value"},
+      {{"--make-pictures", "../Royal", "800x600"}, "needs a deck, Royal, Roya2 or Roya3, not \"../Royal\""},
+      {{"--make-pictures", "Royal", "800"}, "needs a size such as 1920x1080"},
+      {{"--make-pictures", "Royal", "800x100"}, "each side from 200 to 16384 pixels"},
   };
   for (const BadCase& bad : cases) {
     const std::string error = ParseCommandLine(bad.Args).Error;
@@ -72,7 +84,7 @@ TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
 
 TEST(CommandLine, UsageNamesEveryOption) {
   for (const char* option : {"--no-dialog", "--windowed", "--window-size", "--seed", "--frames", "--screenshot-at", "--show-frame-rate",
-                             "--help"}) {
+                             "--make-pictures", "--help"}) {
     EXPECT_NE(UsageText().find(option), std::string::npos) << option;
   }
 }
