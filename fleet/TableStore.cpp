@@ -2,8 +2,9 @@
 
 #include <nats/nats.h>
 
+#include "fleet/Connect.h"
+
 #include <cstring>
-#include <vector>
 
 namespace vuzla::fleet {
 
@@ -79,22 +80,7 @@ std::unique_ptr<TableStore> TableStore::Open(const std::string& urls, const std:
     error = std::string(what) + ": " + natsStatus_GetText(status);
     return nullptr;
   };
-  natsOptions* options = nullptr;
-  if (natsStatus s = natsOptions_Create(&options); s != NATS_OK) return failed("options", s);
-  std::vector<std::string> servers;
-  for (std::size_t at = 0; at <= urls.size();) {
-    const std::size_t comma = std::min(urls.find(',', at), urls.size());
-    if (comma > at) servers.push_back(urls.substr(at, comma - at));
-    at = comma + 1;
-  }
-  std::vector<const char*> names;
-  for (const std::string& server : servers) names.push_back(server.c_str());
-  natsOptions_SetServers(options, names.data(), static_cast<int>(names.size()));
-  natsOptions_SetTimeout(options, 2000);
-  natsOptions_SetMaxReconnect(options, -1);
-  natsOptions_SetReconnectWait(options, 250);
-  const natsStatus connected = natsConnection_Connect(&handles->Connection, options);
-  natsOptions_Destroy(options);
+  const natsStatus connected = ConnectToAny(urls, &handles->Connection);
   if (connected != NATS_OK) return failed("connecting to NATS", connected);
   jsOptions jsOptions;
   jsOptions_Init(&jsOptions);

@@ -249,9 +249,11 @@ bool MatchCoding::Sound(const Match& m) {
   if (!sound) return false;
   // The deal's order is the whole pack; a card lies in one hand, the table or one side's
   // tricks at most.
+  // A match never dealt has no order yet.
+  const bool neverDealt = m.deckPos_ == 0 && !m.firstDealDone_ && !m.inPlay_ && !m.dealOver_;
   std::array<int, CardCount> inDeck{}, placed{};
   for (const int card : m.deck_) {
-    if (!IsCard(card) || inDeck[std::size_t(card)]++ > 0) return false;
+    if (!IsCard(card) || (inDeck[std::size_t(card)]++ > 0 && !neverDealt)) return false;
   }
   const auto place = [&](int card) { return IsCard(card) && placed[std::size_t(card)]++ == 0; };
   for (int s = 0; s < MaxSeats; ++s) {

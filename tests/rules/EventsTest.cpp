@@ -386,6 +386,7 @@ TEST(EventsTest, AMatchWhoseCardsCannotLieSoIsRefused) {
       {"a card in two hands", with(good, HandsAt + MaxHandSize, good[HandsAt])},
       {"a card past the pack", with(good, HandsAt, 52)},
   };
+  EXPECT_TRUE(DecodeMatch(EncodeMatch(Match(RulesOf(Variants[0]))))) << "a match not dealt yet";
   for (const Case& c : damaged) EXPECT_FALSE(DecodeMatch(c.bytes).has_value()) << c.what;
 }
 
