@@ -165,10 +165,17 @@ WriteResult TableStore::Update(Ownership& ownership, const TableRecord& record) 
     ownership.Revision = revision;
     return WriteResult::Written;
   }
-  // Refused or not answered: the record tells which.
+  // Refused or not answered: the record tells which. A write whose answer was lost (its
+  // leader died) may have been kept all the same; then the record is this very one.
   const auto now = Read(ownership.Table);
   if (!now) return WriteResult::Unavailable;
-  return now->second == ownership.Revision ? WriteResult::Unavailable : WriteResult::Lost;
+  // A replica behind this owner's own last write says nothing yet.
+  if (now->second <= ownership.Revision) return WriteResult::Unavailable;
+  if (now->first == record) {
+    ownership.Revision = now->second;
+    return WriteResult::Written;
+  }
+  return WriteResult::Lost;
 }
 
 WriteResult TableStore::Write(Ownership& ownership, const std::string& owner,

@@ -135,8 +135,9 @@ TEST_F(TableOwnerTest, AnOwnerPastItsLeaseLosesTheTableAndNoSeatHearsItAgain) {
       ++plays;
     }
   }
-  first->Pump(20ms);
-  ana.Hear(50ms);
+  // Everything the first owner had written reaches the person before it stops.
+  do first->Pump(20ms);
+  while (ana.Hear(200ms) > 0);
 
   // The first owner stops. Another sees the table's record unchanged for a lease.
   const auto t0 = Clock::now();
@@ -151,12 +152,18 @@ TEST_F(TableOwnerTest, AnOwnerPastItsLeaseLosesTheTableAndNoSeatHearsItAgain) {
   again.Events = ana.Events;
   again.Say(Envelope::Join, net::JoinMessage{"K7QM2X", ana.Token, std::nullopt});
   again.Say(Envelope::Say, net::ResyncMessage{again.Last});
-  second->Pump(50ms);
-  again.Hear(100ms);
+  for (int i = 0; i < 250 && !again.View; ++i) {
+    second->Pump(20ms);
+    again.Hear(20ms);
+  }
   ASSERT_TRUE(again.View);
+  // Everything the new owner had to say has come.
+  do second->Pump(20ms);
+  while (again.Hear(200ms) > 0);
 
-  // The first owner wakes and handles what it was sent meanwhile: refused by the store.
-  first->Pump(50ms);
+  // The first owner wakes and handles what it was sent meanwhile (or renews its lease):
+  // refused by the store.
+  for (int i = 0; i < 250 && first->Owned(); ++i) first->Pump(20ms);
   EXPECT_FALSE(first->Owned());
   EXPECT_EQ(ana.Hear(200ms), 0) << "the dropped owner was heard";
   EXPECT_EQ(again.Hear(200ms), 0) << "the dropped owner was heard";
