@@ -30,6 +30,8 @@ void UntilHintShown(TestTable& table) {
   }
   ASSERT_FALSE(table.frame.NextChange(false).EveryFrame);
   ASSERT_NE(table.frame.Coach().Shown(table.game), nullptr);
+  // The search may have ended after the last frame was composed: one more draws it.
+  ASSERT_EQ(table.Step(), FrameResult::Composed);
 }
 
 bool Writes(const FramePicture& picture, const std::string& text) {
