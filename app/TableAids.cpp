@@ -194,10 +194,14 @@ void TableAids::Compose(const Game& game, const GameMedia& media, std::vector<Ai
   // The score strip along the bottom edge, below the lowest card row (574) and the
   // captured pile, left of the clock; first, so that the turn's glow and the chosen
   // card's frame lie over its edge.
+  // Where the whole text would reach the clock (long words, three-figure totals), the
+  // players' strength is left out: the totals and the target always show.
   const Match& match = game.match();
-  const std::string strip =
-      ScoreStripText(media.Texts, match.Total(Team::We), match.Total(Team::They), match.MatchTarget(),
-                     game.settings().Opponents);
+  const int room = layout.ClockX - 8 - 2;
+  std::string strip = ScoreStripText(media.Texts, match.Total(Team::We), match.Total(Team::They),
+                                     match.MatchTarget(), game.settings().Opponents);
+  if (TextWidth(m, strip) + 12 > room)
+    strip = WithFigures(media.Texts.ScoreStrip, {match.Total(Team::We), match.Total(Team::They), match.MatchTarget() + 1});
   const int width = TextWidth(m, strip) + 12;
   marks.EdgeNote(layout.ClockX - 8 - width / 2, strip);
 

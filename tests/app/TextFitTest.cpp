@@ -179,13 +179,14 @@ TEST_F(TextFit, TheScorePageKeepsItsWordsOnTheCardRightOfTheMargin) {
   }
 }
 
-// Plays a deal's worth of frames with the aids on, every label's text checked against
-// the picture; returns the last frame that shows the clock.
-FramePicture PlayChecking(TestTable& table) {
+// Plays frames with the aids on, every label's text checked against the picture, until
+// `done` or for at most `frames` frames; returns the last frame that shows the clock.
+template <typename Done>
+FramePicture PlayChecking(TestTable& table, long frames, Done&& done) {
   const int advance = table.media.ScoreFonts[AidFont]->CellWidth - 2;
   const int inkHeight = table.media.ScoreFonts[AidFont]->CellHeight - 1;
   FramePicture last;
-  for (int i = 0; i < 3000 && table.game.table().GameState != GameState::EndOfMatch; ++i) {
+  for (long i = 0; i < frames && !done(); ++i) {
     EXPECT_EQ(table.StepAsPlayer(), FrameResult::Composed);
     for (const AidMark& mark : table.frame.Picture().Aids) {
       if (mark.Text.empty()) continue;
@@ -198,19 +199,40 @@ FramePicture PlayChecking(TestTable& table) {
   return last;
 }
 
-// The score strip of a match to 501 against the strongest players, the longest it
-// reads, in every language and at both sizes: whole inside the picture, a gap short of
-// the clock.
-TEST_F(TextFit, TheScoreStripStaysInThePictureAndClearOfTheClock) {
+Settings LongMatch() {
+  Settings settings = DefaultDialogSettings();
+  settings.Opponents = Strength::Expert;
+  settings.TargetScore = 500;
+  return settings;
+}
+
+// The labels of a deal's captures and bonuses, and the strip, in every language: each
+// text inside the picture in every frame.
+TEST_F(TextFit, TheTablesLabelsStayInThePicture) {
   for (const char* language : Languages) {
     SCOPED_TRACE(language);
     ASSERT_EQ(InstallLanguage(language), language);
-    Settings settings = DefaultDialogSettings();
-    settings.Opponents = Strength::Expert;
-    settings.TargetScore = 500;
-    TestTable table(7, settings);
+    TestTable table(7, LongMatch());
     table.media.Texts = TranslatedTableTexts();
-    const FramePicture frame = PlayChecking(table);
+    PlayChecking(table, 3000, [] { return false; });
+  }
+}
+
+// The score strip of a match to 501 against the strongest players, with a three-figure
+// total, the longest it reads, in every language and at both sizes: whole inside the
+// picture, a gap short of the clock.
+TEST_F(TextFit, TheScoreStripStaysInThePictureAndClearOfTheClock) {
+  TestTable table(7, LongMatch());
+  const auto threeFigures = [&] {
+    return std::max(table.game.match().Total(Team::We), table.game.match().Total(Team::They)) >= 100;
+  };
+  PlayChecking(table, 400000, threeFigures);
+  ASSERT_TRUE(threeFigures());
+  for (const char* language : Languages) {
+    SCOPED_TRACE(language);
+    ASSERT_EQ(InstallLanguage(language), language);
+    table.media.Texts = TranslatedTableTexts();
+    const FramePicture frame = PlayChecking(table, 30, [] { return false; });
     ASSERT_FALSE(frame.Clock.empty());
     // The strip: its text along the bottom edge, and the note's marks from its top down.
     const AidMark* text = nullptr;
