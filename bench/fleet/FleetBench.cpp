@@ -77,14 +77,16 @@ int main(int argc, char** argv) {
   int tables = 500;
   int writes = 20;
   int replicas = 1;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  bool understood = argc % 2 == 1;  // every option takes a value
+  for (int i = 1; understood && i + 1 < argc; i += 2) {
     if (!std::strcmp(argv[i], "--tables")) tables = std::atoi(argv[i + 1]);
     else if (!std::strcmp(argv[i], "--writes-per-table")) writes = std::atoi(argv[i + 1]);
     else if (!std::strcmp(argv[i], "--replicas")) replicas = std::atoi(argv[i + 1]);
-    else {
-      std::fprintf(stderr, "usage: %s [--tables N] [--writes-per-table N] [--replicas 1|3]\n", argv[0]);
-      return 2;
-    }
+    else understood = false;
+  }
+  if (!understood || tables < 1 || writes < 1 || (replicas != 1 && replicas != 3)) {
+    std::fprintf(stderr, "usage: %s [--tables N] [--writes-per-table N] [--replicas 1|3]\n", argv[0]);
+    return 2;
   }
   std::unique_ptr<fleet::NatsNode> node;
   std::unique_ptr<fleet::NatsCluster> cluster;
