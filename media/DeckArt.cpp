@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -191,13 +192,74 @@ std::uint64_t ContentHash(const std::vector<unsigned char>& bytes) {
 
 namespace {
 
-constexpr char Magic[8] = {'V', 'Z', 'C', 'A', 'R', 'D', 'S', '1'};
+// The second layout's magic: entries of the first, whose sum was FNV-1a byte by byte, are
+// not found and are made again.
+constexpr char Magic[8] = {'V', 'Z', 'C', 'A', 'R', 'D', 'S', '2'};
 
-std::uint64_t HashBytes(const void* data, std::size_t size, std::uint64_t hash) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001b3ull;
-  return hash;
-}
+// The sum that closes an entry, taken four 64-bit words at a time in four lanes so that a
+// picture of the 4K deck is summed in a few milliseconds rather than a hundred. Each word
+// is multiplied into its lane and the lane turned, so a changed, moved or swapped word
+// changes the sum; the bytes that end the entry short of a block are summed padded with
+// zeros, and the length last, so that added zeros change it too.
+class EntrySum {
+ public:
+  void Add(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    total_ += size;
+    if (held_ > 0) {
+      const std::size_t taken = std::min(size, Block - held_);
+      std::memcpy(block_ + held_, bytes, taken);
+      held_ += taken;
+      bytes += taken;
+      size -= taken;
+      if (held_ < Block) return;
+      Mix(lanes_, block_);
+      held_ = 0;
+    }
+    for (; size >= Block; bytes += Block, size -= Block) Mix(lanes_, bytes);
+    std::memcpy(block_, bytes, size);
+    held_ = size;
+  }
+
+  std::uint64_t Sum() const {
+    std::uint64_t lanes[4] = {lanes_[0], lanes_[1], lanes_[2], lanes_[3]};
+    if (held_ > 0) {
+      unsigned char last[Block] = {};
+      std::memcpy(last, block_, held_);
+      Mix(lanes, last);
+    }
+    std::uint64_t sum = std::rotl(lanes[0], 1) + std::rotl(lanes[1], 7) + std::rotl(lanes[2], 12) +
+                        std::rotl(lanes[3], 18);
+    for (const std::uint64_t lane : lanes) sum = (sum ^ Round(0, lane)) * Prime1 + Prime4;
+    sum ^= total_;
+    sum = (sum ^ (sum >> 33)) * Prime2;
+    sum = (sum ^ (sum >> 29)) * Prime3;
+    return sum ^ (sum >> 32);
+  }
+
+ private:
+  static constexpr std::size_t Block = 32;
+  static constexpr std::uint64_t Prime1 = 0x9E3779B185EBCA87ull;
+  static constexpr std::uint64_t Prime2 = 0xC2B2AE3D27D4EB4Full;
+  static constexpr std::uint64_t Prime3 = 0x165667B19E3779F9ull;
+  static constexpr std::uint64_t Prime4 = 0x85EBCA77C2B2AE63ull;
+
+  static std::uint64_t Round(std::uint64_t lane, std::uint64_t word) {
+    return std::rotl(lane + word * Prime2, 31) * Prime1;
+  }
+  static void Mix(std::uint64_t (&lanes)[4], const unsigned char* block) {
+    for (int i = 0; i < 4; ++i) {
+      std::uint64_t word;
+      std::memcpy(&word, block + 8 * i, sizeof word);
+      lanes[i] = Round(lanes[i], word);
+    }
+  }
+
+  std::uint64_t lanes_[4] = {Prime1 + Prime2, Prime2, 0, 0 - Prime1};
+  unsigned char block_[Block] = {};
+  std::size_t held_ = 0;
+  std::uint64_t total_ = 0;
+};
 
 }  // namespace
 
@@ -216,7 +278,7 @@ std::filesystem::path CardCache::EntryPath(std::string_view deck, int cardHeight
 }
 
 // The file: the magic, the content hash, the card height, the number of cards, then per
-// card its width, height and pixels, and last FNV-1a over everything before it.
+// card its width, height and pixels, and last the EntrySum of everything before it.
 std::optional<std::vector<ArgbImage>> CardCache::Load(std::string_view deck, int cardHeight,
                                                       std::uint64_t content) const {
   return LoadEntry(deck, cardHeight, content, DeckArtCards, [cardHeight](int width, int height) {
@@ -237,10 +299,10 @@ std::optional<std::vector<ArgbImage>> CardCache::LoadEntry(std::string_view name
   if (folder_.empty()) return std::nullopt;
   std::ifstream file(EntryPath(name, key, content), std::ios::binary);
   if (!file) return std::nullopt;
-  std::uint64_t hash = 0xcbf29ce484222325ull;
+  EntrySum sum;
   const auto read = [&](void* into, std::size_t size) {
     if (!file.read(static_cast<char*>(into), static_cast<std::streamsize>(size))) return false;
-    hash = HashBytes(into, size, hash);
+    sum.Add(into, size);
     return true;
   };
   char magic[8];
@@ -262,7 +324,7 @@ std::optional<std::vector<ArgbImage>> CardCache::LoadEntry(std::string_view name
     if (!read(card.Pixels.data(), card.Pixels.size() * sizeof(std::uint32_t))) return std::nullopt;
   }
   std::uint64_t stored = 0;
-  const std::uint64_t expected = hash;
+  const std::uint64_t expected = sum.Sum();
   if (!file.read(reinterpret_cast<char*>(&stored), sizeof stored) || stored != expected) return std::nullopt;
   if (file.peek() != std::char_traits<char>::eof()) return std::nullopt;
   return cards;
@@ -279,10 +341,10 @@ bool CardCache::Store(std::string_view deck, int cardHeight, std::uint64_t conte
   {
     std::ofstream file(partial, std::ios::binary | std::ios::trunc);
     if (!file) return false;
-    std::uint64_t hash = 0xcbf29ce484222325ull;
+    EntrySum sum;
     const auto write = [&](const void* from, std::size_t size) {
       file.write(static_cast<const char*>(from), static_cast<std::streamsize>(size));
-      hash = HashBytes(from, size, hash);
+      sum.Add(from, size);
     };
     write(Magic, sizeof Magic);
     write(&content, sizeof content);
@@ -293,7 +355,8 @@ bool CardCache::Store(std::string_view deck, int cardHeight, std::uint64_t conte
       write(size, sizeof size);
       write(card.Pixels.data(), card.Pixels.size() * sizeof(std::uint32_t));
     }
-    file.write(reinterpret_cast<const char*>(&hash), sizeof hash);
+    const std::uint64_t closing = sum.Sum();
+    file.write(reinterpret_cast<const char*>(&closing), sizeof closing);
     if (!file.flush()) {
       file.close();
       std::filesystem::remove(partial, error);

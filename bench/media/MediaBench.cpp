@@ -1,4 +1,5 @@
-// The cost of composing one frame on the 800 x 600 back buffer, and of its parts.
+// The cost of composing one frame on the 800 x 600 back buffer, and of its parts; and of
+// reading the cards back from the cache.
 
 #include <benchmark/benchmark.h>
 
@@ -6,9 +7,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <system_error>
 #include <vector>
 
+#include <unistd.h>
+
 #include "media/BitmapFont.h"
+#include "media/DeckArt.h"
 #include "media/Display.h"
 #include "media/Input.h"
 #include "media/Surface.h"
@@ -196,6 +202,33 @@ void FramePacerLateness(benchmark::State& state) {
   state.counters["worst_late_us"] = worst.count();
 }
 BENCHMARK(FramePacerLateness)->UseRealTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// Reading back a cache entry the size of the deck at 3840 x 2160 (53 cards 432 pixels
+// high, 25 MB), its closing sum checked: what a start on a filled cache waits for.
+void CacheEntryRead(benchmark::State& state) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("vuzla-bench-cache-" + std::to_string(::getpid()));
+  const CardCache cache(folder);
+  std::vector<ArgbImage> cards(DeckArtCards);
+  std::uint32_t shade = 1;
+  for (ArgbImage& card : cards) {
+    card.Width = 310;
+    card.Height = 432;
+    card.Pixels.resize(static_cast<std::size_t>(card.Width) * card.Height);
+    for (std::uint32_t& pixel : card.Pixels) pixel = shade = shade * 1664525u + 1013904223u;
+  }
+  if (!cache.Store("Bench", 432, 1, cards)) state.SkipWithError("the cache folder cannot be written");
+  for (auto _ : state) {
+    auto found = cache.Load("Bench", 432, 1);
+    if (!found) state.SkipWithError("the entry was not found");
+    benchmark::DoNotOptimize(found);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(
+                                                   cache.EntryPath("Bench", 432, 1))));
+  std::error_code error;
+  std::filesystem::remove_all(folder, error);
+}
+BENCHMARK(CacheEntryRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vuzla

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "media/DeckArt.h"
@@ -90,6 +91,45 @@ TEST(DeckArt, ACardsOwnElementGivesTheCardOfTheSheet) {
       EXPECT_TRUE(named[id].Pixels == whole[id].Pixels) << "card " << id << " at " << height;
     }
   }
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Trades the first two different words of pixels `apart` bytes apart: 8 puts them in
+// neighbouring lanes of the sum, 32 in the same lane.
+void SwapWords(const fs::path& entry, std::size_t apart) {
+  std::string bytes = ReadFile(entry);
+  for (std::size_t at = 32; at + apart + 16 <= bytes.size(); at += 8) {
+    if (bytes.compare(at, 8, bytes, at + apart, 8) == 0) continue;
+    for (std::size_t i = 0; i < 8; ++i) std::swap(bytes[at + i], bytes[at + apart + i]);
+    break;
+  }
+  test::WriteFile(entry, bytes);
+}
+
+// An entry as the cache wrote them first: the same fields, closed by FNV-1a taken byte by
+// byte over them.
+void WriteFirstLayout(const fs::path& entry, const char (&magic)[9], std::uint64_t content,
+                      const std::vector<ArgbImage>& cards) {
+  std::string bytes(magic, 8);
+  const auto put = [&bytes](const void* from, std::size_t size) {
+    bytes.append(static_cast<const char*>(from), size);
+  };
+  put(&content, sizeof content);
+  const std::int32_t header[2] = {cards.empty() ? 0 : cards[0].Height, static_cast<std::int32_t>(cards.size())};
+  put(header, sizeof header);
+  for (const ArgbImage& card : cards) {
+    const std::int32_t size[2] = {card.Width, card.Height};
+    put(size, sizeof size);
+    put(card.Pixels.data(), card.Pixels.size() * sizeof(std::uint32_t));
+  }
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3ull;
+  put(&hash, sizeof hash);
+  test::WriteFile(entry, bytes);
 }
 
 class CardCacheTest : public ::testing::Test {
@@ -182,6 +222,27 @@ TEST_F(CardCacheTest, ADamagedEntryIsNotFoundAndIsMadeAgain) {
          file.seekp(8);
          file.put('\x01');
        }},
+      // The sum is taken a word at a time in lanes: a byte short of a whole block, and
+      // words that trade places within a lane or across lanes, are caught all the same.
+      {"the last byte before the sum changed",
+       [&] {
+         std::fstream file(entry, std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(static_cast<std::streamoff>(size - 9));
+         file.put('\x5A');
+       }},
+      {"two words of pixels swapped", [&] { SwapWords(entry, 8); }},
+      {"two words of a lane swapped", [&] { SwapWords(entry, 32); }},
+      {"zeros added before the sum",
+       [&] {
+         std::string bytes = ReadFile(entry);
+         bytes.insert(bytes.size() - 8, std::string(8, '\0'));
+         test::WriteFile(entry, bytes);
+       }},
+      // An entry written before the sum was taken a word at a time: the first layout's
+      // magic with its byte-by-byte sum, and the same under the present magic.
+      {"the first layout", [&] { WriteFirstLayout(entry, "VZCARDS1", content, drawn); }},
+      {"the first layout's sum under the present magic",
+       [&] { WriteFirstLayout(entry, "VZCARDS2", content, drawn); }},
   };
   for (const Damage& damage : damages) {
     ASSERT_TRUE(cache.Store("Royal", 48, content, drawn));
