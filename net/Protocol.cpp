@@ -690,6 +690,8 @@ DecodeResult<Variant> Decode(std::string_view text, std::size_t limit,
 
 }  // namespace
 
+bool IsPlayerName(std::string_view name) { return FitsName(name); }
+
 std::string_view RuleSetWord(RuleSet rules) { return RuleSetWords[static_cast<std::size_t>(rules)]; }
 
 std::optional<RuleSet> RuleSetOfWord(std::string_view word) {

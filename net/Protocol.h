@@ -36,6 +36,8 @@ inline constexpr std::size_t MaxServerMessageBytes = 16384;
 inline constexpr int MaxNesting = 4;
 // A player's name: 1 to 24 characters of UTF-8, no control characters.
 inline constexpr std::size_t MaxNameChars = 24;
+// Whether name is such a name.
+bool IsPlayerName(std::string_view name);
 
 // ---- Both ways -----------------------------------------------------------------
 

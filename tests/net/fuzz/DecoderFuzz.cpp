@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to both decoders of the table protocol: no input may make
+// Feeds arbitrary bytes to both decoders of the table protocol and to that of the
+// tables' announcements: no input may make
 // them crash, read out of bounds or allocate without bound, and whatever they accept
 // must encode to a text that decodes to the same message.
 
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "net/Announcement.h"
 #include "net/Protocol.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -23,6 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (server.Message) {
     const auto again = DecodeServer(EncodeServer(*server.Message));
     if (!again.Message || !(*again.Message == *server.Message)) std::abort();
+  }
+  std::string error;
+  if (const auto table = DecodeAnnouncement(text, error)) {
+    if (!error.empty()) std::abort();
+    const auto again = DecodeAnnouncement(EncodeAnnouncement(*table), error);
+    if (!again || !(*again == *table)) std::abort();
+  } else if (error.empty()) {
+    std::abort();
   }
   return 0;
 }
