@@ -68,6 +68,12 @@ std::string Server::OpenTable(const TableOptions& options, std::string code, Tab
   return code;
 }
 
+void Server::LookAt(const std::string& code, std::function<void(const Table&)> look) {
+  const auto found = tables_.find(code);
+  if (found == tables_.end()) return;
+  asio::post(found->second->Strand, [host = found->second, look = std::move(look)] { look(host->Tables); });
+}
+
 void Server::Stop() {
   if (stopped_) return;
   stopped_ = true;

@@ -53,6 +53,10 @@ class Server {
   // record, when given, receives the table's record lines.
   std::string OpenTable(const TableOptions& options, std::string code = "", Table::RecordSink record = {});
 
+  // Calls look with the table of code on the table's strand; never when no table has
+  // that code.
+  void LookAt(const std::string& code, std::function<void(const Table&)> look);
+
   // Called on the io_context's thread once a table has played all its matches.
   std::function<void(const std::string& code)> OnTableClosed;
 

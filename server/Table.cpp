@@ -187,6 +187,11 @@ bool Table::ComputerPlays(int seat, Clock::time_point now) const {
   return now - held.LeftAt >= options_.Grace;
 }
 
+int Table::FreeSeats() const {
+  const auto players = static_cast<std::ptrdiff_t>(match_.Rules().PlayerCount);
+  return static_cast<int>(std::count_if(seats_.begin(), seats_.begin() + players, [](const Seat& s) { return !s.Person; }));
+}
+
 bool Table::AnyoneConnected() const {
   return std::any_of(seats_.begin(), seats_.end(), [](const Seat& s) { return s.Connected; });
 }

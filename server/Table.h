@@ -103,6 +103,8 @@ class Table {
   std::uint64_t Version() const { return version_; }
   const Match& match() const { return match_; }
   int MatchesPlayed() const { return matchesPlayed_; }
+  // The seats of the table no person has taken.
+  int FreeSeats() const;
   // Whether seat is held by a person who is connected.
   bool Connected(int seat) const { return seats_[static_cast<std::size_t>(seat)].Connected; }
 
