@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryFile>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -53,6 +54,17 @@ QString TargetKey(RuleSet rules) {
 }
 
 }  // namespace
+
+bool IsPlayerName(const std::string& name) {
+  const QString text = QString::fromUtf8(name);
+  if (text.isEmpty() || text.toUtf8() != QByteArray::fromStdString(name)) return false;
+  qsizetype characters = 0;
+  for (const char32_t c : text.toUcs4()) {
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xFFFD) return false;
+    ++characters;
+  }
+  return characters <= 24;
+}
 
 std::span<const int> TargetScores(RuleSet rules) { return RuleBookOf(rules).OfferedTargets(); }
 
@@ -137,6 +149,9 @@ Options LoadOptions(KeptFiles& files) {
   std::array<const char*, LanguageChoices.size()> languages{};
   for (std::size_t i = 0; i < languages.size(); ++i) languages[i] = LanguageChoices[i].Code;
   options.Language = languages[std::size_t(read.Choice("Game/Language", languages, 0))];
+  // Kept percent-encoded, so that no character of a name means anything to the file.
+  const std::string name = QByteArray::fromPercentEncoding(read.Text("Game/PlayerName").toUtf8()).toStdString();
+  if (IsPlayerName(name)) options.PlayerName = name;
   options.DialogPage = read.Number("Dialog/Page", 0, 0, 31);
 
   WindowPlace window;
@@ -169,6 +184,8 @@ bool SaveOptions(KeptFiles& files, const Options& options) {
   text += QString("Windowed=") + flag(options.Windowed) + "\n";
   text += QString("Sound=") + flag(options.SoundOn) + "\n";
   text += "Language=" + QString::fromStdString(options.Language) + "\n";
+  if (IsPlayerName(options.PlayerName))
+    text += "PlayerName=" + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(options.PlayerName))) + "\n";
   text += QString("\n[Dialog]\nPage=%1\n").arg(options.DialogPage);
   if (options.Window.Known) {
     const WindowPlace& w = options.Window;

@@ -45,6 +45,7 @@ struct Options {
   bool Windowed = false;
   bool SoundOn = true;  // M during play mutes and unmutes; kept as it was left
   std::string Language;  // a code of LanguageChoices (setup/Language.h); "" for the system's
+  std::string PlayerName;  // shown to the others at a table of friends; "" until given
   int DialogPage = 0;  // the page the dialog was left on
   WindowPlace Window;
 
@@ -56,6 +57,10 @@ struct Options {
 Settings SettingsFor(const Options& options);
 // The options a settings record was made from (dialog page and window left as they are).
 Options OptionsFor(const Settings& settings);
+
+// Whether name may be a player's name: 1 to 24 characters, none of them a control
+// character.
+bool IsPlayerName(const std::string& name);
 
 // The options as kept, or the defaults where nothing usable is kept.
 Options LoadOptions(KeptFiles& files);

@@ -70,6 +70,7 @@ Options SomeOptions() {
   o.Windowed = true;
   o.SoundOn = false;
   o.Language = "sr@latin";
+  o.PlayerName = "Ana, \"ace\" = 100%";
   o.DialogPage = 5;
   o.Window = {true, -40, 30, 1024, 700, true};
   return o;
@@ -239,6 +240,10 @@ TEST_F(KeptTest, OptionValuesOutOfRangeTakeTheirDefaults) {
       {"Language=xx", [](Options& o) { o.Language = ""; }},  // no language of the game
       {"Language=sr@LATIN", [](Options& o) { o.Language = ""; }},
       {"Opponents=grandmaster", [](Options& o) { o.Opponents = Strength::Normal; }},
+      {"PlayerName=", [](Options& o) { o.PlayerName = ""; }},
+      {"PlayerName=Bell%07", [](Options& o) { o.PlayerName = ""; }},  // a control character
+      {"PlayerName=%FF%FE", [](Options& o) { o.PlayerName = ""; }},    // not UTF-8
+      {"PlayerName=abcdefghijklmnopqrstuvwxy", [](Options& o) { o.PlayerName = ""; }},  // 25 letters
   };
   ASSERT_TRUE(SaveOptions(Files, SomeOptions()));
   const std::string good = ReadFile(PathOf(Kept::Options));
@@ -261,6 +266,20 @@ TEST_F(KeptTest, OptionValuesOutOfRangeTakeTheirDefaults) {
   EXPECT_EQ(loaded.DialogPage, 0);
   EXPECT_EQ(loaded.Window, (WindowPlace{true, 10, 20, 900, 700, false}));
   EXPECT_EQ(Notices, std::vector<std::string>{}) << "a wrong value is no damaged file";
+}
+
+// A name is the player's own text: whatever it holds comes back as it was, and means
+// nothing to the file around it.
+TEST_F(KeptTest, PlayerNamesComeBackAsGiven) {
+  for (const char* name : {"Ana", "Αναστασία", "Ђорђе Şükrü", "a=b;c#d", "[Game]", "\\back\\slash",
+                           "@Variant(x)", "100% sure, yes", "  spaced  ", "abcdefghijklmnopqrstuvwx"}) {
+    SCOPED_TRACE(name);
+    Options options = SomeOptions();
+    options.PlayerName = name;
+    ASSERT_TRUE(SaveOptions(Files, options));
+    EXPECT_EQ(LoadOptions(Files), options);
+  }
+  EXPECT_EQ(Notices, std::vector<std::string>{});
 }
 
 TEST_F(KeptTest, EveryRuleSetOffersItsTargets) {
