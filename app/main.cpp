@@ -11,6 +11,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/DialogLoader.h"
+#include "app/Hosting.h"
 #include "app/PictureMaker.h"
 #include "app/ProgramFolder.h"
 #include "archive/FileBytes.h"
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
   // Options, statistics and a match to continue, in the desktop's folders.
   vuzla::KeptFiles kept;
   std::optional<vuzla::SavedMatch> continued;
+  // A table hosted for friends from the dialog, served until the game ends.
+  vuzla::Hosting hosting;
   if (!command.Options.SkipDialog) kept.SweepTemporaries();
   if (command.Options.SkipDialog) {
     settings = vuzla::DefaultDialogSettings();
@@ -79,7 +82,7 @@ int main(int argc, char** argv) {
       std::cerr << "Vuzla cannot reach the graphical display named by DISPLAY or WAYLAND_DISPLAY" << std::endl;
       return 1;
     }
-    settings = dialog->RunOptionsDialog(kept, &continued);
+    settings = dialog->RunOptionsDialog(kept, &continued, &hosting.Lent());
   }
   if (!settings) {
     if (dialog != nullptr) dialog->EndToolkit();
@@ -94,6 +97,7 @@ int main(int argc, char** argv) {
     status = game.Run(*settings, continued);
     // The player asked to leave: the process goes at once, without waiting for the
     // media layer's shutdown. Anything the game must still do belongs before this.
+    hosting.Stop();
     cleanup.Remove();
     vuzla::EndProcessNow(status);
   } catch (const vuzla::FatalError& error) {

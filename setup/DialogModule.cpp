@@ -23,9 +23,9 @@ bool StartToolkit() {
   return TheToolkit()->ReachedDisplay();
 }
 
-std::optional<Settings> RunDialog(KeptFiles& kept, std::optional<SavedMatch>* continued) {
+std::optional<Settings> RunDialog(KeptFiles& kept, std::optional<SavedMatch>* continued, const TableHosting* hosting) {
   if (!StartToolkit()) return std::nullopt;
-  return RunOptionsDialog(TheToolkit()->App(), kept, continued);
+  return RunOptionsDialog(TheToolkit()->App(), kept, continued, hosting);
 }
 
 void EndToolkit() { TheToolkit().reset(); }

@@ -10,6 +10,7 @@
 #include "coach/CoachTexts.h"
 #include "match/TableTexts.h"
 #include "rules/Settings.h"
+#include "setup/Hosting.h"
 #include "setup/KeptFiles.h"
 #include "setup/SavedMatch.h"
 
@@ -21,7 +22,8 @@ struct DialogEntries {
   // the display named by the environment.
   bool (*StartToolkit)();
   // The options dialog on the started toolkit (setup/StartupDialog.h, RunOptionsDialog).
-  std::optional<Settings> (*RunOptionsDialog)(KeptFiles& kept, std::optional<SavedMatch>* continued);
+  std::optional<Settings> (*RunOptionsDialog)(KeptFiles& kept, std::optional<SavedMatch>* continued,
+                                              const TableHosting* hosting);
   // The table's texts in the language the dialog installed (setup/TableTexts.h).
   TableTexts (*TranslatedTableTexts)();
   // The coach's texts in that language (setup/CoachTexts.h).

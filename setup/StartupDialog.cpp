@@ -14,13 +14,17 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "Version.h"
+#include "net/Beacon.h"
 #include "setup/FixedPlaces.h"
+#include "setup/FriendsPage.h"
 #include "setup/Language.h"
 #include "setup/StatisticsPage.h"
 
@@ -55,6 +59,16 @@ QPixmap Picture(const QString& name, QSize size) {
   painter.drawText(standIn.rect(), Qt::AlignCenter | Qt::TextWordWrap, name);
   return standIn;
 }
+
+// The tabs as the style draws them, a little narrower: eight captions share the row
+// of the tab widget's fixed width.
+class NarrowTabs : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    const int value = QProxyStyle::pixelMetric(metric, option, widget);
+    return metric == PM_TabBarTabHSpace ? std::max(0, value - 6) : value;
+  }
+};
 
 QLabel* PictureBox(const QString& name, const QRect& place, QWidget* parent) {
   auto* box = Place(new QLabel(parent), place);
@@ -118,7 +132,7 @@ bool AskWithABox(QWidget* parent, const QString& question) {
 
 }  // namespace
 
-StartupDialog::StartupDialog(KeptFiles& kept, QWidget* parent)
+StartupDialog::StartupDialog(KeptFiles& kept, QWidget* parent, const TableHosting* hosting, int beaconPort)
     : QDialog(parent),
       ConfirmNewMatch(AskWithABox),
       kept_(kept),
@@ -149,6 +163,11 @@ StartupDialog::StartupDialog(KeptFiles& kept, QWidget* parent)
   BuildLicencePage(AddPage(LicencePage));
   BuildOptionsPage(AddPage(OptionsPage));
   Statistics = new StatisticsPage(kept_, AddPage(StatisticsTab));
+  Friends = new FriendsPage(hosting, beaconPort < 0 ? net::BeaconPort : static_cast<unsigned short>(beaconPort),
+                            AddPage(FriendsTab));
+  Friends->setGeometry(0, 0, PageFrame.width(), PageFrame.height());
+  Friends->TableSettings = [this] { return StoreSettings(); };
+  Friends->TableSummary = [this] { return TableSummary(); };
   connect(Tabs, &QTabWidget::currentChanged, this, &StartupDialog::ShowPage);
   SetTexts();
   SetInitialState();
@@ -181,7 +200,7 @@ void StartupDialog::SetTexts() {
 
   const std::array<QString, PageCount> captions{tr("Deck"),    tr("Keys"),    tr("Rules"),
                                                 tr("Credits"), tr("Licence"), tr("Options"),
-                                                tr("Statistics")};
+                                                tr("Statistics"), tr("Friends")};
   for (int page = 0; page < PageCount; ++page) Tabs->setTabText(page, captions[page]);
 
   const std::array<QString, DeckCount> decks{tr("Classic English cards [800x600 resolution]"),
@@ -246,6 +265,7 @@ void StartupDialog::SetTexts() {
   for (int i = 0; i < int(StrengthChoices.size()); ++i)
     OpponentsList->setItemText(i, tr(StrengthChoices[std::size_t(i)].Caption));
   DescribeOpponents();
+  Friends->SetTexts();
 }
 
 // The controls at their places; their texts come from SetTexts.
@@ -257,6 +277,9 @@ void StartupDialog::BuildHeader() {
   PlatformNote = Place(new QLabel(this), {316, 280, 213, 17});
   PlatformNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Tabs = Place(new QTabWidget(this), {8, 300, 521, 217});
+  auto* narrow = new NarrowTabs;
+  narrow->setParent(Tabs);
+  Tabs->tabBar()->setStyle(narrow);
 }
 
 void StartupDialog::BuildButtons() {
@@ -404,6 +427,7 @@ void StartupDialog::SetInitialState() {
   const int language = LanguageList->findData(QString::fromStdString(options_.Language));
   LanguageList->setCurrentIndex(std::max(language, 0));
   TableAidsBox->setChecked(options_.ShowTableAids);
+  Friends->SetPlayerName(options_.PlayerName);
 
   Record.PakFileName = "res106.pak";
   // A match to continue is offered on the first page.
@@ -411,6 +435,15 @@ void StartupDialog::SetInitialState() {
   ShowPage(page);
   Tabs->setCurrentIndex(page);
   CloseEndsProgram = true;
+}
+
+QString StartupDialog::TableSummary() const {
+  const RuleSet rules = ShownRules();
+  return tr("%1, %2 players, %3, computer players: %4")
+      .arg(tr(RuleSetNames[std::size_t(rules)]))
+      .arg(TwoPlayersBox->isChecked() ? 2 : 4)
+      .arg(tr(TargetCaption(TargetList->currentData().toInt())))
+      .arg(tr(StrengthChoices[std::size_t(ShownOpponents())].Caption));
 }
 
 void StartupDialog::DescribeOpponents() {
@@ -451,6 +484,7 @@ Options StartupDialog::ChosenOptions() const {
   o.Windowed = WindowedBox->isChecked();
   o.DialogPage = CurrentPage;
   o.Language = LanguageList->currentData().toString().toStdString();
+  o.PlayerName = Friends->PlayerName();
   return o;
 }
 
@@ -531,11 +565,11 @@ void StartupDialog::closeEvent(QCloseEvent* event) {
 }
 
 std::optional<Settings> RunOptionsDialog(QApplication& app, KeptFiles& kept,
-                                         std::optional<SavedMatch>* continued) {
+                                         std::optional<SavedMatch>* continued, const TableHosting* hosting) {
   const QPixmap icon(":/pictures/icon-256.png");
   if (!icon.isNull()) app.setWindowIcon(icon);
   InstallLanguage(LoadOptions(kept).Language);  // the one chosen last, else the system's
-  StartupDialog dialog(kept);
+  StartupDialog dialog(kept, nullptr, hosting);
   dialog.exec();
   if (continued) *continued = dialog.Continued();
   return dialog.Chosen();

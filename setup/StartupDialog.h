@@ -1,6 +1,7 @@
 #pragma once
 // The options dialog shown before play: deck, rule variant, players, target score,
-// animation speed and the strength of the computer players, plus the pages with the keys, the rules, the credits and the licence.
+// animation speed and the strength of the computer players, plus the pages with the keys, the rules, the credits and the licence,
+// the statistics, and a table to host for friends or join.
 //
 // Its start button fills the settings record, keeps it and closes the dialog; the
 // program then runs the game with it (the table layout belongs to the engine, so the
@@ -29,6 +30,7 @@
 #include <optional>
 
 #include "rules/Settings.h"
+#include "setup/Hosting.h"
 #include "setup/KeptFiles.h"
 #include "setup/Options.h"
 #include "setup/SavedMatch.h"
@@ -44,6 +46,7 @@ class QRadioButton;
 class QTabWidget;
 
 namespace vuzla {
+class FriendsPage;
 class StatisticsPage;
 }
 
@@ -53,9 +56,11 @@ namespace vuzla {
 // Returns the settings the player chose with the start
 // button, or nothing after "Exit" or the close box. kept: where the options, the
 // statistics and a match to continue are kept. continued, when given, is set to the
-// kept match when the player chose to continue it.
+// kept match when the player chose to continue it. hosting, when given, is what
+// the game lends the dialog to host a table for friends.
 std::optional<Settings> RunOptionsDialog(QApplication& app, KeptFiles& kept,
-                                         std::optional<SavedMatch>* continued = nullptr);
+                                         std::optional<SavedMatch>* continued = nullptr,
+                                         const TableHosting* hosting = nullptr);
 
 // The pages, in the order of their tabs.
 enum DialogPage {
@@ -66,6 +71,7 @@ enum DialogPage {
   LicencePage,
   OptionsPage,
   StatisticsTab,
+  FriendsTab,
   PageCount
 };
 
@@ -74,7 +80,10 @@ class StartupDialog : public QDialog {
 
  public:
   // Reads and keeps its options, statistics and a match to continue through kept.
-  explicit StartupDialog(KeptFiles& kept, QWidget* parent = nullptr);
+  // hosting: what the game lends to host a table (none: no hosting); beaconPort:
+  // where the tables of the local network are heard, -1 for the game's own port.
+  explicit StartupDialog(KeptFiles& kept, QWidget* parent = nullptr, const TableHosting* hosting = nullptr,
+                         int beaconPort = -1);
 
   // The settings record as the start button would write it from the controls' state.
   Settings StoreSettings() const;
@@ -153,6 +162,9 @@ class StartupDialog : public QDialog {
   // Page "Statistics".
   StatisticsPage* Statistics = nullptr;
 
+  // Page "Friends".
+  FriendsPage* Friends = nullptr;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -182,6 +194,8 @@ class StartupDialog : public QDialog {
   RuleSet ShownRules() const;
   // Fills the target list with the targets of the rule set now chosen.
   void ShowTargets();
+  // What a table hosted now would play, in words.
+  QString TableSummary() const;
 
   KeptFiles& kept_;
   Options options_;                   // as kept, then as the controls change them

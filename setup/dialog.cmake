@@ -20,6 +20,8 @@ set(VUZLA_TRANSLATED_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/StartupDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatisticsPage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FriendsPage.h
+  ${CMAKE_CURRENT_LIST_DIR}/FriendsPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TableTexts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CoachTexts.cpp
   ${PROJECT_SOURCE_DIR}/archive/browser/BrowserWindow.h
@@ -50,12 +52,16 @@ add_library(vuzla_setup STATIC
   ${CMAKE_CURRENT_LIST_DIR}/MessageBox.h
   ${CMAKE_CURRENT_LIST_DIR}/StatisticsPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatisticsPage.h
+  ${CMAKE_CURRENT_LIST_DIR}/FriendsPage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FriendsPage.h
+  ${CMAKE_CURRENT_LIST_DIR}/Hosting.h
   ${CMAKE_CURRENT_LIST_DIR}/TableTexts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TableTexts.h
   ${CMAKE_CURRENT_LIST_DIR}/CoachTexts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CoachTexts.h)
 set_target_properties(vuzla_setup PROPERTIES AUTOMOC ON)
-target_link_libraries(vuzla_setup PUBLIC vuzla_rules vuzla_match vuzla_coach vuzla_setup_places vuzla_language vuzla_kept Qt6::Widgets PRIVATE vuzla_version)
+target_link_libraries(vuzla_setup PUBLIC vuzla_rules vuzla_match vuzla_coach vuzla_setup_places vuzla_language vuzla_kept
+                      Qt6::Widgets PRIVATE vuzla_net vuzla_version)
 vuzla_warnings(vuzla_setup)
 
 # The texts of the Rules, Credits and Licence pages.
@@ -105,6 +111,6 @@ add_library(vuzla_dialog_entries INTERFACE)
 target_link_libraries(vuzla_dialog_entries INTERFACE vuzla_rules vuzla_match vuzla_coach vuzla_kept)
 # The libraries of other folders that go into the module. Calls inside them stay as
 # direct (and as inlined) as in the program alone.
-set_target_properties(vuzla_rules vuzla_match PROPERTIES POSITION_INDEPENDENT_CODE ON)
+set_target_properties(vuzla_rules vuzla_match vuzla_net PROPERTIES POSITION_INDEPENDENT_CODE ON)
 target_compile_options(vuzla_rules PRIVATE -fno-semantic-interposition)
 target_compile_options(vuzla_match PRIVATE -fno-semantic-interposition)

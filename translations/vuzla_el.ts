@@ -409,6 +409,73 @@
     </message>
 </context>
 <context>
+    <name>vuzla::FriendsPage</name>
+    <message>
+        <source>Your name</source>
+        <translation>Το όνομά σας</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Παίκτης</translation>
+    </message>
+    <message>
+        <source>Tables on the local network</source>
+        <translation>Τραπέζια στο τοπικό δίκτυο</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Διεύθυνση</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Κωδικός</translation>
+    </message>
+    <message>
+        <source>Choose a table or type its address.</source>
+        <translation>Διαλέξτε τραπέζι ή γράψτε τη διεύθυνσή του.</translation>
+    </message>
+    <message>
+        <source>No tables can be heard here.</source>
+        <translation>Εδώ δεν μπορούν να βρεθούν τραπέζια.</translation>
+    </message>
+    <message>
+        <source>Close the table</source>
+        <translation>Κλείσιμο τραπεζιού</translation>
+    </message>
+    <message>
+        <source>Host a table</source>
+        <translation>Άνοιγμα τραπεζιού</translation>
+    </message>
+    <message>
+        <source>Table code: %1</source>
+        <translation>Κωδικός τραπεζιού: %1</translation>
+    </message>
+    <message>
+        <source>Free seats: %1</source>
+        <translation>Ελεύθερες θέσεις: %1</translation>
+    </message>
+    <message>
+        <source>The table could not be opened: %1</source>
+        <translation>Το τραπέζι δεν άνοιξε: %1</translation>
+    </message>
+    <message>
+        <source>Tell your friends the code and the address.</source>
+        <translation>Πείτε στους φίλους σας τον κωδικό και τη διεύθυνση.</translation>
+    </message>
+    <message>
+        <source>The table plays as the Options page says.</source>
+        <translation>Το τραπέζι παίζει όπως ορίζει η σελίδα «Επιλογές».</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3 seats free</source>
+        <translation>%1, ελεύθερες θέσεις %2 από %3</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Διεύθυνση: %1</translation>
+    </message>
+</context>
+<context>
     <name>vuzla::MessageBox</name>
     <message>
         <source>Vuzla</source>
@@ -648,6 +715,14 @@
     <message>
         <source>Target score: a side wins when its total reaches it.</source>
         <translation>Στόχος: κερδίζει όποιος τον φτάσει.</translation>
+    </message>
+    <message>
+        <source>Friends</source>
+        <translation>Φίλοι</translation>
+    </message>
+    <message>
+        <source>%1, %2 players, %3, computer players: %4</source>
+        <translation>%1, %2 παίκτες, %3, υπολογιστής: %4</translation>
     </message>
 </context>
 <context>

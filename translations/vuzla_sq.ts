@@ -409,6 +409,73 @@
     </message>
 </context>
 <context>
+    <name>vuzla::FriendsPage</name>
+    <message>
+        <source>Your name</source>
+        <translation>Emri juaj</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lojtar</translation>
+    </message>
+    <message>
+        <source>Tables on the local network</source>
+        <translation>Tavolinat në rrjetin lokal</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresa</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kodi</translation>
+    </message>
+    <message>
+        <source>Choose a table or type its address.</source>
+        <translation>Zgjidhni një tavolinë ose shkruani adresën e saj.</translation>
+    </message>
+    <message>
+        <source>No tables can be heard here.</source>
+        <translation>Këtu nuk mund të gjenden tavolina.</translation>
+    </message>
+    <message>
+        <source>Close the table</source>
+        <translation>Mbyll tavolinën</translation>
+    </message>
+    <message>
+        <source>Host a table</source>
+        <translation>Hap një tavolinë</translation>
+    </message>
+    <message>
+        <source>Table code: %1</source>
+        <translation>Kodi i tavolinës: %1</translation>
+    </message>
+    <message>
+        <source>Free seats: %1</source>
+        <translation>Vende të lira: %1</translation>
+    </message>
+    <message>
+        <source>The table could not be opened: %1</source>
+        <translation>Tavolina nuk u hap: %1</translation>
+    </message>
+    <message>
+        <source>Tell your friends the code and the address.</source>
+        <translation>Tregojuni miqve kodin dhe adresën.</translation>
+    </message>
+    <message>
+        <source>The table plays as the Options page says.</source>
+        <translation>Tavolina luan siç thotë faqja Opsionet.</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3 seats free</source>
+        <translation>%1, %2 nga %3 vende të lira</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Adresa: %1</translation>
+    </message>
+</context>
+<context>
     <name>vuzla::MessageBox</name>
     <message>
         <source>Vuzla</source>
@@ -648,6 +715,14 @@
     <message>
         <source>Target score: a side wins when its total reaches it.</source>
         <translation>Pikët e synuara: fiton ana që i arrin.</translation>
+    </message>
+    <message>
+        <source>Friends</source>
+        <translation>Miqtë</translation>
+    </message>
+    <message>
+        <source>%1, %2 players, %3, computer players: %4</source>
+        <translation>%1, %2 lojtarë, %3, kompjuteri: %4</translation>
     </message>
 </context>
 <context>

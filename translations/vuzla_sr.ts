@@ -411,6 +411,73 @@
     </message>
 </context>
 <context>
+    <name>vuzla::FriendsPage</name>
+    <message>
+        <source>Your name</source>
+        <translation>Ваше име</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Играч</translation>
+    </message>
+    <message>
+        <source>Tables on the local network</source>
+        <translation>Столови на локалној мрежи</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адреса</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Choose a table or type its address.</source>
+        <translation>Изаберите сто или упишите његову адресу.</translation>
+    </message>
+    <message>
+        <source>No tables can be heard here.</source>
+        <translation>Овде се не могу пронаћи столови.</translation>
+    </message>
+    <message>
+        <source>Close the table</source>
+        <translation>Затвори сто</translation>
+    </message>
+    <message>
+        <source>Host a table</source>
+        <translation>Отвори сто</translation>
+    </message>
+    <message>
+        <source>Table code: %1</source>
+        <translation>Код стола: %1</translation>
+    </message>
+    <message>
+        <source>Free seats: %1</source>
+        <translation>Слободна места: %1</translation>
+    </message>
+    <message>
+        <source>The table could not be opened: %1</source>
+        <translation>Сто није могао да се отвори: %1</translation>
+    </message>
+    <message>
+        <source>Tell your friends the code and the address.</source>
+        <translation>Реците пријатељима код и адресу.</translation>
+    </message>
+    <message>
+        <source>The table plays as the Options page says.</source>
+        <translation>Сто се игра како пише на страни „Опције”.</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3 seats free</source>
+        <translation>%1, слободно %2 од %3 места</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Адреса: %1</translation>
+    </message>
+</context>
+<context>
     <name>vuzla::MessageBox</name>
     <message>
         <source>Vuzla</source>
@@ -650,6 +717,14 @@
     <message>
         <source>Target score: a side wins when its total reaches it.</source>
         <translation>Циљ: побеђује страна чији збир га достигне.</translation>
+    </message>
+    <message>
+        <source>Friends</source>
+        <translation>Пријатељи</translation>
+    </message>
+    <message>
+        <source>%1, %2 players, %3, computer players: %4</source>
+        <translation>%1, %2 играча, %3, рачунар: %4</translation>
     </message>
 </context>
 <context>

@@ -411,6 +411,73 @@
     </message>
 </context>
 <context>
+    <name>vuzla::FriendsPage</name>
+    <message>
+        <source>Your name</source>
+        <translation>Vaše ime</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Igrač</translation>
+    </message>
+    <message>
+        <source>Tables on the local network</source>
+        <translation>Stolovi na lokalnoj mreži</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresa</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Choose a table or type its address.</source>
+        <translation>Izaberite sto ili upišite njegovu adresu.</translation>
+    </message>
+    <message>
+        <source>No tables can be heard here.</source>
+        <translation>Ovde se ne mogu pronaći stolovi.</translation>
+    </message>
+    <message>
+        <source>Close the table</source>
+        <translation>Zatvori sto</translation>
+    </message>
+    <message>
+        <source>Host a table</source>
+        <translation>Otvori sto</translation>
+    </message>
+    <message>
+        <source>Table code: %1</source>
+        <translation>Kod stola: %1</translation>
+    </message>
+    <message>
+        <source>Free seats: %1</source>
+        <translation>Slobodna mesta: %1</translation>
+    </message>
+    <message>
+        <source>The table could not be opened: %1</source>
+        <translation>Sto nije mogao da se otvori: %1</translation>
+    </message>
+    <message>
+        <source>Tell your friends the code and the address.</source>
+        <translation>Recite prijateljima kod i adresu.</translation>
+    </message>
+    <message>
+        <source>The table plays as the Options page says.</source>
+        <translation>Sto se igra kako piše na strani „Opcije”.</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3 seats free</source>
+        <translation>%1, slobodno %2 od %3 mesta</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Adresa: %1</translation>
+    </message>
+</context>
+<context>
     <name>vuzla::MessageBox</name>
     <message>
         <source>Vuzla</source>
@@ -650,6 +717,14 @@
     <message>
         <source>Target score: a side wins when its total reaches it.</source>
         <translation>Cilj: pobeđuje strana čiji zbir ga dostigne.</translation>
+    </message>
+    <message>
+        <source>Friends</source>
+        <translation>Prijatelji</translation>
+    </message>
+    <message>
+        <source>%1, %2 players, %3, computer players: %4</source>
+        <translation>%1, %2 igrača, %3, računar: %4</translation>
     </message>
 </context>
 <context>

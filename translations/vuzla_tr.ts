@@ -407,6 +407,73 @@
     </message>
 </context>
 <context>
+    <name>vuzla::FriendsPage</name>
+    <message>
+        <source>Your name</source>
+        <translation>Adınız</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Oyuncu</translation>
+    </message>
+    <message>
+        <source>Tables on the local network</source>
+        <translation>Yerel ağdaki masalar</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Choose a table or type its address.</source>
+        <translation>Bir masa seçin ya da adresini yazın.</translation>
+    </message>
+    <message>
+        <source>No tables can be heard here.</source>
+        <translation>Burada masa bulunamıyor.</translation>
+    </message>
+    <message>
+        <source>Close the table</source>
+        <translation>Masayı kapat</translation>
+    </message>
+    <message>
+        <source>Host a table</source>
+        <translation>Masa aç</translation>
+    </message>
+    <message>
+        <source>Table code: %1</source>
+        <translation>Masa kodu: %1</translation>
+    </message>
+    <message>
+        <source>Free seats: %1</source>
+        <translation>Boş yerler: %1</translation>
+    </message>
+    <message>
+        <source>The table could not be opened: %1</source>
+        <translation>Masa açılamadı: %1</translation>
+    </message>
+    <message>
+        <source>Tell your friends the code and the address.</source>
+        <translation>Arkadaşlarınıza kodu ve adresi söyleyin.</translation>
+    </message>
+    <message>
+        <source>The table plays as the Options page says.</source>
+        <translation>Masa, Seçenekler sayfasındaki gibi oynanır.</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3 seats free</source>
+        <translation>%1, %3 yerden %2 boş</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Adres: %1</translation>
+    </message>
+</context>
+<context>
     <name>vuzla::MessageBox</name>
     <message>
         <source>Vuzla</source>
@@ -646,6 +713,14 @@
     <message>
         <source>Target score: a side wins when its total reaches it.</source>
         <translation>Hedef puan: toplamı buna ulaşan taraf kazanır.</translation>
+    </message>
+    <message>
+        <source>Friends</source>
+        <translation>Arkadaşlar</translation>
+    </message>
+    <message>
+        <source>%1, %2 players, %3, computer players: %4</source>
+        <translation>%1, %2 oyuncu, %3, bilgisayar: %4</translation>
     </message>
 </context>
 <context>

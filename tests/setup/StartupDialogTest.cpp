@@ -67,7 +67,7 @@ struct OpenDialog {
   bool Pointed = (Home->PointAt(), true);
   std::vector<std::string> Notices;
   KeptFiles Kept{[this](const std::string& line) { Notices.push_back(line); }};
-  StartupDialog Dialog{Kept};
+  StartupDialog Dialog{Kept, nullptr, nullptr, 0};  // hearing no real table
 
   explicit OpenDialog(std::shared_ptr<KeptHome> home = std::make_shared<KeptHome>())
       : Home(std::move(home)) {
@@ -132,7 +132,7 @@ TEST(StartupDialog, OpensOnTheDeckPageWithTheFirstDeckAndTheGreekRules) {
   QStringList captions;
   for (int i = 0; i < d.Tabs->count(); ++i) captions << d.Tabs->tabText(i);
   EXPECT_EQ(captions,
-            QStringList({"Deck", "Keys", "Rules", "Credits", "Licence", "Options", "Statistics"}));
+            QStringList({"Deck", "Keys", "Rules", "Credits", "Licence", "Options", "Statistics", "Friends"}));
   EXPECT_EQ(d.CurrentPage, 0);
   EXPECT_EQ(open.VisiblePage(), 0);
 
