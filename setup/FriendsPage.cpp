@@ -138,8 +138,14 @@ void FriendsPage::Listen() {
   listener_->Poll(now);
   const QString chosen = TableList->currentItem() ? TableList->currentItem()->data(Qt::UserRole).toString() : QString();
   TableList->clear();
+  QStringList own;  // this machine's addresses, where the table hosted here is heard
+  if (Hosting()) {
+    own << "127.0.0.1";
+    for (const net::LocalNetwork& network : net::LocalNetworks()) own << QString::fromStdString(network.Address);
+  }
   for (const net::HeardTable& heard : listener_->Heard(now)) {
     const net::TableAnnouncement& table = heard.Table;
+    if (table.Port == hosted_.Port && own.contains(QString::fromStdString(heard.Address))) continue;
     const QString rules =
         QCoreApplication::translate("vuzla::StartupDialog", RuleSetNames[static_cast<std::size_t>(table.Rules)]);
     // The host's name on a line of its own: it may be as long as the line.

@@ -206,6 +206,27 @@ TEST(FriendsPage, TablesHeardAreListedAndChoosingOneFillsItsAddress) {
   EXPECT_EQ(page.JoinAddress(), "127.0.0.1:47152");
 }
 
+TEST(FriendsPage, TheTableHostedHereIsNotListedToJoin) {
+  FakeHosting hosting;
+  FriendsDialog open(&hosting.Lent);
+  FriendsPage& page = open.Page;
+  Click(page.HostButton);
+  net::TableAnnouncement table;
+  table.Host = "Player";
+  table.Target = 150;
+  table.FreeSeats = 4;
+  table.Port = hosting.Answer.Port;  // this one, heard from this machine
+  SendDatagram(net::EncodeAnnouncement(table), page.BeaconPort());
+  table.Host = "Ben";
+  table.Port = 47160;  // another game's on this machine
+  SendDatagram(net::EncodeAnnouncement(table), page.BeaconPort());
+  ASSERT_TRUE(ListUntil(page, [&] { return page.TableList->count() == 1; }));
+  QTest::qWait(50);
+  page.Listen();
+  ASSERT_EQ(page.TableList->count(), 1);
+  EXPECT_TRUE(page.TableList->item(0)->text().startsWith("Ben\n"));
+}
+
 // Two dialogs, as two games on one machine: one hosts a real table on a thread of its
 // own, the other hears it; a friend sits down with the code shown, the seats heard
 // follow, and closing the table leaves no thread behind.
