@@ -18,6 +18,7 @@ struct Server::Host {
   asio::strand<asio::io_context::executor_type> Strand;
   Table Tables;
   bool ClosedTold = false;
+  bool ThinkPosted = false;
 };
 
 // One connection, from its hello to its seat.
@@ -109,7 +110,10 @@ void Server::Welcome(tcp::socket socket) {
   guest->Link->OnText = [this, guest](std::string_view text) { OnText(guest, text); };
   guest->Link->OnClosed = [this, guest] {
     if (const auto host = guest->At) {
-      asio::post(host->Strand, [host, guest] { host->Tables.Leave(guest->Seat, guest.get(), Clock::now()); });
+      asio::post(host->Strand, [this, host, guest] {
+        host->Tables.Leave(guest->Seat, guest.get(), Clock::now());
+        AfterTable(host);
+      });
     }
     guests_.erase(guest->Id);
     guest->At.reset();
@@ -153,10 +157,7 @@ void Server::OnText(const std::shared_ptr<Guest>& guest, std::string_view text) 
       } else if (guest->Link) {
         guest->Link->Refund();
       }
-      if (host->Tables.Closed() && !host->ClosedTold) {
-        host->ClosedTold = true;
-        if (OnTableClosed) OnTableClosed(host->Tables.Code());
-      }
+      AfterTable(host);
     });
   } else if (const auto* resync = std::get_if<net::ResyncMessage>(&message)) {
     asio::post(host->Strand, [host, seat, last = resync->Last] { host->Tables.Resync(seat, last); });
@@ -195,6 +196,23 @@ void Server::OnJoin(const std::shared_ptr<Guest>& guest, const net::JoinMessage&
       host->Tables.Leave(guest->Seat, guest.get(), Clock::now());
       guest->At.reset();
     }
+    AfterTable(host);
+  });
+}
+
+void Server::AfterTable(const std::shared_ptr<Host>& host) {
+  if (host->Tables.Closed() && !host->ClosedTold) {
+    host->ClosedTold = true;
+    if (OnTableClosed) OnTableClosed(host->Tables.Code());
+  }
+  // A computer player deciding over slices takes one a turn of the loop, so that the
+  // connections and the other tables are served between.
+  if (!host->Tables.Thinking() || host->ThinkPosted || stopped_) return;
+  host->ThinkPosted = true;
+  asio::post(host->Strand, [this, host] {
+    host->ThinkPosted = false;
+    host->Tables.Think(Clock::now());
+    AfterTable(host);
   });
 }
 
@@ -220,10 +238,7 @@ void Server::Tick() {
   for (const auto& [code, host] : tables_) {
     asio::post(host->Strand, [this, host = host] {
       host->Tables.Tick(Clock::now());
-      if (host->Tables.Closed() && !host->ClosedTold) {
-        host->ClosedTold = true;
-        if (OnTableClosed) OnTableClosed(host->Tables.Code());
-      }
+      AfterTable(host);
     });
   }
   std::erase_if(wrongCodes_, [now = Clock::now(), this](const auto& item) {

@@ -70,6 +70,9 @@ class Server {
   void Welcome(boost::asio::ip::tcp::socket socket);
   void OnText(const std::shared_ptr<Guest>& guest, std::string_view text);
   void OnJoin(const std::shared_ptr<Guest>& guest, const net::JoinMessage& join);
+  // On the table's strand after each call into it: tells of its closing, and lets a
+  // computer player deciding over slices go on.
+  void AfterTable(const std::shared_ptr<Host>& host);
   bool AddressBlocked(const boost::asio::ip::address& address);
   void CountWrongCode(const boost::asio::ip::address& address);
   void Tick();

@@ -205,7 +205,7 @@ void Table::Advance(Clock::time_point now) {
     started_ = true;
     StartDeal();
   }
-  while (!closed_) {
+  while (!closed_ && !thinker_) {
     if (match_.DealOver()) {
       // A table of people waits for one of them before it deals again.
       if (options_.People > 0 && !AnyoneConnected()) return;
@@ -218,15 +218,38 @@ void Table::Advance(Clock::time_point now) {
       held.ComputerTook = true;
       Record("{\"computer\":{\"seat\":" + std::to_string(seat) + "}}");
     }
+    // The draws are borrowed by a player that decides within Begin; one that decides
+    // over slices (Expert) draws from its own generator alone, which outlives it.
+    const bool own = asGame_ && seat == 0;
     auto engineDraw = [this] { return engine_.Unit(); };
     auto policyDraw = [this] { return policy_.Unit(); };
-    const int index = asGame_ && seat == 0
-                          ? ChooseAtStrength(options_.Computers, match_, seat, policyDraw, policy_)
-                          : ChooseAtStrength(options_.Computers, match_, seat, engineDraw, strengths_);
-    const PlayOutcome outcome = match_.Play(seat, index);
-    SkipDraws(MotionDraws::OfPlay(outcome, match_.Rules()));
-    Played(outcome);
+    auto player = MakeComputerSeat(options_.Computers, own ? UnitSource(policyDraw) : UnitSource(engineDraw),
+                                   own ? policy_ : strengths_);
+    player->Begin(match_, seat);
+    if (!player->Choice()) {
+      thinker_ = std::move(player);
+      if (!asGame_) return;  // Think plays it, slice by slice
+      while (!thinker_->Choice()) thinker_->Step();
+      player = std::move(thinker_);
+    }
+    PlayComputer(seat, *player->Choice());
   }
+}
+
+void Table::Think(Clock::time_point now) {
+  if (!thinker_ || closed_) return;
+  thinker_->Step();
+  if (!thinker_->Choice()) return;
+  const int index = *thinker_->Choice();
+  thinker_.reset();
+  PlayComputer(match_.Turn(), index);
+  Advance(now);
+}
+
+void Table::PlayComputer(int seat, int index) {
+  const PlayOutcome outcome = match_.Play(seat, index);
+  SkipDraws(MotionDraws::OfPlay(outcome, match_.Rules()));
+  Played(outcome);
 }
 
 void Table::SkipDraws(int count) {

@@ -23,6 +23,7 @@
 #include "rules/Events.h"
 #include "rules/Match.h"
 #include "rules/Random.h"
+#include "rules/SeatPlayer.h"
 #include "rules/Strength.h"
 
 namespace vuzla::server {
@@ -84,6 +85,12 @@ class Table {
   void Resync(int seat, std::uint64_t last);
   // Seats whose person has been gone past the grace period are played by the computer.
   void Tick(Clock::time_point now);
+  // Whether a computer player is deciding its card slice by slice (Expert's search):
+  // the table waits for Think to be called until it has. Each slice is short, so that
+  // the thread that drives the table serves the connections and other tables between.
+  bool Thinking() const { return thinker_ != nullptr; }
+  // One slice of the deciding; the card is played once decided.
+  void Think(Clock::time_point now);
 
   // Plays whole matches with the computer players in every seat until the table's
   // matches are played (at least one), as the game plays a match of its own: seat 0
@@ -128,6 +135,7 @@ class Table {
   // Draws the count the game's motion takes from the engine, when the table plays as
   // the game.
   void SkipDraws(int count);
+  void PlayComputer(int seat, int index);
   // Records, tells and scores a play made on the match.
   void Played(const PlayOutcome& outcome);
   void EndOfDeal();
@@ -161,6 +169,7 @@ class Table {
     Event Step{};
   };
   std::deque<Kept> events_;
+  std::unique_ptr<SeatPlayer> thinker_;  // the computer player deciding, over slices
   int matchNumber_ = 1;
   int dealNumber_ = 0;
   int dealTarget_ = 0;

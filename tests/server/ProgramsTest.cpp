@@ -30,14 +30,19 @@ TEST(Programs, BotsPlayWholeMatchesAtAServerAndAgreeOnEveryDeal) {
     int Players;
     int Bots;
     const char* Strength;
+    const char* Computers;  // Expert decides over slices, between the server's other work
   };
-  const Case cases[] = {{"vuzla", 4, 2, "normal"}, {"zing", 2, 2, "hard"}, {"pishti", 4, 4, "easy"}};
+  const Case cases[] = {{"vuzla", 4, 2, "normal", "normal"},
+                        {"zing", 2, 2, "hard", "normal"},
+                        {"pishti", 4, 4, "easy", "normal"},
+                        {"zing", 2, 1, "normal", "expert"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.Rules);
-    const std::string record = scratch.File(std::string(c.Rules) + ".jsonl");
-    const std::string ready = scratch.File(std::string(c.Rules) + ".out");
+    const std::string name = std::string(c.Rules) + "-" + c.Computers;
+    SCOPED_TRACE(name);
+    const std::string record = scratch.File(name + ".jsonl");
+    const std::string ready = scratch.File(name + ".out");
     Program server({VUZLA_SERVER, "--port", "0", "--rules", c.Rules, "--players", std::to_string(c.Players),
-                    "--people", std::to_string(c.Bots), "--matches", "1", "--seed", "21", "--strength", "normal",
+                    "--people", std::to_string(c.Bots), "--matches", "1", "--seed", "21", "--strength", c.Computers,
                     "--record", record},
                    ready);
     const std::string line = FirstLine(ready, 30s);
@@ -51,7 +56,7 @@ TEST(Programs, BotsPlayWholeMatchesAtAServerAndAgreeOnEveryDeal) {
           std::vector<std::string>{VUZLA_BOT, "--connect", "127.0.0.1:" + std::to_string(port), "--code", code,
                                    "--strength", c.Strength, "--name", "Bot" + std::to_string(b), "--seed",
                                    std::to_string(b + 1), "--timeout", "120"},
-          scratch.File(std::string(c.Rules) + "-bot" + std::to_string(b) + ".out")));
+          scratch.File(name + "-bot" + std::to_string(b) + ".out")));
     }
     for (auto& bot : bots) EXPECT_EQ(bot->Wait(150s), 0);
     EXPECT_EQ(server.Wait(30s), 0);
@@ -60,7 +65,7 @@ TEST(Programs, BotsPlayWholeMatchesAtAServerAndAgreeOnEveryDeal) {
     ASSERT_FALSE(expected.empty());
     EXPECT_NE(expected.back().find("\"result\":\"We"), std::string::npos) << expected.back();
     for (int b = 0; b < c.Bots; ++b) {
-      EXPECT_EQ(DealLines(Lines(scratch.File(std::string(c.Rules) + "-bot" + std::to_string(b) + ".out"))), expected)
+      EXPECT_EQ(DealLines(Lines(scratch.File(name + "-bot" + std::to_string(b) + ".out"))), expected)
           << "bot " << b;
     }
   }

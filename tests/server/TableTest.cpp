@@ -410,6 +410,34 @@ TEST(Table, TheRecordPlayedAgainOnAMatchGivesEveryDealAgain) {
   }
 }
 
+TEST(Table, AnExpertDecidesInSlicesWhileTheTableWaits) {
+  TableOptions options = OptionsFor(net::RuleSet::Zing, 2, 1);
+  options.Rules = RulesOf(net::RuleSet::Zing, 2, 10);  // a deal or two
+  options.Computers = Strength::Expert;
+  Table table("K7QM2X", options);
+  const auto ana = Seat(table, "Ana");
+  int slices = 0, decided = 0;
+  for (int steps = 0; steps < 100000 && !table.Closed(); ++steps) {
+    if (table.Thinking()) {
+      const std::uint64_t before = table.Version();
+      // Nothing the person sends plays for the computer or changes the table meanwhile.
+      ASSERT_TRUE(table.Move(ana->Seat, {before, ana->LastView()->View.Hand[0]}, Clock::now()));
+      EXPECT_EQ(table.Version(), before);
+      table.Think(Clock::now());
+      ++slices;
+      decided += table.Version() != before;
+      continue;
+    }
+    const net::SeenTable* view = ana->LastView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Turn, ana->Seat);
+    ASSERT_FALSE(table.Move(ana->Seat, {view->Version, view->View.Hand[0]}, Clock::now()));
+  }
+  ASSERT_TRUE(table.Closed());
+  EXPECT_GT(decided, 0);
+  EXPECT_GT(slices, decided);  // more than one slice a decision
+}
+
 TEST(Table, ComputersAloneDealEveryDealAsTheSimulatorOnTheRules) {
   struct Case {
     net::RuleSet Rules;
