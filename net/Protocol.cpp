@@ -1,6 +1,7 @@
 #include "net/Protocol.h"
 
 #include <algorithm>
+#include <charconv>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -568,6 +569,159 @@ Json ToJson(const ViewMessage& m) {
   return Json{{"kind", "view"}, {"version", t.Version}, {"view", view}};
 }
 
+// The messages sent by the thousand, every view and every play and step, are written
+// straight into their text, in the form the JSON library dumps them (keys in order,
+// no spaces), without building its tree of the message first.
+class Text {
+ public:
+  explicit Text(std::size_t reserve) { out_.reserve(reserve); }
+  Text& operator<<(std::string_view raw) {
+    out_ += raw;
+    return *this;
+  }
+  Text& Number(long long value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out_.append(digits, end);
+    return *this;
+  }
+  Text& Bool(bool value) { return *this << (value ? "true" : "false"); }
+  Text& Word(std::string_view word) { return *this << "\"" << word << "\""; }
+  Text& Pair(long long a, long long b) {
+    *this << "[";
+    Number(a) << ",";
+    return Number(b) << "]";
+  }
+  template <typename Items>
+  Text& List(const Items& items, int count) {
+    *this << "[";
+    for (int i = 0; i < count; ++i) {
+      if (i > 0) *this << ",";
+      Number(static_cast<long long>(items[static_cast<std::size_t>(i)]));
+    }
+    return *this << "]";
+  }
+  template <typename Lines>
+  Text& Pairs(const Lines& pairs) {
+    *this << "[";
+    bool first = true;
+    for (const auto& pair : pairs) {
+      if (!first) *this << ",";
+      first = false;
+      Pair(pair[0], pair[1]);
+    }
+    return *this << "]";
+  }
+  std::string Take() { return std::move(out_); }
+
+ private:
+  std::string out_;
+};
+
+std::string Encoded(const ViewMessage& m) {
+  const SeenTable& t = m.View;
+  const SeatView& v = t.View;
+  Text j(1024);
+  j << "{\"kind\":\"view\",\"version\":";
+  j.Number(static_cast<long long>(t.Version)) << ",\"view\":{\"bonuses\":";
+  j.Pair(t.Bonuses[0], t.Bonuses[1]) << ",\"bottom_card\":";
+  j.Number(t.BottomCard) << ",\"cards\":";
+  j.Pair(v.WeCards, v.TheyCards) << ",\"deal_over\":";
+  j.Bool(t.DealOver) << ",\"first_seat\":";
+  j.Number(t.FirstSeat) << ",\"hand\":";
+  j.List(v.Hand, v.HandCount) << ",\"hand_counts\":";
+  j.List(v.HandCounts, v.Players) << ",\"hand_size\":";
+  j.Number(t.HandSize) << ",\"history\":";
+  j.Pairs(t.History) << ",\"in_play\":";
+  j.Bool(t.InPlay) << ",\"jack_bonuses\":";
+  j.Pair(t.JackBonuses[0], t.JackBonuses[1]) << ",\"last_capturer\":";
+  j.Number(v.LastCapturer) << ",\"last_card_no_bonus\":";
+  j.Bool(v.LastCardMakesNoBonus) << ",\"last_round\":";
+  j.Bool(v.LastRound) << ",\"match_over\":";
+  j.Bool(t.MatchOver) << ",\"players\":";
+  j.Number(v.Players) << ",\"points\":";
+  j.Pair(v.WeDealPoints, v.TheyDealPoints) << ",\"rank_seen\":[";
+  for (int rank = 1; rank <= 13; ++rank) {
+    if (rank > 1) j << ",";
+    j.Number(t.RankSeen[static_cast<std::size_t>(rank)]);
+  }
+  j << "],\"result\":";
+  j.Word(ResultWords[static_cast<std::size_t>(t.Result)]) << ",\"rules\":";
+  j.Word(RuleSetWords[static_cast<std::size_t>(t.Rules)]) << ",\"score\":";
+  j.Pairs(t.Score) << ",\"seat\":";
+  j.Number(v.Seat) << ",\"started\":";
+  j.Bool(t.Started) << ",\"stock_left\":";
+  j.Number(v.StockLeft) << ",\"table\":";
+  j.List(v.Table, v.TableCount) << ",\"target\":";
+  j.Number(v.MatchTarget) << ",\"totals\":";
+  j.Pair(v.WeTotal, v.TheyTotal) << ",\"turn\":";
+  j.Number(t.Turn) << ",\"where\":";
+  j.List(v.Where, CardCount) << "}}";
+  return j.Take();
+}
+
+// Nothing for the events that carry names (Seats), which the library writes.
+std::optional<std::string> Encoded(const EventMessage& m) {
+  const TableEvent& e = m.Event;
+  if (e.Type == EventType::Seats) return std::nullopt;
+  Text j(512);
+  j << "{\"event\":{";
+  switch (e.Type) {
+    case EventType::Deal:
+      j << "\"first_seat\":";
+      j.Number(e.FirstSeat) << ",";
+      break;
+    case EventType::Play: {
+      const PlayOutcome& o = e.Outcome;
+      j << "\"capture\":";
+      j.Word(CaptureWords[static_cast<std::size_t>(o.Capture)]) << ",\"card\":";
+      j.Number(o.CardId) << ",\"deal_over\":";
+      j.Bool(o.DealOver) << ",\"jack_bonus\":";
+      j.Bool(o.JackBonus) << ",\"match_over\":";
+      j.Bool(o.MatchOver) << ",\"new_hands\":";
+      j.Bool(o.NewHands) << ",\"remainders\":";
+      j.Number(o.Remainders) << ",\"remainders_to\":";
+      j.Word(TeamWords[static_cast<std::size_t>(Index(o.RemaindersTo))]) << ",\"seat\":";
+      j.Number(o.Seat) << ",\"taken\":";
+      j.Number(o.Taken) << ",";
+      break;
+    }
+    case EventType::Seats:
+    case EventType::Over:
+      break;
+    case EventType::Step: {
+      const Event& s = e.Step;
+      j << "\"card\":";
+      j.Number(s.Card) << ",\"cards\":";
+      j.List(s.Cards, MaxHandSize) << ",\"count\":";
+      j.Number(s.Count) << ",\"face_up\":";
+      j.Number(s.FaceUp) << ",\"history\":";
+      j.Pairs(s.History) << ",\"history_count\":";
+      j.Number(s.HistoryCount) << ",\"jack_bonus\":";
+      j.Bool(s.JackBonus) << ",\"last_round\":";
+      j.Bool(s.LastRound) << ",\"points\":";
+      j.Pair(s.Points[0], s.Points[1]) << ",\"result\":";
+      j.Word(ResultWords[static_cast<std::size_t>(s.Result)]) << ",\"rows\":";
+      j.Pairs(s.Rows) << ",\"seat\":";
+      j.Number(s.Seat) << ",\"side\":";
+      j.Word(TeamWords[static_cast<std::size_t>(Index(s.Side))]) << ",\"slot\":";
+      j.Number(s.Slot) << ",\"target\":";
+      j.Number(s.Target) << ",\"totals\":";
+      j.Pair(s.Totals[0], s.Totals[1]) << ",";
+      break;
+    }
+  }
+  j << "\"type\":";
+  j.Word(EventWords[static_cast<std::size_t>(e.Type)]);
+  if (e.Type == EventType::Step) {
+    j << ",\"what\":";
+    j.Word(StepWords[static_cast<std::size_t>(e.Step.Kind) - 1]);
+  }
+  j << "},\"kind\":\"event\",\"version\":";
+  j.Number(static_cast<long long>(m.Version)) << "}";
+  return j.Take();
+}
+
 void ReadPair(Fields& f, const char* key, int min, int max, std::array<int, 2>& out) {
   std::vector<int> items;
   f.Ints(key, min, max, 2, items);
@@ -744,6 +898,10 @@ std::string EncodeClient(const ClientMessage& message) {
 }
 
 std::string EncodeServer(const ServerMessage& message) {
+  if (const auto* view = std::get_if<ViewMessage>(&message)) return Encoded(*view);
+  if (const auto* event = std::get_if<EventMessage>(&message)) {
+    if (auto text = Encoded(*event)) return std::move(*text);
+  }
   return std::visit([](const auto& m) { return ToJson(m).dump(-1, ' ', false, Json::error_handler_t::replace); }, message);
 }
 

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "net/Protocol.h"
 #include "net/Secrets.h"
 
@@ -98,6 +100,7 @@ TEST(Protocol, EveryMessageSurvivesItsEncoding) {
       ViewMessage{SampleView()}, ViewMessage{SeenTable{}}, ErrorMessage{ErrorCode::Stale, "the table is at version 9"}};
   for (const ServerMessage& message : fromServers) {
     const std::string text = EncodeServer(message);
+    EXPECT_EQ(nlohmann::json::parse(text).dump(), text) << "not in the JSON library's form";
     const auto back = DecodeServer(text);
     ASSERT_TRUE(back.Message) << text << ": " << back.Error;
     EXPECT_EQ(*back.Message, message) << text;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "rules/TableView.h"
 #include "server/Table.h"
 #include "tools/sim/RulesSimulator.h"
@@ -90,6 +92,10 @@ struct TestPeer final : SeatPeer {
   int Dismissed = 0;
 
   void Deliver(std::shared_ptr<const std::string> text) override {
+    // Written straight or through the JSON library, a message is in the library's form.
+    if (const std::string canonical = nlohmann::json::parse(*text).dump(); canonical != *text) {
+      Faults.push_back("not in the JSON library's form: " + *text + "\n  library: " + canonical);
+    }
     const auto decoded = net::DecodeServer(*text);
     if (!decoded.Message) {
       Faults.push_back("undecodable: " + decoded.Error);
