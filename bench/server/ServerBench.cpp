@@ -1,7 +1,9 @@
 // vuzla-bench-server: the table server's load on one thread, over WebSocket on
 // loopback. Tables of four people, each person a client of its table's driver
 // thread, play for a few seconds; prints the plays a second, the time from a move
-// sent to its play reaching all four seats (p50, p99), and the memory of idle tables.
+// sent to its play reaching all four seats (p50, p99), what a play sends, and the
+// memory of idle tables. Then, as the reference, a plain Beast echo server on one
+// thread with as many clients, each sending a move and waiting for it back.
 //
 //   vuzla-bench-server [--tables N] [--seconds S] [--idle N]
 #include <algorithm>
@@ -19,7 +21,11 @@
 #include <unistd.h>
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/websocket.hpp>
 
 #include "net/Client.h"
 #include "net/Protocol.h"
@@ -43,11 +49,18 @@ struct Seat {
   net::SeenTable Last{};
 };
 
+std::atomic<long> messages{0}, bytes{0};  // what the seats were sent
+
 // Reads seat's messages until its view reaches version; false when the link ends.
+// Only the views and the seat taken are decoded: the clients' work stays small beside
+// the server's.
 bool ReadTo(Seat& seat, std::uint64_t version) {
   while (seat.Last.Version < version || !seat.Last.Started) {
     const auto text = seat.Link->Receive();
     if (!text) return false;
+    ++messages;
+    bytes += static_cast<long>(text->size());
+    if (!text->starts_with("{\"kind\":\"view\"") && !text->starts_with("{\"code\"")) continue;
     const auto in = net::DecodeServer(*text);
     if (!in.Message) return false;
     if (const auto* view = std::get_if<net::ViewMessage>(&*in.Message)) seat.Last = view->View;
@@ -95,6 +108,55 @@ void Drive(unsigned short port, const std::string& code, Clock::time_point deadl
     ++plays;
   }
   for (Seat& seat : seats) seat.Link->Close();
+}
+
+// The reference: a plain Beast WebSocket echo server on one thread, each message sent
+// back as it came.
+class EchoSession : public std::enable_shared_from_this<EchoSession> {
+ public:
+  explicit EchoSession(boost::asio::ip::tcp::socket socket) : ws_(std::move(socket)) {}
+  void Start() {
+    ws_.async_accept([self = shared_from_this()](boost::beast::error_code error) {
+      if (!error) self->Read();
+    });
+  }
+
+ private:
+  void Read() {
+    ws_.async_read(buffer_, [self = shared_from_this()](boost::beast::error_code error, std::size_t) {
+      if (error) return;
+      self->ws_.text(self->ws_.got_text());
+      self->ws_.async_write(self->buffer_.data(), [self](boost::beast::error_code failed, std::size_t) {
+        if (failed) return;
+        self->buffer_.consume(self->buffer_.size());
+        self->Read();
+      });
+    });
+  }
+  boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
+  boost::beast::flat_buffer buffer_;
+};
+
+void EchoAccept(boost::asio::ip::tcp::acceptor& acceptor) {
+  acceptor.async_accept([&acceptor](boost::beast::error_code error, boost::asio::ip::tcp::socket socket) {
+    if (error) return;
+    socket.set_option(boost::asio::ip::tcp::no_delay(true));
+    std::make_shared<EchoSession>(std::move(socket))->Start();
+    EchoAccept(acceptor);
+  });
+}
+
+// One client of the echo server: a move-sized message and its echo, until the deadline.
+void DriveEcho(unsigned short port, Clock::time_point deadline, std::vector<double>& latencies) {
+  net::Client link(std::chrono::milliseconds(10000));
+  if (!link.Connect("127.0.0.1", port)) return;
+  const std::string move = net::EncodeClient(net::MoveMessage{123, 17});
+  while (Clock::now() < deadline) {
+    const auto sent = Clock::now();
+    if (!link.Send(move) || !link.Receive()) return;
+    latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+  }
+  link.Close();
 }
 
 double Percentile(std::vector<double> values, double p) {
@@ -156,7 +218,45 @@ int main(int argc, char** argv) {
   std::printf("server thread busy %.0f %% of the run (%.0f plays a second of its processor time)\n",
               100 * serverSeconds / elapsed, static_cast<double>(plays.load()) / serverSeconds);
   std::printf("move to all four seats: p50 %.3f ms, p99 %.3f ms\n", Percentile(all, 0.50), Percentile(all, 0.99));
+  std::printf("each play sent %.1f messages, %.0f bytes, to the four seats\n",
+              static_cast<double>(messages.load()) / static_cast<double>(std::max(1L, plays.load())),
+              static_cast<double>(bytes.load()) / static_cast<double>(std::max(1L, plays.load())));
   std::printf("idle tables: %d took %ld KiB, %.1f KiB each\n", idle, (after - before) / 1024,
               static_cast<double>(after - before) / 1024.0 / idle);
+
+  // The reference, in the same run.
+  boost::asio::io_context echoIo;
+  boost::asio::ip::tcp::acceptor acceptor(echoIo, {boost::asio::ip::make_address("127.0.0.1"), 0});
+  EchoAccept(acceptor);
+  double echoSeconds = 0;
+  std::thread echoThread([&echoIo, &echoSeconds] {
+    echoIo.run();
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    echoSeconds = static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+  });
+  const auto echoStart = Clock::now();
+  std::vector<std::vector<double>> echoes(static_cast<std::size_t>(tables));
+  std::vector<std::thread> echoDrivers;
+  for (int t = 0; t < tables; ++t) {
+    echoDrivers.emplace_back(DriveEcho, acceptor.local_endpoint().port(), echoStart + std::chrono::seconds(seconds),
+                             std::ref(echoes[static_cast<std::size_t>(t)]));
+  }
+  for (std::thread& driver : echoDrivers) driver.join();
+  const double echoElapsed = std::chrono::duration<double>(Clock::now() - echoStart).count();
+  boost::asio::post(echoIo, [&echoIo] { echoIo.stop(); });
+  echoThread.join();
+  std::vector<double> echoAll;
+  for (const auto& some : echoes) echoAll.insert(echoAll.end(), some.begin(), some.end());
+  const double echoRate = static_cast<double>(echoAll.size()) / echoElapsed;
+  std::printf("reference, a plain Beast echo server on one thread, %d clients: %.0f round trips a second "
+              "(%.0f a second of its processor time), p50 %.3f ms, p99 %.3f ms\n",
+              tables, echoRate, static_cast<double>(echoAll.size()) / echoSeconds, Percentile(echoAll, 0.50),
+              Percentile(echoAll, 0.99));
+  std::printf("the table server's plays a second are %.0f %% of the echo server's round trips, and %.0f %% by "
+              "processor time\n",
+              100 * static_cast<double>(plays.load()) / elapsed / echoRate,
+              100 * (static_cast<double>(plays.load()) / serverSeconds) /
+                  (static_cast<double>(echoAll.size()) / echoSeconds));
   return 0;
 }
