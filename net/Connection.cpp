@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
@@ -85,8 +89,23 @@ void Connection::Send(std::shared_ptr<const std::string> text) {
       return;
     }
     self->queue_.push_back(text);
-    self->WriteNext();
+    // The messages a table sends at once are queued before the first is written, then
+    // go out corked: one transmission to the peer, not one a message.
+    if (self->writing_ || self->flushPosted_) return;
+    self->flushPosted_ = true;
+    boost::asio::post(self->ws_.get_executor(), [self] {
+      self->flushPosted_ = false;
+      self->WriteNext();
+    });
   });
+}
+
+void Connection::Cork(bool on) {
+  if (corked_ == on) return;
+  corked_ = on;
+  const int value = on ? 1 : 0;
+  auto& socket = beast::get_lowest_layer(ws_).socket();
+  if (::setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_CORK, &value, sizeof value) != 0) corked_ = false;
 }
 
 void Connection::Refund() {
@@ -113,6 +132,8 @@ void Connection::CloseWith(websocket::close_code code, std::string reason) {
 
 void Connection::WriteNext() {
   if (writing_ || ended_ || !open_) return;
+  if (queue_.empty()) Cork(false);  // what was written goes out now
+  if (queue_.size() > 1) Cork(true);
   if (queue_.empty()) {
     if (!closing_) return;
     writing_ = true;

@@ -66,6 +66,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void WriteNext();
   void OnWrite(boost::beast::error_code error, std::size_t bytes);
   bool Allowance();
+  // Holds what is written in the socket until uncorked, to send it together.
+  void Cork(bool on);
   void CloseWith(boost::beast::websocket::close_code code, std::string reason);
   void Ended();
 
@@ -75,6 +77,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   boost::asio::ip::address address_;
   std::deque<std::shared_ptr<const std::string>> queue_;
   bool writing_ = false;
+  bool flushPosted_ = false;  // a write of what is queued is on its way
+  bool corked_ = false;
   bool open_ = false;      // handshake done, not closing yet
   bool closing_ = false;   // a close is queued after the messages
   bool ended_ = false;
