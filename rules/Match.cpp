@@ -69,6 +69,66 @@ void Match::StartDeal(UnitSource draw) {
 }
 
 void Match::BeginDeal(UnitSource draw) {
+  ResetForDeal();
+
+  // A card already in the stock is drawn again. A source stuck on taken cards (a
+  // generator in a state it can never reach, such as all zero, gives one value for
+  // ever) would draw without end: after far more misses in a row than a fair source
+  // ever makes (the last card misses 4096 times in a row about once in 10^35
+  // shuffles), the lowest card not yet in the stock is taken instead.
+  constexpr int MostMisses = 4096;
+  std::array<bool, CardCount> taken{};
+  int misses = 0;
+  for (int n = 0; n < CardCount;) {
+    int c = std::clamp(static_cast<int>(draw() * CardCount), 0, CardCount - 1);
+    if (taken[c] && ++misses < MostMisses) continue;
+    if (taken[c]) c = static_cast<int>(std::find(taken.begin(), taken.end(), false) - taken.begin());
+    misses = 0;
+    taken[c] = true;
+    deck_[n++] = static_cast<std::uint8_t>(c);
+  }
+  deckPos_ = 0;
+
+  if (!firstDealDone_) {
+    firstDealDone_ = true;
+    firstSeat_ = static_cast<std::int8_t>(static_cast<int>(draw() * rules_.PlayerCount));
+  } else {
+    firstSeat_ = static_cast<std::int8_t>(NextFirstSeat());
+  }
+  turn_ = firstSeat_;
+}
+
+int Match::NextFirstSeat() const {
+  // The seat before the previous first seat played its last card; two on from it
+  // is one on from the previous first seat.
+  const int players = rules_.PlayerCount;
+  int a = lastPlayed_ + 2;
+  if (a == players) a = 0;
+  if (a == players + 1) a = 1;
+  return a;
+}
+
+bool Match::BeginDealFrom(std::span<const std::uint8_t, CardCount> stock, int firstSeat) {
+  if (inPlay_) return false;
+  std::array<bool, CardCount> taken{};
+  for (const std::uint8_t c : stock) {
+    if (c >= CardCount || taken[c]) return false;
+    taken[c] = true;
+  }
+  if (IsJack(stock[51])) return false;
+  if (firstDealDone_ ? firstSeat != NextFirstSeat() : firstSeat < 0 || firstSeat >= rules_.PlayerCount) {
+    return false;
+  }
+  ResetForDeal();
+  std::copy(stock.begin(), stock.end(), deck_.begin());
+  deckPos_ = 0;
+  firstDealDone_ = true;
+  firstSeat_ = static_cast<std::int8_t>(firstSeat);
+  turn_ = firstSeat_;
+  return true;
+}
+
+void Match::ResetForDeal() {
   if (matchOver_) {  // a side won the last deal: a new match
     matchOver_ = false;
     historyCount_ = 0;
@@ -95,38 +155,6 @@ void Match::BeginDeal(UnitSource draw) {
   dealOver_ = false;
   inPlay_ = false;
   result_ = MatchResult::None;
-
-  // A card already in the stock is drawn again. A source stuck on taken cards (a
-  // generator in a state it can never reach, such as all zero, gives one value for
-  // ever) would draw without end: after far more misses in a row than a fair source
-  // ever makes (the last card misses 4096 times in a row about once in 10^35
-  // shuffles), the lowest card not yet in the stock is taken instead.
-  constexpr int MostMisses = 4096;
-  std::array<bool, CardCount> taken{};
-  int misses = 0;
-  for (int n = 0; n < CardCount;) {
-    int c = std::clamp(static_cast<int>(draw() * CardCount), 0, CardCount - 1);
-    if (taken[c] && ++misses < MostMisses) continue;
-    if (taken[c]) c = static_cast<int>(std::find(taken.begin(), taken.end(), false) - taken.begin());
-    misses = 0;
-    taken[c] = true;
-    deck_[n++] = static_cast<std::uint8_t>(c);
-  }
-  deckPos_ = 0;
-
-  const int players = rules_.PlayerCount;
-  if (!firstDealDone_) {
-    firstDealDone_ = true;
-    firstSeat_ = static_cast<std::int8_t>(static_cast<int>(draw() * players));
-  } else {
-    // The seat before the previous first seat played its last card; two on from it
-    // is one on from the previous first seat.
-    int a = lastPlayed_ + 2;
-    if (a == players) a = 0;
-    if (a == players + 1) a = 1;
-    firstSeat_ = static_cast<std::int8_t>(a);
-  }
-  turn_ = firstSeat_;
 }
 
 void Match::SwapBottomJack(UnitSource draw) {

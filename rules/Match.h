@@ -123,6 +123,7 @@ struct MatchStanding {
   bool HistoryReset = false;  // both passed the target: the next deal clears the history
   bool FirstDealDone = false;
   int LastSeat = 0;  // the seat that played the last card of the last deal
+  bool operator==(const MatchStanding&) const = default;
 };
 
 class Match {
@@ -139,6 +140,11 @@ class Match {
   // when taken) and, at the first deal only, the first seat (one draw); later deals
   // start one seat on. The bottom card of the stock is turned up.
   void BeginDeal(UnitSource draw);
+  // BeginDeal with the stock as it lay once the bottom jacks were swapped away, for a
+  // deal played again from its record. False, changing nothing, while a deal is in
+  // play, when stock is not the 52 cards with a bottom card other than a jack, or when
+  // firstSeat is not the seat this deal starts from (any seat at a match's first deal).
+  bool BeginDealFrom(std::span<const std::uint8_t, CardCount> stock, int firstSeat);
   bool BottomIsJack() const { return IsJack(deck_[51]); }
   // A turned-up jack goes back into the stock at a random place (one draw).
   void SwapBottomJack(UnitSource draw);
@@ -237,6 +243,8 @@ class Match {
   friend class MatchBuilder;  // tests lay out positions by hand
   friend struct MatchCoding;  // a match as bytes (rules/Encoding.h)
 
+  void ResetForDeal();
+  int NextFirstSeat() const;
   void AddToTable(int id);
   void TakeTable(Team team);
   void EndOfRound(PlayOutcome& outcome);
