@@ -62,8 +62,12 @@ void Game::NewDeal() {
   // deals it is 52 and the top positions show where their cards were last shown.
   LayOutStock();
   // The rules shuffle and choose the first seat; the stock's sprites take its order.
+  record_ = DealRecording{};
+  record_.Seed = services_.BeginDealDraws();
+  record_.FirstSeatDrawn = !match_.Standing().FirstDealDone;
   auto draw = [this] { return DrawUnit(); };
   match_.BeginDeal(draw);
+  record_.TakeStock(match_);
   for (int i = 0; i < CardCount; ++i) {
     table_.DeckOrder[i] = match_.Stock()[i];
     table_.DeckSprites[i].CardId = table_.DeckOrder[i];
@@ -133,6 +137,7 @@ void Game::SwapManaCard() {
   // The rules put the jack back into the stock; the stock's sprites follow.
   auto draw = [this] { return DrawUnit(); };
   match_.SwapBottomJack(draw);
+  record_.TakeStock(match_);
   for (int i = 0; i < CardCount; ++i) {
     table_.DeckOrder[i] = match_.Stock()[i];
     table_.DeckSprites[i].CardId = table_.DeckOrder[i];

@@ -149,7 +149,9 @@ void Game::PlaySeatCard(int ordinal) {
 
 void Game::PlaySlot(int seat, int slot) {
   table_.PlayedSlot = slot;
-  shown_ = match_.Play(seat, OrdinalOfSlot(slot, seat));
+  const int ordinal = OrdinalOfSlot(slot, seat);
+  record_.AddPlay(match_.HandOf(seat)[static_cast<std::size_t>(ordinal)]);
+  shown_ = match_.Play(seat, ordinal);
   PlayCard(table_.SeatHand[seat][slot]);
 }
 

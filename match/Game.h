@@ -34,6 +34,7 @@
 #include "match/LocalPlayer.h"
 #include "match/Table.h"
 #include "rules/Cards.h"
+#include "rules/DealRecording.h"
 #include "rules/Match.h"
 #include "rules/Players.h"
 #include "match/ScorePage.h"
@@ -98,6 +99,8 @@ class Game {
   bool Thinking() const { return deciding_ && !table_.AwaitingHuman; }
   // What the last played card did, as its flights show it.
   const PlayOutcome& shownPlay() const { return shown_; }
+  // The deal as it was dealt and played so far: enough to deal and play it again.
+  const DealRecording& dealRecording() const { return record_; }
   // The loader sets the card size from the card pictures before the first deal.
   void SetCardHeight(int height) { layout_.CardHeight = height; }
   void SetCardWidth(int width) { layout_.CardWidth = width; }
@@ -221,6 +224,7 @@ class Game {
   TableModel table_;
   Match match_;
   PlayOutcome shown_;
+  DealRecording record_;
   int watchedMoving_ = 0;  // watched cards whose Moving is true
   // The engine's draws for the computer players: Normal's choice.
   struct EngineUnits {

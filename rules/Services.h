@@ -4,6 +4,7 @@
 // the simulator plug in a seeded generator, a manual clock and a recorder.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vuzla {
@@ -20,6 +21,10 @@ class Services {
   virtual std::uint32_t TickCount() = 0;         // monotonic milliseconds
   virtual void PlayWave(SoundSlot slot) = 0;     // play once
   virtual void ShowMessage(const std::string& text) = 0;  // "Error in Shuffle"
+  // A deal's draws are about to begin. A generator that deals each deal from a seed of
+  // its own says which: its state is then that of a generator fresh from the seed, so
+  // the seed deals the deal again. Nothing from one that does not.
+  virtual std::optional<std::uint64_t> BeginDealDraws() { return std::nullopt; }
 };
 
 }  // namespace vuzla
