@@ -135,7 +135,9 @@ Statistics Statistics::Load(KeptFiles& files) {
     const std::optional<RuleSet> rules = RulesNamed(object.value("rules").toString());
     const std::optional<int> players = Count(object.value("players"));
     const std::optional<Strength> opponents = OpponentsOf(object);
-    if (!entry.isObject() || !rules || !players || (*players != 2 && *players != 4) || !opponents)
+    const QJsonValue practice = object.value("practice");
+    if (!entry.isObject() || !rules || !players || (*players != 2 && *players != 4) || !opponents ||
+        !(practice.isUndefined() || practice.isBool()))
       return wrong("holds an entry for no known kind of match");
     Tally tally;
     for (const Field& field : Fields) {
@@ -149,7 +151,7 @@ Statistics Statistics::Load(KeptFiles& files) {
         tally.LongestStreak > tally.Won || tally.Played > tally.Deals.Deals || (tally.Played == 0 && tally.Deals.Deals > 0) ||
         !tally.Deals.Consistent())
       return wrong("holds figures that do not add up");
-    const TallyKey key{*rules, *players, *opponents};
+    const TallyKey key{*rules, *players, *opponents, practice.toBool(false)};
     if (kept.tallies_.contains(key)) return wrong("holds one kind of match twice");
     kept.tallies_[key] = tally;
   }
@@ -169,6 +171,7 @@ bool Statistics::Save(KeptFiles& files) const {
     QJsonObject object{{"rules", RuleSetNames[std::size_t(key.Rules)]},
                        {"players", key.Players},
                        {"opponents", WordOf(key.Opponents)}};
+    if (key.Practice) object.insert("practice", true);
     for (const Field& field : Fields) object.insert(field.Name, FieldOf(tally, field));
     tallies.append(object);
   }

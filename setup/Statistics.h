@@ -1,7 +1,8 @@
 #pragma once
 // How the player has fared, kept per rule set, number of players and strength of the
-// computer players as a JSON file in the data folder (see KeptFiles); figures kept
-// before the strengths were offered count as played at Normal. A match counts when it is decided: its deals are
+// computer players, practice matches apart, as a JSON file in the data folder (see
+// KeptFiles); figures kept before the strengths were offered count as played at Normal,
+// and before practice was offered as not practice. A match counts when it is decided: its deals are
 // gathered in a MatchTally while it is played (and kept with a saved match) and added
 // to the statistics, with the result, only then.
 
@@ -51,6 +52,7 @@ struct TallyKey {
   RuleSet Rules = RuleSet::Vuzla;
   int Players = 4;
   Strength Opponents = Strength::Normal;  // the strength of the computer players
+  bool Practice = false;  // played with cards taken back: counted apart
   auto operator<=>(const TallyKey&) const = default;
 };
 

@@ -412,6 +412,33 @@ TEST_F(KeptTest, StatisticsAreKeptPerStrengthAndOldOnesCountAsNormal) {
   }
 }
 
+// Practice matches (cards taken back) have tallies of their own beside the others of
+// the same kind; an entry kept before practice was offered is no practice.
+TEST_F(KeptTest, PracticeMatchesAreCountedApart) {
+  Statistics s;
+  MatchTally deals;
+  deals.AddDeal(60, 40, 1, 0);
+  const TallyKey played{RuleSet::Vuzla, 4, Strength::Hard};
+  const TallyKey practised{RuleSet::Vuzla, 4, Strength::Hard, true};
+  s.RecordMatch(played, deals, false);
+  s.RecordMatch(practised, deals, true);
+  s.RecordMatch(practised, deals, true);
+  ASSERT_TRUE(s.Save(Files));
+  const Statistics back = Statistics::Load(Files);
+  EXPECT_EQ(back, s);
+  EXPECT_EQ(back.Tallies().at(played).Played, 1);
+  EXPECT_EQ(back.Tallies().at(played).Won, 0);
+  EXPECT_EQ(back.Tallies().at(practised).Streak, 2);
+
+  const std::string text = ReadFile(PathOf(Kept::Statistics));
+  EXPECT_EQ(text.find("\"practice\""), text.rfind("\"practice\"")) << "written for the practice entry only";
+  std::string notBool = text;
+  notBool.replace(notBool.find("\"practice\": true"), 16, "\"practice\": 1");
+  WriteFile(PathOf(Kept::Statistics), notBool);
+  EXPECT_TRUE(Statistics::Load(Files).Tallies().empty());
+  EXPECT_TRUE(fs::exists(PathOf(Kept::Statistics).string() + ".bad"));
+}
+
 TEST_F(KeptTest, AMatchOfAnotherVersionIsLeftAloneWithAMessage) {
   ASSERT_TRUE(SaveMatch(Files, SomeMatch()));
   std::string text = ReadFile(PathOf(Kept::Match));
