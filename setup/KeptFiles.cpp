@@ -84,6 +84,8 @@ QString KeptFiles::PathOf(Kept kind) {
              "/vuzla/statistics.json";
     case Kept::Match:
       return StateFolder() + "/vuzla/match.json";
+    case Kept::Replays:
+      return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/vuzla/replays";
   }
   return {};
 }

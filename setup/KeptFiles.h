@@ -38,7 +38,8 @@ using Notice = std::function<void(const std::string& line)>;
 // Writes "vuzla: LINE" to standard error.
 void NoticeToStandardError(const std::string& line);
 
-enum class Kept { Options, Statistics, Match };
+// Replays is the folder of kept replays beside the statistics (setup/KeptReplays.h).
+enum class Kept { Options, Statistics, Match, Replays };
 
 class KeptFiles {
  public:
@@ -101,8 +102,8 @@ class KeptFiles {
   Notice notice_;
   QSet<QString> said_;
   bool folderProblemSaid_ = false;
-  std::array<int, 3> lockDepth_{};
-  std::array<std::unique_ptr<QLockFile>, 3> locks_;
+  std::array<int, 4> lockDepth_{};
+  std::array<std::unique_ptr<QLockFile>, 4> locks_;
 };
 
 }  // namespace vuzla

@@ -22,6 +22,7 @@
 
 #include "rules/Reachable.h"
 #include "setup/KeptFiles.h"
+#include "setup/KeptReplays.h"
 #include "setup/Options.h"
 #include "setup/SavedMatch.h"
 #include "setup/Statistics.h"
@@ -750,6 +751,83 @@ TEST_F(KeptTest, TheNextStartSweepsTemporariesAKilledRunLeft) {
   for (const Kept kind : {Kept::Options, Kept::Statistics, Kept::Match})
     EXPECT_FALSE(fs::exists(PathOf(kind).string() + ".lock")) << "no lock is left behind";
   EXPECT_EQ(Notices, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace vuzla
+
+namespace vuzla {
+namespace {
+
+// A replay of one deal left after its first cards, valid as the game writes it.
+Replay SomeReplay(int firstSeat) {
+  Replay r;
+  r.PlayerCount = 2;
+  r.TargetScore = 150;
+  Match match(RulesOf(r));
+  r.Start = match.Standing();
+  DealRecording deal;
+  for (int i = 0; i < CardCount; ++i) deal.Stock[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+  deal.FirstSeat = static_cast<std::int8_t>(firstSeat);
+  deal.FirstSeatDrawn = true;
+  deal.Seed = 99;
+  r.Deals.push_back(deal);
+  EXPECT_TRUE(FinishReplay(r));
+  return r;
+}
+
+using KeptReplaysTest = KeptTest;
+
+TEST_F(KeptReplaysTest, TheNewestAreKeptAndNothingElseInTheFolderGoes) {
+  const fs::path folder = PathOf(Kept::Replays);
+  WriteFile(folder / "notes.txt", "mine");
+  WriteFile(folder / "20000101-000000-000.json.bak", "mine too");
+  for (int i = 0; i < KeptReplayCount + 3; ++i) ASSERT_TRUE(KeepReplay(Files, SomeReplay(i % 2)));
+  const std::vector<QString> kept = KeptReplayFiles();
+  ASSERT_EQ(static_cast<int>(kept.size()), KeptReplayCount);
+  EXPECT_TRUE(fs::exists(folder / "notes.txt"));
+  EXPECT_TRUE(fs::exists(folder / "20000101-000000-000.json.bak"));
+  // Newest first: the last kept is first seat 0 again ((KeptReplayCount + 2) % 2).
+  const ReadReplay newest = ReadReplayFile(kept.front());
+  ASSERT_TRUE(newest.Replay);
+  EXPECT_EQ(*newest.Replay, SomeReplay((KeptReplayCount + 2) % 2));
+  for (const QString& path : kept) EXPECT_TRUE(ReadReplayFile(path).Replay) << path.toStdString();
+  for (const auto& item : fs::directory_iterator(folder)) {
+    const std::string name = item.path().filename().string();
+    EXPECT_EQ(name.find(".json."), name == "20000101-000000-000.json.bak" ? 19u : std::string::npos)
+        << name << ": no temporary file is left";
+  }
+  EXPECT_EQ(Notices, std::vector<std::string>{});
+}
+
+TEST_F(KeptReplaysTest, ADamagedOrForeignFileIsRefusedAndNothingElseChanges) {
+  ASSERT_TRUE(KeepReplay(Files, SomeReplay(1)));
+  const fs::path good = KeptReplayFiles().front().toStdString();
+  const std::string text = ReadFile(good);
+  struct Case {
+    const char* Name;
+    std::string Bytes;
+    ReplayProblem Problem;
+  };
+  const Case cases[] = {
+      {"20300101-000000-001.json", text.substr(0, text.size() / 3), ReplayProblem::NotJson},
+      {"20300101-000000-002.json", std::string(ReplaySizeLimit + 10, '{'), ReplayProblem::TooBig},
+      {"20300101-000000-003.json", "{\"format\": \"vuzla replay\", \"version\": 7}", ReplayProblem::OtherVersion},
+      {"20300101-000000-004.json", "\x89PNG\r\n", ReplayProblem::NotJson},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const fs::path path = PathOf(Kept::Replays) / c.Name;
+    WriteFile(path, c.Bytes);
+    const ReadReplay read = ReadReplayFile(QString::fromStdString(path.string()));
+    EXPECT_FALSE(read.Replay);
+    EXPECT_EQ(read.Problem, c.Problem);
+    EXPECT_EQ(ReadFile(path), c.Bytes) << "left as it is";
+  }
+  EXPECT_EQ(ReadFile(good), text);
+  EXPECT_TRUE(ReadReplayFile(QString::fromStdString(good.string())).Replay);
+  EXPECT_EQ(KeptReplayFiles().size(), 5u);
+  EXPECT_FALSE(ReadReplayFile(QString::fromStdString((PathOf(Kept::Replays) / "none.json").string())).Replay);
 }
 
 }  // namespace
