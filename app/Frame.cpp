@@ -40,6 +40,7 @@ FrameResult Frame::Run(ClockTime now) {
   if (aids_.Watch(game_, media_.Texts)) media_.Sounds.PlayWave(SlotNumber(SoundSlot::Bonus), false);
   ComposeFramePicture(game_, now, picture_, media_.Texts.ScorePage);
   aids_.Compose(game_, media_, picture_.Aids, chosenSlot_);
+  if (overlay_) overlay_(picture_.Aids);
   coach_.Watch(game_);
   coach_.Compose(game_, media_, picture_.Aids, aids_.Shown());
   review_.Watch(game_);
@@ -91,6 +92,9 @@ void Frame::Handle(const InputEvent& event) {
       break;
     case MuteKey:
       host_.ToggleMute();
+      break;
+    case BackspaceKey:
+      game_.TakeBack();
       break;
     case HintKey:
       if (!host_.Paused()) coach_.Ask(game_);

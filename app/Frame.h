@@ -4,6 +4,7 @@
 // drawing of the pointer) comes through FrameHost: the game plugs in the real input,
 // tests a script.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ inline constexpr int SpaceKey = 0x39;
 inline constexpr int LeftKey = 0xCB;   // the arrow keys
 inline constexpr int RightKey = 0xCD;
 inline constexpr int OneKey = 0x02;    // 1 to 6: 0x02 to 0x07
+inline constexpr int MinusKey = 0x0C;  // - and =, the keypad's - and +
+inline constexpr int PlusKey = 0x0D;
+inline constexpr int KeypadMinusKey = 0x4A;
+inline constexpr int KeypadPlusKey = 0x4E;
+inline constexpr int BackspaceKey = 0x0E;
 inline constexpr int LeftButton = 0;
 
 // The window's title: "Vuzla", or "Vuzla — Paused" while paused.
@@ -75,6 +81,8 @@ class Frame {
   Point PointerAt() const { return pointer_; }
 
   const TableAids& Aids() const { return aids_; }
+  // Marks of its own added after the aids in every frame composed (a replay's controls).
+  void SetOverlay(std::function<void(std::vector<AidMark>&)> overlay) { overlay_ = std::move(overlay); }
   const TableCoach& Coach() const { return coach_; }
   const TableReview& Review() const { return review_; }
   // The human's card chosen from the keyboard: its slot, or -1.
@@ -100,6 +108,7 @@ class Frame {
   TableReview review_;
   int chosenSlot_ = -1;
   bool pauseShown_ = false;  // the pause's own picture has been composed
+  std::function<void(std::vector<AidMark>&)> overlay_;
 };
 
 }  // namespace vuzla

@@ -21,7 +21,7 @@ std::optional<ClosedDeal> DealWatch::Look(const Game& game) {
 }
 
 TallyKey TallyKeyFor(const Settings& settings) {
-  return {settings.Rules, settings.PlayerCount == 2 ? 2 : 4, settings.Opponents};
+  return {settings.Rules, settings.PlayerCount == 2 ? 2 : 4, settings.Opponents, settings.Practice};
 }
 
 std::optional<ResumePoint> ContinuePoint(KeptFiles& files, const SavedMatch& saved, const Settings& settings) {

@@ -63,6 +63,7 @@ void Game::NewDeal() {
   LayOutStock();
   // The rules shuffle and choose the first seat; the stock's sprites take its order.
   record_ = DealRecording{};
+  turns_.clear();
   record_.Seed = services_.BeginDealDraws();
   record_.FirstSeatDrawn = !match_.Standing().FirstDealDone;
   auto draw = [this] { return DrawUnit(); };

@@ -126,9 +126,27 @@ void Game::PlayNextSeat() {
   TableModel& t = table_;
   ++t.CurrentSeat;
   if (t.CurrentSeat == settings_.PlayerCount) t.CurrentSeat = 0;
+  if (settings_.Practice && players_[static_cast<std::size_t>(t.CurrentSeat)] == &local_) {
+    turns_.push_back({match_, table_, record_, shown_, watchedMoving_});
+  }
   players_[static_cast<std::size_t>(t.CurrentSeat)]->Begin(match_, t.CurrentSeat);
   deciding_ = true;
   TakeChoice();
+}
+
+bool Game::TakeBack() {
+  // The turn now, with nothing played since, is no card to take back.
+  while (!turns_.empty() && turns_.back().Record.PlayCount == record_.PlayCount) turns_.pop_back();
+  if (turns_.empty() || !match_.InPlay()) return false;
+  const Turn& turn = turns_.back();
+  match_ = turn.Value;
+  table_ = turn.Table;
+  record_ = turn.Record;
+  shown_ = turn.Shown;
+  watchedMoving_ = turn.WatchedMoving;
+  players_[static_cast<std::size_t>(table_.CurrentSeat)]->Begin(match_, table_.CurrentSeat);
+  deciding_ = true;
+  return true;
 }
 
 void Game::TakeChoice() {

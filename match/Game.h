@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "match/CardNames.h"
 #include "match/Layout.h"
@@ -63,6 +64,13 @@ class Game {
   void SetSeatPlayer(int seat, SeatPlayer& player);
   // Seat is played by a computer player at strength, drawing as the game's own do.
   void SeatComputer(int seat, Strength strength);
+
+  // ---- Practice --------------------------------------------------------------------
+  // With the settings' Practice, the local seat may take back its last card of the deal
+  // and what the others played after it: the match, the table and the deal's record go
+  // back to what they were when that card's turn came, and the turn is the local
+  // seat's again. False, changing nothing, without Practice or with no card to take back.
+  bool TakeBack();
 
   // ---- Motion's random draws -------------------------------------------------------
   // The motion (a sound among three, a landing place within its jitter) draws from a
@@ -237,6 +245,15 @@ class Game {
   std::array<std::unique_ptr<SeatPlayer>, MaxSeats> computers_;  // the game's own
   std::array<SeatPlayer*, MaxSeats> players_{};
   bool deciding_ = false;  // the seat to play has begun and not yet decided
+  // With Practice: the game as it stood at each of the local seat's turns in this deal.
+  struct Turn {
+    Match Value;
+    TableModel Table;
+    DealRecording Record;
+    PlayOutcome Shown;
+    int WatchedMoving = 0;
+  };
+  std::vector<Turn> turns_;
 };
 
 }  // namespace vuzla

@@ -21,10 +21,13 @@ struct Settings {
   Strength Opponents = Strength::Normal;  // plays every computer seat, the partner too
   bool UseVidMem = false;    // the dialog's hidden "Use VidMem" box; read by nothing
   bool FullScreen = false;
+  bool Practice = false;     // the player may take back their last card
   bool ShowTableAids = false;  // the turn, captures, pile count, score and pause shown on the table
   int ScreenWidth = 0;
   int ScreenHeight = 0;
   std::string Language;      // "" for the system's, else "en", "el", "tr", "sq", "sr", "sr@latin"
+  std::string DealNumber;    // "" for a new match, else the first deal is this number's
+  std::string ReplayFile;    // "" to play, else the replay in this file is watched
 };
 
 // The record exactly as the options dialog produces it when it is left as it opens.

@@ -75,6 +75,7 @@ Settings SettingsFor(const Options& options) {
   s.DeckFolder = options.Deck;
   s.SlowAnimation = options.SlowAnimation;
   s.ShowTableAids = options.ShowTableAids;
+  s.Practice = options.Practice;
   s.Opponents = options.Opponents;
   s.Rules = options.Rules;
   s.TargetScore = options.Target();
@@ -93,6 +94,7 @@ Options OptionsFor(const Settings& settings) {
   o.TwoPlayers = settings.PlayerCount == 2;
   o.SlowAnimation = settings.SlowAnimation;
   o.ShowTableAids = settings.ShowTableAids;
+  o.Practice = settings.Practice;
   o.Opponents = settings.Opponents;
   o.Windowed = !settings.FullScreen;
   o.Language = settings.Language;
@@ -143,6 +145,7 @@ Options LoadOptions(KeptFiles& files) {
   options.TwoPlayers = read.Number("Game/Players", 4, 2, 4) == 2;
   options.SlowAnimation = read.Flag("Game/SlowAnimation", false);
   options.ShowTableAids = read.Flag("Game/ShowTableAids", true);
+  options.Practice = read.Flag("Game/Practice", false);
   options.Opponents = Strengths[std::size_t(read.Choice("Game/Opponents", StrengthWords, 1))];
   options.Windowed = read.Flag("Game/Windowed", false);
   options.SoundOn = read.Flag("Game/Sound", true);
@@ -180,6 +183,7 @@ bool SaveOptions(KeptFiles& files, const Options& options) {
   text += QString("Players=%1\n").arg(options.TwoPlayers ? 2 : 4);
   text += QString("SlowAnimation=") + flag(options.SlowAnimation) + "\n";
   text += QString("ShowTableAids=") + flag(options.ShowTableAids) + "\n";
+  text += QString("Practice=") + flag(options.Practice) + "\n";
   text += QString("Opponents=") + StrengthWords[std::size_t(options.Opponents)] + "\n";
   text += QString("Windowed=") + flag(options.Windowed) + "\n";
   text += QString("Sound=") + flag(options.SoundOn) + "\n";

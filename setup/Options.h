@@ -41,6 +41,7 @@ struct Options {
   bool TwoPlayers = false;
   bool SlowAnimation = false;
   bool ShowTableAids = true;  // the turn, captures and score on the table
+  bool Practice = false;      // the player may take back their last card
   Strength Opponents = Strength::Normal;  // plays every computer seat
   bool Windowed = false;
   bool SoundOn = true;  // M during play mutes and unmutes; kept as it was left

@@ -507,6 +507,7 @@ Settings StartupDialog::StoreSettings() const {
   }
   if (SlowAnimationBox->isChecked()) s.SlowAnimation = true;
   s.ShowTableAids = TableAidsBox->isChecked();
+  s.Practice = options_.Practice;
   s.Rules = ShownRules();
   s.TargetScore = TargetList->currentData().toInt();
   if (TwoPlayersBox->isChecked()) {
