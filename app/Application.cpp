@@ -13,6 +13,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/DealByNumber.h"
 #include "app/Loading.h"
 #include "app/Pacing.h"
 #include "archive/FileBytes.h"
@@ -22,6 +23,7 @@
 #include "media/StartupTimes.h"
 #include "media/ThreadEnd.h"
 #include "rules/AtStrength.h"
+#include "setup/KeptReplays.h"
 
 namespace vuzla {
 namespace fs = std::filesystem;
@@ -32,7 +34,11 @@ class Application::DeviceHost : public FrameHost {
   DeviceHost(Application& app, Input& input) : app_(app), input_(input) {}
 
   void ReadMouse() override { input_.ReadMouse(); }
-  std::vector<InputEvent> TakeInput() override { return input_.TakeInput(); }
+  std::vector<InputEvent> TakeInput() override {
+    std::vector<InputEvent> input = input_.TakeInput();
+    if (app_.watching_) app_.WatchingKeys(input);
+    return input;
+  }
   int MouseX() const override { return input_.MouseX(); }
   int MouseY() const override { return input_.MouseY(); }
   bool Paused() const override { return input_.Paused(); }
@@ -94,6 +100,7 @@ int Application::Run(const Settings& settings, const std::optional<SavedMatch>& 
   StartGame(continued);
   if (!leftBeforePlay_) MainLoop();
   // Escape, the close box, an ending signal: the match is kept or forgotten.
+  if (replays_) replays_->Leave();
   if (keeping_) {
     keeping_->Leave();
     // Sound on or off, as M left it, and the window's place, for the next start.
@@ -149,6 +156,21 @@ Application::LoadedResources Application::LoadResources() {
 }
 
 void Application::StartGame(const std::optional<SavedMatch>& continued) {
+  // A replay that cannot be watched is refused before any window opens.
+  std::optional<Replay> replay;
+  if (!settings_.ReplayFile.empty()) {
+    const ReadReplay read = ReadReplayFile(QString::fromStdString(settings_.ReplayFile));
+    if (!read.Replay) {
+      std::string why(ReplayProblemText(read.Problem));
+      if (read.Problem == ReplayProblem::OtherVersion)
+        why += " (format " + std::to_string(read.Version) + "; this game plays format " + std::to_string(ReplayVersion) + ")";
+      throw FatalError("Cannot watch the replay " + settings_.ReplayFile + ": " + why);
+    }
+    replay = read.Replay;
+    settings_ = SettingsForReplay(settings_, *replay);
+  }
+  const std::optional<DealNumber> dealNumber = ParseDealNumber(settings_.DealNumber);
+  if (dealNumber && !replay) settings_ = SettingsForDeal(settings_, *dealNumber);
   const std::uint64_t seed = options_.Seed.value_or(SeedFromTimeOfDay());
   services_ = std::make_unique<GameServices>(seed, media_.Sounds, [this](const std::string& text) {
     std::cerr << text << std::endl;
@@ -201,8 +223,18 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
     keeping_.emplace(kept_, *game_, services_->Generator(), point ? continued : std::nullopt, std::move(claim));
     if (!kept->SoundOn) media_.Sounds.SetMuted(true);  // as M left it last time
   }
-  if (point) {
+  if (!options_.SkipDialog && !replay) {
+    const MatchStanding start = point ? StandingOf(*point, settings_) : Match(MatchRulesOf(settings_)).Standing();
+    replays_.emplace(kept_, settings_, start, seed);
+  }
+  if (replay) {
+    watching_ = std::make_unique<Watching>(*replay, settings_, &media_.Sounds);
+    watching_->Start(game_->layout().CardWidth, game_->layout().CardHeight);
+    watchedGeneration_ = watching_->Generation();
+  } else if (point) {
     ResumeAt(*game_, services_->Generator(), *point);
+  } else if (dealNumber) {
+    StartAtDeal(*game_, *services_, *dealNumber);
   } else {
     game_->StartMatch();
   }
@@ -211,7 +243,8 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
   DrawSurface(media_.BackgroundSurface, display_.BackBuffer(), EmptyRect, 0, 0, false);
 
   host_ = std::make_unique<DeviceHost>(*this, input_);
-  frame_ = std::make_unique<Frame>(*game_, media_, display_.BackBuffer(), *host_);
+  frame_ = std::make_unique<Frame>(watching_ ? watching_->game() : *game_, media_, display_.BackBuffer(), *host_);
+  if (watching_) frame_->SetOverlay([this](std::vector<AidMark>& out) { ComposeWatchingControls(out); });
   cleanup_.EnterMainLoop(WakeEventWait);
 }
 
@@ -283,7 +316,8 @@ void Application::MainLoop() {
     const bool sharpPending = sharp_ && !sharpShown_;
     const bool eventsSeen = display_.TakeEventsSeen() || (sharpPending && sharp_->Ready());
     const LoopMoment now = MomentNow(*services_);
-    const TableWake wake = frame_->NextChange(input_.Paused());
+    TableWake wake = frame_->NextChange(input_.Paused());
+    if (watching_ && !watching_->Held() && !input_.Paused()) wake.EveryFrame = true;  // the replay runs
     if (input_.Minimized()) {
       if (!Sleep(FrameMs)) return;
     } else if (gate_.FrameDue(wake, eventsSeen, now)) {
@@ -321,10 +355,27 @@ bool Application::Sleep(int ms) {
 
 bool Application::RunFrame() {
   if (options_.FrameLimit && framesShown_ >= *options_.FrameLimit) return false;
+  if (watching_) {
+    for (const int key : std::exchange(watchingKeys_, {})) {
+      if (key == SpaceKey) watching_->Hold(!watching_->Held());
+      if (key == RightKey) watching_->StepForward();
+      if (key == LeftKey) watching_->StepBack();
+      if (key == PlusKey || key == KeypadPlusKey) watching_->SetSpeed(watching_->Speed() * 2);
+      if (key == MinusKey || key == KeypadMinusKey) watching_->SetSpeed(watching_->Speed() / 2);
+    }
+    if (!input_.Paused()) watching_->BeforeFrame();
+    if (watching_->Generation() != watchedGeneration_) {  // a step back dealt the match again
+      watchedGeneration_ = watching_->Generation();
+      frame_ = std::make_unique<Frame>(watching_->game(), media_, display_.BackBuffer(), *host_);
+      frame_->SetOverlay([this](std::vector<AidMark>& out) { ComposeWatchingControls(out); });
+    }
+  }
   const FrameResult result = frame_->Run(LocalClockTime());
   if (result == FrameResult::Quit) return false;
+  if (watching_) watching_->AfterFrame();
   for (; keeping_ && hintsTold_ < frame_->Coach().Asked(); ++hintsTold_) keeping_->OnHint();
   if (keeping_) keeping_->AfterFrame(*game_, services_->Generator());
+  if (replays_) replays_->AfterFrame(*game_);
   if (result == FrameResult::Paused) {
     UpdateCaption();
     display_.PaceFrame();  // the last picture stays; the loop must not spin
@@ -346,6 +397,27 @@ bool Application::RunFrame() {
   FramesPerSecond = display_.FrameRate();
   UpdateCaption();
   return true;
+}
+
+// The replay's own keys; a click does nothing on a replay.
+void Application::WatchingKeys(std::vector<InputEvent>& input) {
+  std::erase_if(input, [this](const InputEvent& event) {
+    if (event.kind == InputEvent::Kind::ButtonPress || event.kind == InputEvent::Kind::ButtonRelease) return true;
+    if (event.kind != InputEvent::Kind::KeyPress) return false;
+    for (const int key : {SpaceKey, RightKey, LeftKey, PlusKey, KeypadPlusKey, MinusKey, KeypadMinusKey}) {
+      if (event.code == key) {
+        watchingKeys_.push_back(key);
+        return true;
+      }
+    }
+    return false;
+  });
+}
+
+void Application::ComposeWatchingControls(std::vector<AidMark>& out) const {
+  const TableTexts& texts = media_.Texts;
+  const std::string& line = watching_->Held() ? texts.ReplayHeld : texts.ReplayRunning;
+  ComposeTopNote(media_, WithFigures(line, {watching_->Speed(), watching_->Played(), watching_->Plays()}), out);
 }
 
 void Application::UpdateCaption() {

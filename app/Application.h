@@ -18,6 +18,8 @@
 #include "app/GameMedia.h"
 #include "app/GameServices.h"
 #include "app/Keeping.h"
+#include "app/ReplayKeeping.h"
+#include "app/Watching.h"
 #include "app/ResourceCleanup.h"
 #include "match/Game.h"
 #include "media/Display.h"
@@ -120,6 +122,14 @@ class Application {
   // The statistics of the match being played; only in a game started from the dialog,
   // never in the runs of tests and measurements.
   std::optional<MatchKeeping> keeping_;
+  std::optional<ReplayKeeping> replays_;  // each match kept as a replay, with keeping_
+  // A replay watched instead of a match played; the frame runs on its game.
+  std::unique_ptr<Watching> watching_;
+  int watchedGeneration_ = 0;
+  // The replay's keys, taken from the input before the frame sees it; done before the next frame.
+  void WatchingKeys(std::vector<InputEvent>& input);
+  std::vector<int> watchingKeys_;
+  void ComposeWatchingControls(std::vector<AidMark>& out) const;
   int hintsTold_ = 0;  // of the frame's hints, those the keeping has been told of
 
   float FramesPerSecond = 0;

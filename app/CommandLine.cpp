@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "replay/DealNumber.h"
+
 #include <sys/stat.h>
 
 #include <charconv>
@@ -109,6 +111,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       options.SkipDialog = true;
     } else if (option == "--seed") {
       options.Seed = reader.TakeNumber<std::uint64_t>(option, error, 0);
+    } else if (option == "--replay") {
+      if (const std::optional<std::string> file = reader.TakeText(option, error)) options.ReplayFile = *file;
+    } else if (option == "--deal") {
+      const std::optional<std::string> number = reader.TakeText(option, error);
+      if (number && !ParseDealNumber(*number)) {
+        error = option + " needs a deal number such as 4F7K-2M9Q-XH03, not \"" + *number +
+                "\": a letter is wrong or missing";
+      } else if (number) {
+        options.DealNumber = *number;
+      }
     } else if (option == "--frames") {
       options.FrameLimit = reader.TakeNumber<long>(option, error, 1);
     } else if (option == "--screenshot-at") {
@@ -154,6 +166,8 @@ std::string UsageText() {
          "  --window-size WxH        play in a window W pixels wide and H high (each from\n"
          "                           200 to 16384)\n"
          "  --seed N                 shuffle from the number N instead of the time of day\n"
+         "  --deal NUMBER            deal the deal of NUMBER (shown on the score page) first\n"
+         "  --replay FILE            watch the replay kept in FILE, without the dialog\n"
          "  --frames N               end after N frames, as if Escape was pressed\n"
          "  --screenshot-at N FILE   save frame N (1 is the first) as a PNG picture, or as\n"
          "                           a Windows bitmap when FILE ends in .bmp\n"

@@ -19,6 +19,8 @@ struct LaunchOptions {
   long ScreenshotFrame = 0;           // save this frame (1 is the first) ...
   std::string ScreenshotFile;         // ... here: a PNG picture, or a bitmap for ".bmp"
   bool ShowFrameRate = false;         // the window's title shows the pointer and frame rate
+  std::string ReplayFile;             // watch this replay instead of playing; no dialog
+  std::string DealNumber;             // the first deal is this number's (read, with its check)
 };
 
 // The sides --window-size takes, in pixels: a window the table can be seen in, and no

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/DealByNumber.h"
 #include "media/Display.h"
 #include "media/Glyphs.h"
 
@@ -171,6 +172,11 @@ bool TableAids::Watch(const Game& game, const TableTexts& texts) {
   return bonus;
 }
 
+void ComposeTopNote(const GameMedia& media, const std::string& text, std::vector<AidMark>& out) {
+  Marks marks(out, MetricsOf(media));
+  marks.Note(BackBufferWidth / 2, 4, text);
+}
+
 void TableAids::Compose(const Game& game, const GameMedia& media, std::vector<AidMark>& out,
                         int chosenSlot) const {
   out.clear();
@@ -188,6 +194,10 @@ void TableAids::Compose(const Game& game, const GameMedia& media, std::vector<Ai
     }
     const std::string& goOn = media.Texts.ClickToGoOn;
     marks.Write(centre - TextWidth(m, goOn) / 2, layout.ScoreResultY + 36, goOn);
+    if (const std::optional<DealNumber> number = DealNumberOf(game)) {
+      const std::string line = WithWord(media.Texts.DealNumber, DealNumberText(*number).value_or(""));
+      marks.Write(centre - TextWidth(m, line) / 2, layout.ScoreResultY + 36 + m.Height + 6, line);
+    }
     return;
   }
 

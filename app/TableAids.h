@@ -53,6 +53,9 @@ inline constexpr int ChosenCardThickness = 3;
 inline constexpr int LabelShownFrames = 45;
 inline constexpr int LabelFadeFrames = 20;
 
+// A note centred at the top of the table, in the aids' colours and font.
+void ComposeTopNote(const GameMedia& media, const std::string& text, std::vector<AidMark>& out);
+
 class TableAids {
  public:
   explicit TableAids(bool shown) : shown_(shown) {}

@@ -18,6 +18,10 @@ struct TableTexts {
   ScorePageWords ScorePage;
   std::string Paused = "Paused \u2014 press P to go on";
   std::string ClickToGoOn = "Click to go on";
+  std::string DealNumber = "Deal number %1";  // under it: the number that deals the deal again
+  // Over a replay: the speed, the card reached and the cards in all, and the keys.
+  std::string ReplayRunning = "Replay \u00D7%1 \u00B7 card %2 of %3 \u00B7 Space holds \u00B7 \u2190 \u2192 step \u00B7 + \u2212 speed";
+  std::string ReplayHeld = "Replay held \u00B7 card %2 of %3 \u00B7 Space runs \u00B7 \u2190 \u2192 step \u00B7 + \u2212 speed";
   // The count label after a capture, by the number of cards taken (0 to 52).
   std::array<std::string, 53> CardCount = EnglishCardCounts();
   std::string VuzlaBonus = "Vuzla!";
@@ -35,6 +39,12 @@ struct TableTexts {
     return counts;
   }
 };
+
+// The text with %1 replaced by word.
+inline std::string WithWord(std::string text, const std::string& word) {
+  if (const std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, word);
+  return text;
+}
 
 // The text with %1, %2, ... replaced by the figures, in order.
 inline std::string WithFigures(std::string text, std::initializer_list<int> figures) {

@@ -289,6 +289,21 @@
         <comment>under the score page</comment>
         <translation>Kliko për të vazhduar</translation>
     </message>
+    <message>
+        <source>Deal number %1</source>
+        <comment>under the score page; %1 is a code such as 4F7K-2M9Q-XH03 that deals the deal again</comment>
+        <translation>Numri i ndarjes %1</translation>
+    </message>
+    <message>
+        <source>Replay ×%1 · card %2 of %3 · Space holds · ← → step · + − speed</source>
+        <comment>over a replay that runs: %1 its speed, %2 the cards played so far, %3 all its cards; the keys</comment>
+        <translation>Përsëritje ×%1 · letra %2 nga %3 · Space ndal · ← → hap · + − shpejtësi</translation>
+    </message>
+    <message>
+        <source>Replay held · card %2 of %3 · Space runs · ← → step · + − speed</source>
+        <comment>over a replay that is held: %2 the cards played so far, %3 all its cards; the keys</comment>
+        <translation>Përsëritje e ndalur · letra %2 nga %3 · Space vazhdon · ← → hap · + − shpejtësi</translation>
+    </message>
     <message numerus="yes">
         <source>%n cards</source>
         <comment>the count label after a capture</comment>

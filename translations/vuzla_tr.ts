@@ -288,6 +288,21 @@
         <comment>under the score page</comment>
         <translation>Devam için tıklayın</translation>
     </message>
+    <message>
+        <source>Deal number %1</source>
+        <comment>under the score page; %1 is a code such as 4F7K-2M9Q-XH03 that deals the deal again</comment>
+        <translation>El numarası %1</translation>
+    </message>
+    <message>
+        <source>Replay ×%1 · card %2 of %3 · Space holds · ← → step · + − speed</source>
+        <comment>over a replay that runs: %1 its speed, %2 the cards played so far, %3 all its cards; the keys</comment>
+        <translation>Tekrar ×%1 · kart %2 / %3 · Space durdurur · ← → adım · + − hız</translation>
+    </message>
+    <message>
+        <source>Replay held · card %2 of %3 · Space runs · ← → step · + − speed</source>
+        <comment>over a replay that is held: %2 the cards played so far, %3 all its cards; the keys</comment>
+        <translation>Tekrar durdu · kart %2 / %3 · Space sürdürür · ← → adım · + − hız</translation>
+    </message>
     <message numerus="yes">
         <source>%n cards</source>
         <comment>the count label after a capture</comment>
