@@ -219,7 +219,7 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
   std::optional<ResumePoint> point = continued ? ContinuePoint(kept_, *continued, settings_) : std::nullopt;
   std::unique_ptr<QLockFile> claim = point ? ClaimSavedMatch(kept_, *continued) : nullptr;
   if (!claim) point.reset();
-  if (!options_.SkipDialog) {
+  if (!options_.SkipDialog && !replay) {  // a replay watched counts nothing
     keeping_.emplace(kept_, *game_, services_->Generator(), point ? continued : std::nullopt, std::move(claim));
     if (!kept->SoundOn) media_.Sounds.SetMuted(true);  // as M left it last time
   }

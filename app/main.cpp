@@ -49,7 +49,9 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (const std::string missing = vuzla::MissingDisplayText(!command.Options.SkipDialog); !missing.empty()) {
+  // A replay is watched without the dialog.
+  const bool showsDialog = !command.Options.SkipDialog && command.Options.ReplayFile.empty();
+  if (const std::string missing = vuzla::MissingDisplayText(showsDialog); !missing.empty()) {
     std::cerr << missing << std::endl;
     return 1;
   }
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
   // A table hosted for friends from the dialog, served until the game ends.
   vuzla::Hosting hosting;
   if (!command.Options.SkipDialog) kept.SweepTemporaries();
-  if (command.Options.SkipDialog) {
+  if (!showsDialog) {
     settings = vuzla::DefaultDialogSettings();
   } else {
     std::string error;
@@ -88,6 +90,8 @@ int main(int argc, char** argv) {
     if (dialog != nullptr) dialog->EndToolkit();
     return 0;
   }
+  settings->ReplayFile = command.Options.ReplayFile;
+  if (!command.Options.DealNumber.empty()) settings->DealNumber = command.Options.DealNumber;
 
   int status = 0;
   try {

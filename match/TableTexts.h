@@ -19,9 +19,9 @@ struct TableTexts {
   std::string Paused = "Paused \u2014 press P to go on";
   std::string ClickToGoOn = "Click to go on";
   std::string DealNumber = "Deal number %1";  // under it: the number that deals the deal again
-  // Over a replay: the speed, the card reached and the cards in all, and the keys.
-  std::string ReplayRunning = "Replay \u00D7%1 \u00B7 card %2 of %3 \u00B7 Space holds \u00B7 \u2190 \u2192 step \u00B7 + \u2212 speed";
-  std::string ReplayHeld = "Replay held \u00B7 card %2 of %3 \u00B7 Space runs \u00B7 \u2190 \u2192 step \u00B7 + \u2212 speed";
+  // Over a replay: the card reached, the cards in all and the speed.
+  std::string ReplayRunning = "Replay \u00B7 card %2 of %3 \u00B7 speed %1";
+  std::string ReplayHeld = "Replay held \u00B7 card %2 of %3";
   // The count label after a capture, by the number of cards taken (0 to 52).
   std::array<std::string, 53> CardCount = EnglishCardCounts();
   std::string VuzlaBonus = "Vuzla!";

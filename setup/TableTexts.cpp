@@ -43,11 +43,11 @@ TableTexts TranslatedTableTexts() {
   t.DealNumber = Utf8(C::translate("Table", "Deal number %1",
                                    "under the score page; %1 is a code such as 4F7K-2M9Q-XH03 that deals the deal again"));
   t.ReplayRunning = Utf8(C::translate(
-      "Table", "Replay \u00D7%1 \u00B7 card %2 of %3 \u00B7 Space holds \u00B7 \u2190 \u2192 step \u00B7 + \u2212 speed",
-      "over a replay that runs: %1 its speed, %2 the cards played so far, %3 all its cards; the keys"));
+      "Table", "Replay \u00B7 card %2 of %3 \u00B7 speed %1",
+      "over a replay that runs: %2 the cards played so far, %3 all its cards, %1 its speed (1, 2 or 4)"));
   t.ReplayHeld = Utf8(C::translate(
-      "Table", "Replay held \u00B7 card %2 of %3 \u00B7 Space runs \u00B7 \u2190 \u2192 step \u00B7 + \u2212 speed",
-      "over a replay that is held: %2 the cards played so far, %3 all its cards; the keys"));
+      "Table", "Replay held \u00B7 card %2 of %3",
+      "over a replay that is held: %2 the cards played so far, %3 all its cards"));
   // English has no catalogue to say "1 card"; its counts are the game's own.
   for (int n = 0; n < int(t.CardCount.size()) && InstalledLanguage() != "en"; ++n)
     t.CardCount[std::size_t(n)] = Utf8(C::translate("Table", "%n cards", "the count label after a capture", n));

@@ -295,14 +295,14 @@
         <translation>Αριθμός μοιρασιάς %1</translation>
     </message>
     <message>
-        <source>Replay ×%1 · card %2 of %3 · Space holds · ← → step · + − speed</source>
-        <comment>over a replay that runs: %1 its speed, %2 the cards played so far, %3 all its cards; the keys</comment>
-        <translation>Επανάληψη ×%1 · φύλλο %2 από %3 · Space κρατά · ← → βήμα · + − ταχύτητα</translation>
+        <source>Replay · card %2 of %3 · speed %1</source>
+        <comment>over a replay that runs: %2 the cards played so far, %3 all its cards, %1 its speed (1, 2 or 4)</comment>
+        <translation>Επανάληψη · φύλλο %2 από %3 · ταχύτητα %1</translation>
     </message>
     <message>
-        <source>Replay held · card %2 of %3 · Space runs · ← → step · + − speed</source>
-        <comment>over a replay that is held: %2 the cards played so far, %3 all its cards; the keys</comment>
-        <translation>Επανάληψη σε στάση · φύλλο %2 από %3 · Space συνεχίζει · ← → βήμα · + − ταχύτητα</translation>
+        <source>Replay held · card %2 of %3</source>
+        <comment>over a replay that is held: %2 the cards played so far, %3 all its cards</comment>
+        <translation>Επανάληψη σε στάση · φύλλο %2 από %3</translation>
     </message>
     <message numerus="yes">
         <source>%n cards</source>

@@ -296,14 +296,14 @@
         <translation>Број дељења %1</translation>
     </message>
     <message>
-        <source>Replay ×%1 · card %2 of %3 · Space holds · ← → step · + − speed</source>
-        <comment>over a replay that runs: %1 its speed, %2 the cards played so far, %3 all its cards; the keys</comment>
-        <translation>Снимак ×%1 · карта %2 од %3 · Space зауставља · ← → корак · + − брзина</translation>
+        <source>Replay · card %2 of %3 · speed %1</source>
+        <comment>over a replay that runs: %2 the cards played so far, %3 all its cards, %1 its speed (1, 2 or 4)</comment>
+        <translation>Снимак · карта %2 од %3 · брзина %1</translation>
     </message>
     <message>
-        <source>Replay held · card %2 of %3 · Space runs · ← → step · + − speed</source>
-        <comment>over a replay that is held: %2 the cards played so far, %3 all its cards; the keys</comment>
-        <translation>Снимак заустављен · карта %2 од %3 · Space наставља · ← → корак · + − брзина</translation>
+        <source>Replay held · card %2 of %3</source>
+        <comment>over a replay that is held: %2 the cards played so far, %3 all its cards</comment>
+        <translation>Снимак заустављен · карта %2 од %3</translation>
     </message>
     <message numerus="yes">
         <source>%n cards</source>

@@ -296,14 +296,14 @@
         <translation>Broj deljenja %1</translation>
     </message>
     <message>
-        <source>Replay ×%1 · card %2 of %3 · Space holds · ← → step · + − speed</source>
-        <comment>over a replay that runs: %1 its speed, %2 the cards played so far, %3 all its cards; the keys</comment>
-        <translation>Snimak ×%1 · karta %2 od %3 · Space zaustavlja · ← → korak · + − brzina</translation>
+        <source>Replay · card %2 of %3 · speed %1</source>
+        <comment>over a replay that runs: %2 the cards played so far, %3 all its cards, %1 its speed (1, 2 or 4)</comment>
+        <translation>Snimak · karta %2 od %3 · brzina %1</translation>
     </message>
     <message>
-        <source>Replay held · card %2 of %3 · Space runs · ← → step · + − speed</source>
-        <comment>over a replay that is held: %2 the cards played so far, %3 all its cards; the keys</comment>
-        <translation>Snimak zaustavljen · karta %2 od %3 · Space nastavlja · ← → korak · + − brzina</translation>
+        <source>Replay held · card %2 of %3</source>
+        <comment>over a replay that is held: %2 the cards played so far, %3 all its cards</comment>
+        <translation>Snimak zaustavljen · karta %2 od %3</translation>
     </message>
     <message numerus="yes">
         <source>%n cards</source>

@@ -294,14 +294,14 @@
         <translation>El numarası %1</translation>
     </message>
     <message>
-        <source>Replay ×%1 · card %2 of %3 · Space holds · ← → step · + − speed</source>
-        <comment>over a replay that runs: %1 its speed, %2 the cards played so far, %3 all its cards; the keys</comment>
-        <translation>Tekrar ×%1 · kart %2 / %3 · Space durdurur · ← → adım · + − hız</translation>
+        <source>Replay · card %2 of %3 · speed %1</source>
+        <comment>over a replay that runs: %2 the cards played so far, %3 all its cards, %1 its speed (1, 2 or 4)</comment>
+        <translation>Tekrar · kart %2 / %3 · hız %1</translation>
     </message>
     <message>
-        <source>Replay held · card %2 of %3 · Space runs · ← → step · + − speed</source>
-        <comment>over a replay that is held: %2 the cards played so far, %3 all its cards; the keys</comment>
-        <translation>Tekrar durdu · kart %2 / %3 · Space sürdürür · ← → adım · + − hız</translation>
+        <source>Replay held · card %2 of %3</source>
+        <comment>over a replay that is held: %2 the cards played so far, %3 all its cards</comment>
+        <translation>Tekrar durdu · kart %2 / %3</translation>
     </message>
     <message numerus="yes">
         <source>%n cards</source>
