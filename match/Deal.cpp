@@ -1,5 +1,5 @@
 // The start of every deal: reset, shuffle, first seat, and the cards' ways from
-// the stock to the hands and the table, with the two jack rules of the opening.
+// the stock to the hands and the table, as the events of the deal's start show them.
 #include <cmath>
 #include <utility>
 
@@ -10,12 +10,10 @@ namespace vuzla {
 void Game::NewDeal() {
   table_.OpeningDone = false;
   ResetDealCounters();
-  table_.SeatHuman = 0;
-  table_.SeatRight = 1;
-  table_.SeatPartner = 2;
-  table_.SeatLeft = 3;
   table_.DealPass = 0;
   InitVuzlaSlots(table_);
+  table_.WeBonusCount = 0;
+  table_.TheyBonusCount = 0;
   table_.ClickedSlot = -1;
   table_.JacksReturned = 0;
   table_.AwaitingHuman = false;
@@ -29,17 +27,17 @@ void Game::NewDeal() {
     table_.DeckSprites[i].FaceUp = false;
   }
 
-  // Rest positions of the hand slots; seat 0's are also its hit boxes. The other
-  // seats' rest positions only ever hold hidden slots.
+  // Rest positions of the hand slots, at each seat's place; the local seat's are also
+  // its hit boxes. The other seats' rest positions only ever hold hidden slots.
   const int restOffset = ShortHands(match_.Rules().Book.HandSize) ? 8 : 0;
   for (int seat = 0; seat < SeatCount; ++seat) {
     for (int i = 0; i < HandSlots; ++i) {
       CardSprite& slot = table_.SeatHand[seat][i];
       slot.Visible = false;
-      slot.CardId = 1;
+      slot.CardId = HiddenCard;
       int x = 0;
       int y = 0;
-      switch (seat) {
+      switch (PlaceOf(seat)) {
         case 0:
           x = layout_.Hand0HomeX + i * layout_.Hand0HomeSpacing;
           y = layout_.Hand0HomeY;
@@ -50,7 +48,7 @@ void Game::NewDeal() {
         case 2: x = 200 + restOffset + 8 * i; y = 15; break;
         default: x = 10; y = 260 + restOffset + 8 * i; break;
       }
-      if (seat != 0) slot.FaceUp = false;
+      if (seat != table_.SeatHuman) slot.FaceUp = false;
       slot.HomeX = x;
       slot.HomeY = y;
       slot.X = static_cast<float>(x);
@@ -61,7 +59,7 @@ void Game::NewDeal() {
   // At the first deal DeckPos is 0 and the top of the stock is laid out; at later
   // deals it is 52 and the top positions show where their cards were last shown.
   LayOutStock();
-  // The rules shuffle and choose the first seat; the stock's sprites take its order.
+  // The rules shuffle and choose the first seat; the stock shows only its bottom card.
   record_ = DealRecording{};
   turns_.clear();
   record_.Seed = services_.BeginDealDraws();
@@ -69,12 +67,17 @@ void Game::NewDeal() {
   auto draw = [this] { return DrawUnit(); };
   match_.BeginDeal(draw);
   record_.TakeStock(match_);
-  for (int i = 0; i < CardCount; ++i) {
-    table_.DeckOrder[i] = match_.Stock()[i];
-    table_.DeckSprites[i].CardId = table_.DeckOrder[i];
-  }
+  EventList events;
+  EventsOfBeginDeal(match_, events);
+  toShow_.clear();  // a new deal ends whatever the last one had left to show
+  toShowAt_ = 0;
+  Tell(events);
+  Event begun;
+  ShowNext(begun);
+  for (int i = 0; i < CardCount; ++i) table_.DeckSprites[i].CardId = HiddenCard;
+  table_.DeckSprites[51].CardId = begun.Card;
   table_.DeckPos = 0;
-  table_.CurrentSeat = match_.FirstSeat();
+  table_.CurrentSeat = begun.Seat;
   table_.DealTurn = 0;
   MakeDealOrder();
   table_.GameState = GameState::ManaCard;
@@ -92,21 +95,22 @@ void Game::DealToSeat(CardSprite& card, int seat) {
   const int n = table_.SeatHandCount[seat];
   int x = 0;
   int y = 0;
-  const bool topRow = seat == 2 || (seat == 1 && settings_.PlayerCount == 2);
-  if (seat == 0) {
+  const int place = PlaceOf(seat);
+  const bool topRow = place == 2 || (place == 1 && settings_.PlayerCount == 2);
+  if (place == 0) {
     x = layout_.Hand0X + n * layout_.Hand0Spacing;
     y = layout_.Hand0Y;
   } else if (topRow) {
     x = layout_.TopHandX + n * layout_.TopHandSpacing;
     y = layout_.TopHandY;
-  } else if (seat == 1) {
+  } else if (place == 1) {
     x = layout_.Hand1X;
     y = layout_.Hand1Y + n * layout_.Hand1Spacing;
   } else {
     x = layout_.Hand3X;
     y = layout_.Hand3Y + n * layout_.Hand3Spacing;
   }
-  card.FaceUp = seat == 0;  // the human's cards fly face up, the others face down
+  card.FaceUp = seat == table_.SeatHuman;  // the local seat's cards fly face up, the others face down
   SendIfIdle(card, x, y);
 }
 
@@ -135,14 +139,16 @@ void Game::TurnAndSend(CardSprite& card, bool faceUp, int fromX, int fromY, int 
 }
 
 void Game::SwapManaCard() {
-  // The rules put the jack back into the stock; the stock's sprites follow.
+  // The rules put the jack back into the stock where no seat sees it; the bottom
+  // position shows the new bottom card.
   auto draw = [this] { return DrawUnit(); };
   match_.SwapBottomJack(draw);
   record_.TakeStock(match_);
-  for (int i = 0; i < CardCount; ++i) {
-    table_.DeckOrder[i] = match_.Stock()[i];
-    table_.DeckSprites[i].CardId = table_.DeckOrder[i];
-  }
+  EventList events;
+  EventsOfSwapBottomJack(match_, events);
+  Tell(events);
+  Event back;
+  if (ShowNext(back)) table_.DeckSprites[51].CardId = back.Card;
   table_.DeckSprites[51].Visible = false;
 }
 
@@ -154,15 +160,14 @@ void Game::ReturnJack(CardSprite& card) {
   SendIfIdle(card, static_cast<int>(std::lrint(x)), static_cast<int>(std::lrint(y)));
 }
 
+// The event that the opening's fourth card went under the stock: the stock's
+// positions close up over the one the jack was dealt from.
 void Game::TakeBackJack() {
-  auto& order = table_.DeckOrder;
   auto& deck = table_.DeckSprites;
   CardSprite& jack = table_.TableSprites[3];
-  // The undealt stock closes up over the jack's old position.
-  for (int i = table_.DeckPos; i <= 51; ++i) {
-    order[i - 1] = order[i];
-    deck[i - 1].CardId = order[i - 1];
-  }
+  Event under;
+  ShowNext(under);  // the jack laid last
+  for (int i = table_.DeckPos; i <= 51; ++i) deck[i - 1].CardId = deck[i].CardId;
   jack.Visible = false;
   jack.FaceUp = true;
   // The face-up cards at the bottom move one position up in the stock order but
@@ -174,8 +179,7 @@ void Game::TakeBackJack() {
     deck[50 - n].FaceUp = true;
   }
   // The jack becomes the last card of the stock, shown face up where it landed.
-  order[51] = jack.CardId;
-  deck[51].CardId = order[51];
+  deck[51].CardId = jack.CardId;
   deck[51].X = jack.X;
   deck[51].Y = jack.Y;
   ++table_.JacksReturned;

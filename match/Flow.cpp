@@ -28,7 +28,11 @@ const std::array<Game::FlowRow, GameStateCount>& Game::Flow() {
        [](Game& g, CardSprite& card) { g.OnHandCardArrival(card); }},
       {S::Deal4,
        [](Game& g) {
-         g.DealToTable(g.table_.DeckSprites[g.table_.DeckPos]);
+         CardSprite& card = g.table_.DeckSprites[g.table_.DeckPos];
+         const Event* next = g.NextToShow();
+         Event laid;
+         if (next != nullptr && next->Kind == EventKind::OpeningCard && g.ShowNext(laid)) card.CardId = laid.Card;
+         g.DealToTable(card);
          ++g.table_.DeckPos;
          ++g.table_.DealPass;
        },
@@ -92,10 +96,15 @@ void Game::OnArrival(CardSprite& card) {
   if (row.Arrive != nullptr) row.Arrive(*this, card);
 }
 
-// The next hand card goes to the seat whose turn it is in the deal order.
+// The next hand card goes to the seat whose turn it is in the deal order, showing the
+// card the seat's dealt hand holds at this pass: its face to the local seat, and any
+// card dealt face up from the bottom of the stock.
 void Game::StepDeal() {
   TableModel& t = table_;
-  DealToSeat(t.DeckSprites[t.DeckPos], t.DealOrder[t.DealTurn]);
+  const int seat = t.DealOrder[t.DealTurn];
+  CardSprite& card = t.DeckSprites[t.DeckPos];
+  card.CardId = view_.Hands[static_cast<std::size_t>(seat)][static_cast<std::size_t>(t.DealPass)];
+  DealToSeat(card, seat);
   ++t.DeckPos;
   t.DealReceiver = t.DealTurn;
   ++t.DealTurn;
@@ -127,7 +136,7 @@ void Game::PlayNextSeat() {
   ++t.CurrentSeat;
   if (t.CurrentSeat == settings_.PlayerCount) t.CurrentSeat = 0;
   if (settings_.Practice && players_[static_cast<std::size_t>(t.CurrentSeat)] == &local_) {
-    turns_.push_back({match_, table_, record_, shown_, watchedMoving_});
+    turns_.push_back({match_, table_, record_, shown_, watchedMoving_, view_});
   }
   players_[static_cast<std::size_t>(t.CurrentSeat)]->Begin(match_, t.CurrentSeat);
   deciding_ = true;
@@ -144,6 +153,9 @@ bool Game::TakeBack() {
   record_ = turn.Record;
   shown_ = turn.Shown;
   watchedMoving_ = turn.WatchedMoving;
+  view_ = turn.View;
+  toShow_.clear();  // everything told by then had been shown
+  toShowAt_ = 0;
   players_[static_cast<std::size_t>(table_.CurrentSeat)]->Begin(match_, table_.CurrentSeat);
   deciding_ = true;
   return true;
@@ -165,12 +177,60 @@ void Game::PlaySeatCard(int ordinal) {
   PlaySlot(t.CurrentSeat, slot);
 }
 
+// The rules resolve the play at once; the table shows the card leaving the hand now
+// and the rest of the play's events as its flights reach them.
 void Game::PlaySlot(int seat, int slot) {
   table_.PlayedSlot = slot;
   const int ordinal = OrdinalOfSlot(slot, seat);
   record_.AddPlay(match_.HandOf(seat)[static_cast<std::size_t>(ordinal)]);
-  shown_ = match_.Play(seat, ordinal);
-  PlayCard(table_.SeatHand[seat][slot]);
+  const PlayOutcome outcome = match_.Play(seat, ordinal);
+  EventList events;
+  EventsOfPlay(match_, outcome, events);
+  Tell(events);
+  Event played;
+  ShowNext(played);
+  CardSprite& card = table_.SeatHand[seat][slot];
+  card.CardId = played.Card;
+  shown_ = PlayOutcome{};
+  shown_.Seat = played.Seat;
+  shown_.CardId = played.Card;
+  shown_.Slot = played.Slot;
+  PlayCard(card);
+}
+
+void Game::ShowPlayLanding() {
+  Event shown;
+  while (const Event* next = NextToShow()) {
+    if (next->Kind == EventKind::DealScored) {
+      shown_.DealOver = true;
+      return;
+    }
+    ShowNext(shown);
+    switch (shown.Kind) {
+      case EventKind::Capture:
+        shown_.Capture = Capture::Pile;
+        shown_.Taken = shown.Count;
+        break;
+      case EventKind::Bonus:
+        shown_.Capture = Capture::Bonus;
+        shown_.JackBonus = shown.JackBonus;
+        ++(SideOf(shown.Side) == Team::We ? table_.WeBonusCount : table_.TheyBonusCount);
+        break;
+      case EventKind::NewHands: shown_.NewHands = true; break;
+      case EventKind::Remainders:
+        shown_.Remainders = shown.Count;
+        shown_.RemaindersTo = shown.Side;
+        break;
+      default: break;
+    }
+  }
+}
+
+void Game::ShowDealClosing() {
+  Event shown;
+  while (ShowNext(shown)) {
+    if (shown.Kind == EventKind::MatchDecided) shown_.MatchOver = true;
+  }
 }
 
 void Game::OnBottomCardShown() {
@@ -179,6 +239,12 @@ void Game::OnBottomCardShown() {
   } else {
     table_.GameState = GameState::DealingCards;
     match_.DealHands();  // the rules deal at once, the table card by card
+    EventList events;
+    EventsOfDealHands(match_, events);
+    Tell(events);
+    Event dealt;
+    while (ShowNext(dealt)) {
+    }  // the hands, which the dealing shows card by card
   }
   StartWait(400);
 }
@@ -189,7 +255,12 @@ void Game::OnHandCardArrival(CardSprite& card) {
   ReturnHome(card);
   if (t.DealPass == match_.Rules().Book.HandSize) {
     t.GameState = t.OpeningDone ? GameState::NormalPlay : GameState::Deal4;
-    if (!t.OpeningDone) match_.LayOpening();  // the rules lay it at once, the table card by card
+    if (!t.OpeningDone) {  // the rules lay it at once, the table card by card
+      const int jacks = match_.LayOpening();
+      EventList events;
+      EventsOfLayOpening(match_, jacks, events);
+      Tell(events);
+    }
     t.DealPass = 0;
   }
   LayOutStock();
@@ -216,13 +287,14 @@ void Game::OnPlayedCardArrival(CardSprite& card) {
   AddToTable(card);
   RemoveFromHand(card);
   card.Visible = false;
+  ShowPlayLanding();
   t.GameState = StateAfterPlay();
   if (t.HumanPlayed) t.AwaitingHuman = false;
   StartWait(950);  // every played card lies still on the pile for a moment, captures too
 }
 
 GameState Game::StateAfterPlay() const {
-  const bool we = TeamOfSeat(shown_.Seat) == Team::We;
+  const bool we = SideOf(TeamOfSeat(shown_.Seat)) == Team::We;
   switch (shown_.Capture) {
     case Capture::Pile: return we ? GameState::WeAreGettingCards : GameState::TheyAreGettingCards;
     case Capture::Bonus: return we ? GameState::WeAreGettingVuzla : GameState::TheyAreGettingVuzla;
@@ -230,7 +302,7 @@ GameState Game::StateAfterPlay() const {
   }
   if (shown_.NewHands) return GameState::DealingCards;
   if (shown_.Remainders > 0) {
-    return shown_.RemaindersTo == Team::They ? GameState::TheirRemainders : GameState::OurRemainders;
+    return SideOf(shown_.RemaindersTo) == Team::They ? GameState::TheirRemainders : GameState::OurRemainders;
   }
   return GameState::NormalPlay;
 }
@@ -239,8 +311,9 @@ void Game::OnOpeningCardArrival(CardSprite& card) {
   TableModel& t = table_;
   AddToTable(card);
   ReturnHome(card);
-  if (t.DealPass == 4) {  // the fourth opening card is never a jack
-    if (IsJack(card.CardId)) {
+  if (t.DealPass == 4) {  // the fourth opening card stays unless it goes under the stock
+    const Event* next = NextToShow();
+    if (next != nullptr && next->Kind == EventKind::JackUnderStock) {
       t.GameState = GameState::GetJackBack;
     } else {
       t.OpeningDone = true;
@@ -260,6 +333,7 @@ void Game::EndCapture() {
   if (shown_.NewHands) table_.GameState = GameState::DealingCards;
   if (shown_.DealOver) {
     table_.GameState = GameState::EndOfMatch;
+    ShowDealClosing();
     PlayClosingSound();
   }
 }
@@ -267,13 +341,16 @@ void Game::EndCapture() {
 void Game::EndDeal() {
   ClearTable();
   table_.GameState = GameState::EndOfMatch;
+  ShowDealClosing();
   PlayClosingSound();
 }
 
+// Won or lost as the local seat's team: the view's result is the rules' We team's.
 void Game::PlayClosingSound() {
-  switch (match_.Result()) {
-    case MatchResult::WeWon: services_.PlayWave(SoundSlot::WinGame); return;
-    case MatchResult::WeLost: services_.PlayWave(SoundSlot::LoseGame); return;
+  const bool oursAreWe = OurTeam() == Team::We;
+  switch (view_.Result) {
+    case MatchResult::WeWon: services_.PlayWave(oursAreWe ? SoundSlot::WinGame : SoundSlot::LoseGame); return;
+    case MatchResult::WeLost: services_.PlayWave(oursAreWe ? SoundSlot::LoseGame : SoundSlot::WinGame); return;
     case MatchResult::None: services_.PlayWave(SoundSlot::Intro); return;
   }
 }
@@ -304,7 +381,7 @@ void Game::TakeTableTo(Team team) {
 void Game::RecordVuzla(Team team) {
   auto& fan = team == Team::We ? table_.WeVuzlaSlots : table_.TheyVuzlaSlots;
   const CardSprite& capturing = table_.TableSprites[0];
-  const int slot = match_.BonusCount(team) - 1;  // the match has counted this one
+  const int slot = (team == Team::We ? table_.WeBonusCount : table_.TheyBonusCount) - 1;  // shown on landing
   if (slot < ShownVuzlaSlots) {
     VuzlaSlot& place = fan[slot];
     place.Shown = true;

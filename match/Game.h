@@ -17,11 +17,20 @@
 // Launching after the drawing means that a chosen card's first step shows in the
 // next frame. StartMatch() runs once before the first frame.
 //
+// The table presents one seat's view, the local seat's: after every step of the rules
+// the step's events (rules/Events.h) are taken as that seat sees them, folded into its
+// view (view(), rules/TableView.h) and queued; the flow shows each when its flight
+// reaches it (a capture when the played card lands, the deal's score when the score
+// page opens) and tells the game's listeners then. Card faces come from those events
+// alone. The local seat is drawn at the bottom, its partner at the top, and "We" on
+// the table and the score page is the local seat's team.
+//
 // Each seat's card is decided by the seat's player (rules/SeatPlayer.h): by default
-// the person at this screen at seat 0 and a computer player at the settings'
-// strength at the others. When a seat's turn comes the flow begins its player and
-// asks it for the card in every step and once more after the drawing, where a press
-// of this frame is handed to the local seat's player.
+// the person at this screen at the local seat (seat 0 unless SetLocalSeat says
+// otherwise) and a computer player at the settings' strength at the others. When a
+// seat's turn comes the flow begins its player and asks it for the card in every step
+// and once more after the drawing, where a press of this frame is handed to the local
+// seat's player.
 
 #include <array>
 #include <cstdint>
@@ -36,6 +45,7 @@
 #include "match/Table.h"
 #include "rules/Cards.h"
 #include "rules/DealRecording.h"
+#include "rules/Events.h"
 #include "rules/Match.h"
 #include "rules/Players.h"
 #include "match/ScorePage.h"
@@ -43,8 +53,21 @@
 #include "rules/Services.h"
 #include "rules/Settings.h"
 #include "rules/Strength.h"
+#include "rules/TableView.h"
 
 namespace vuzla {
+
+class Game;
+
+// Told of every event as the table shows it, as the local seat sees it: the deal's
+// start when it is laid out, a played card when it leaves the hand, a capture, a bonus,
+// new hands and remainders when the played card lands, and the deal's score, with the
+// match decided or its target raised, when the score page opens.
+class TableListener {
+ public:
+  virtual ~TableListener() = default;
+  virtual void Shown(const Game& game, const Event& seen) = 0;
+};
 
 class Game {
  public:
@@ -64,6 +87,24 @@ class Game {
   void SetSeatPlayer(int seat, SeatPlayer& player);
   // Seat is played by a computer player at strength, drawing as the game's own do.
   void SeatComputer(int seat, Strength strength);
+  // Before StartMatch: the person at this screen sits at seat, which the table shows
+  // and is drawn from; the seat it leaves gets a computer player at the settings'
+  // strength.
+  void SetLocalSeat(int seat);
+  int LocalSeat() const { return table_.SeatHuman; }
+  // A seat's place seen from the local seat: 0 bottom, 1 right (top with two players),
+  // 2 top, 3 left; and the seat at a place. The two unused hands of a two-seat table
+  // keep places 2 and 3.
+  int PlaceOf(int seat) const;
+  int SeatAt(int place) const;
+  // The local seat's team, whom the table calls We.
+  Team OurTeam() const { return TeamOfSeat(table_.SeatHuman); }
+
+  // ---- What the table is told ----------------------------------------------------
+  // The local seat's view: every event of the rules so far as that seat sees it.
+  const TableView& view() const { return view_; }
+  // Told of every event the table shows from now on; borrowed, must outlive the game.
+  void AddListener(TableListener& listener) { listeners_.push_back(&listener); }
 
   // ---- Practice --------------------------------------------------------------------
   // With the settings' Practice, the local seat may take back its last card of the deal
@@ -105,7 +146,8 @@ class Game {
   // True while the seat to play is deciding over frames with no press awaited: an
   // Expert seat's search, a slice a frame.
   bool Thinking() const { return deciding_ && !table_.AwaitingHuman; }
-  // What the last played card did, as its flights show it.
+  // What the last played card did, as its flights show it: the events of the play
+  // shown so far.
   const PlayOutcome& shownPlay() const { return shown_; }
   // The deal as it was dealt and played so far: enough to deal and play it again.
   const DealRecording& dealRecording() const { return record_; }
@@ -217,6 +259,19 @@ class Game {
   GameState StateAfterPlay() const;
   // The sound of a closed deal: won, lost, or the next deal's tune.
   void PlayClosingSound();
+  // The events of the step the rules just took, as the local seat sees them: into its
+  // view, and queued for the table to show.
+  void Tell(const EventList& events);
+  // The next queued event, or nullptr.
+  const Event* NextToShow() const;
+  // Shows the next queued event: the listeners are told of it. False when none is queued.
+  bool ShowNext(Event& shown);
+  // The rest of the landed play's events, up to the deal's score; then, when the deal
+  // is over, its score and result.
+  void ShowPlayLanding();
+  void ShowDealClosing();
+  // The table's side of a rules' team: We when it is the local seat's.
+  Team SideOf(Team team) const { return team == OurTeam() ? Team::We : Team::They; }
   double DrawUnit() { return services_.RandomUnit(); }
   // A draw of the motion: from its own generator when it has one.
   double MotionUnit() { return motionRandom_ ? motionRandom_->Unit() : services_.RandomUnit(); }
@@ -252,8 +307,13 @@ class Game {
     DealRecording Record;
     PlayOutcome Shown;
     int WatchedMoving = 0;
+    TableView View;
   };
   std::vector<Turn> turns_;
+  TableView view_;
+  std::vector<Event> toShow_;  // told, not yet shown, from toShowAt_ on
+  std::size_t toShowAt_ = 0;
+  std::vector<TableListener*> listeners_;
 };
 
 }  // namespace vuzla

@@ -106,7 +106,7 @@ void Game::VuzlaMove(Team team) {
 
   const bool we = team == Team::We;
   const auto& fan = we ? table_.WeVuzlaSlots : table_.TheyVuzlaSlots;
-  const int slot = match_.BonusCount(team) - 1;  // the match has counted this one
+  const int slot = (we ? table_.WeBonusCount : table_.TheyBonusCount) - 1;  // shown on landing
   const int fanY = we ? layout_.WeVuzlaY : layout_.TheyVuzlaY;
   const int fanJitterY = we ? layout_.WeVuzlaJitterY : layout_.TheyVuzlaJitterY;
   const int pileX = we ? layout_.WeVuzlaPileX : layout_.TheyVuzlaPileX;

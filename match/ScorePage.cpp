@@ -21,7 +21,49 @@ std::string PaddedTo(std::string text, int width) {
   return text;
 }
 
+// What the page shows, [side] 0 for the team written first (We).
+struct ScoreSheet {
+  const RuleBook* Book = nullptr;
+  std::array<std::array<int, 2>, ScoreRows> Rows{};  // [row][side]
+  int HistoryCount = 0;
+  std::array<std::array<int, 2>, HistoryLines> History{};  // [line][side]
+  std::array<int, 2> Totals{};
+  MatchResult Result = MatchResult::None;  // WeWon: the team written first won
+};
+
+ScorePageText Draw(const ScoreSheet& sheet, const ScorePagePlace& place, const ScorePageWords& words);
+
 }  // namespace
+
+ScorePageText DrawScorePage(const Match& match, const ScorePagePlace& place, const ScorePageWords& words) {
+  ScoreSheet sheet;
+  sheet.Book = &match.Rules().Book;
+  for (const Team team : {Team::We, Team::They}) {
+    for (int row = 0; row < ScoreRows; ++row) sheet.Rows[row][Index(team)] = match.ScoreOf(ScoreRow(row), team);
+    for (int line = 0; line < match.HistoryCount(); ++line) sheet.History[line][Index(team)] = match.History(line, team);
+    sheet.Totals[Index(team)] = match.Total(team);
+  }
+  sheet.HistoryCount = match.HistoryCount();
+  sheet.Result = match.Result();
+  return Draw(sheet, place, words);
+}
+
+ScorePageText DrawScorePage(const TableView& view, const ScorePagePlace& place, const ScorePageWords& words) {
+  const int ours = Index(TeamOfSeat(view.Seat));
+  const auto side = [ours](int team) { return team == ours ? 0 : 1; };
+  ScoreSheet sheet;
+  sheet.Book = &view.Rules.Book;
+  for (int team = 0; team < 2; ++team) {
+    for (int row = 0; row < ScoreRows; ++row) sheet.Rows[row][side(team)] = view.Rows[row][team];
+    for (int line = 0; line < view.HistoryCount; ++line) sheet.History[line][side(team)] = view.History[line][team];
+    sheet.Totals[side(team)] = view.Totals[team];
+  }
+  sheet.HistoryCount = view.HistoryCount;
+  sheet.Result = view.Result;
+  if (ours != 0 && view.Result != MatchResult::None)
+    sheet.Result = view.Result == MatchResult::WeWon ? MatchResult::WeLost : MatchResult::WeWon;
+  return Draw(sheet, place, words);
+}
 
 std::string_view ResultText(MatchResult result) {
   switch (result) {
@@ -44,15 +86,15 @@ int ScoreLabelColumns(const RuleBook& book, const ScorePageWords& words) {
   return width;
 }
 
-ScorePageText DrawScorePage(const Match& match, const ScorePagePlace& place, const ScorePageWords& words) {
+namespace {
+
+ScorePageText Draw(const ScoreSheet& sheet, const ScorePagePlace& place, const ScorePageWords& words) {
   ScorePageText page;
   auto write = [&page](int font, int x, int y, std::string text) {
     page.Lines[page.Count++] = ScoreText{font, x, y, std::move(text)};
   };
-  auto rowFigures = [&match](ScoreRow row) {
-    return Field(match.ScoreOf(row, Team::We), 2) + Field(match.ScoreOf(row, Team::They), 5);
-  };
-  const RuleBook& book = match.Rules().Book;
+  auto rowFigures = [&sheet](ScoreRow row) { return Field(sheet.Rows[row][0], 2) + Field(sheet.Rows[row][1], 5); };
+  const RuleBook& book = *sheet.Book;
   std::array<const std::string*, ScoreRows> labels{};
   for (int i = 0; i < ScoreRows; ++i) labels[i] = &words.Label(book.PageLines[i].Label, book.Bonus);
   const int width = ScoreLabelColumns(book, words);
@@ -68,19 +110,20 @@ ScorePageText DrawScorePage(const Match& match, const ScorePagePlace& place, con
           PaddedTo(*labels[line - 1], width) + rowFigures(book.PageLines[line - 1].Row));
   }
   // History: the newest line just under the table, older ones below it.
-  const int count = match.HistoryCount();
+  const int count = sheet.HistoryCount;
   for (int line = 6; line <= count + 5; ++line) {
     const int h = line - 6;
     write(line, place.TableX - 40, place.TableY + (count + 11 - line) * place.RowStep,
-          Field(match.History(h, Team::We), 7) + Field(match.History(h, Team::They), 5));
+          Field(sheet.History[h][0], 7) + Field(sheet.History[h][1], 5));
   }
-  write(9, place.TotalX - 40, place.TotalY,
-        Field(match.Total(Team::We), 7) + Field(match.Total(Team::They), 5));
-  const std::string result = match.Result() == MatchResult::WeWon    ? words.WeWon
-                             : match.Result() == MatchResult::WeLost ? words.WeLost
-                                                                     : std::string(ResultText(match.Result()));
+  write(9, place.TotalX - 40, place.TotalY, Field(sheet.Totals[0], 7) + Field(sheet.Totals[1], 5));
+  const std::string result = sheet.Result == MatchResult::WeWon    ? words.WeWon
+                             : sheet.Result == MatchResult::WeLost ? words.WeLost
+                                                                   : std::string(ResultText(sheet.Result));
   write(10, place.ResultX - 50, place.ResultY, result);
   return page;
 }
+
+}  // namespace
 
 }  // namespace vuzla

@@ -1,13 +1,14 @@
 #pragma once
 // The texts of the score page and where they stand: the points of the last deal,
-// the history of the match, its totals and its result, as the match value holds them,
-// in the lines and with the labels of its rule set.
+// the history of the match, its totals and its result, as a seat's view or the match
+// value holds them, in the lines and with the labels of its rule set.
 
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "rules/Match.h"
+#include "rules/TableView.h"
 
 namespace vuzla {
 
@@ -76,8 +77,10 @@ inline constexpr int ScoreCharacterAdvance = 17;
 // for wider labels, by as many characters as the column starts further left.
 int ScoreLabelColumns(const RuleBook& book, const ScorePageWords& words);
 
-// The texts of the score page, in the order they are drawn.
+// The texts of the score page, in the order they are drawn: the rules' We team first.
 ScorePageText DrawScorePage(const Match& match, const ScorePagePlace& place, const ScorePageWords& words = {});
+// The same as the view's seat reads it: its own team is We, first, and the result its own.
+ScorePageText DrawScorePage(const TableView& view, const ScorePagePlace& place, const ScorePageWords& words = {});
 
 // The result in the game's own English: "", "We Won!", "We lost!".
 std::string_view ResultText(MatchResult result);

@@ -24,7 +24,7 @@ void Game::AddToHand(const CardSprite& card) {
   slot.X = card.X;
   slot.Y = card.Y;
   slot.Visible = true;
-  slot.FaceUp = seat == 0;
+  slot.FaceUp = seat == table_.SeatHuman;
   ++count;
 }
 
@@ -36,8 +36,8 @@ void Game::ReturnHome(CardSprite& card) {
 
 void Game::RemoveFromHand(CardSprite& card) {
   ReturnHome(card);
-  // A computer's card travels face up; its empty slot goes back to face down.
-  card.FaceUp = table_.CurrentSeat == 0;
+  // Another seat's card travels face up; its empty slot goes back to face down.
+  card.FaceUp = table_.CurrentSeat == table_.SeatHuman;
   const int seat = table_.CurrentSeat;
   int& count = table_.SeatHandCount[seat];
   count = 0;

@@ -1,7 +1,9 @@
 #pragma once
 // The table model: one sprite record per card position (stock, hands, table pile,
-// captured piles), the id lists the rules read, and the counters and flags that
-// drive the match flow.
+// captured piles), and the counters and flags that drive the match flow. It holds
+// what the local seat may see and nothing more: a card's id is taken from the events
+// that seat is shown (rules/Events.h), and a card it may not see keeps HiddenCard,
+// drawn as a back.
 
 #include <array>
 #include <cstdint>
@@ -15,7 +17,7 @@ namespace vuzla {
 struct CardSprite {
   float X = 0.0f;  // current left edge
   float Y = 0.0f;  // current top edge
-  int CardId = 0;
+  int CardId = -1;  // HiddenCard (rules/Events.h) until the local seat is shown its face
   bool Visible = false;  // the position holds a card and is drawn
   bool FaceUp = false;
   bool Moving = false;
@@ -56,14 +58,15 @@ inline constexpr int TableCapacity = 52;
 using Hand = std::array<CardSprite, HandEntries>;
 
 struct TableModel {
-  // Hands, one array per seat: 0 the human (bottom), 1 right (top with two
-  // players), 2 the partner (top), 3 left. Slot n receives the n-th card dealt; a
-  // played slot becomes a gap.
+  // Hands, one array per seat. Each seat's hand lies at its place seen from the local
+  // seat (Game::PlaceOf): the local seat at the bottom, the next seat right (top with
+  // two players), the partner at the top, the one before left. Slot n receives the
+  // n-th card dealt; a played slot becomes a gap.
   std::array<Hand, SeatCount> SeatHand{};
   std::array<int, SeatCount> SeatHandCount{};  // slots filled since the hands were last dealt
 
-  std::array<CardSprite, StockEntries> DeckSprites{};  // 0 dealt first, 51 the bottom card
-  std::array<int, 54> DeckOrder{};                     // card id at each stock position
+  // 0 dealt first, 51 the bottom card; only the face-up cards at the bottom have ids.
+  std::array<CardSprite, StockEntries> DeckSprites{};
 
   std::array<CardSprite, TableCapacity> TableSprites{};  // the pile, oldest first
   int TableCount = 0;
@@ -73,12 +76,16 @@ struct TableModel {
   std::array<CardSprite, PileEntries> TheyPile{};
   int TheyPileCount = 0;
 
-  // The fans of face-up bonus cards, one per team.
+  // The fans of face-up bonus cards, one per team, and the bonus captures each team
+  // has been shown making in this deal.
   std::array<VuzlaSlot, VuzlaSlotCount> WeVuzlaSlots{};
   std::array<VuzlaSlot, VuzlaSlotCount> TheyVuzlaSlots{};
+  int WeBonusCount = 0;
+  int TheyBonusCount = 0;
 
   vuzla::GameState GameState = vuzla::GameState::ManaCard;
-  int CurrentSeat = 0;  // seat to play, or that just played; the first seat at set-up
+  // Seat to play, or that just played; the first seat the deal's first event names.
+  int CurrentSeat = 0;
   int DeckPos = 0;      // next stock position to deal; 52 when the stock is used up
   std::array<int, 5> DealOrder{};
   int DealTurn = 0;      // index into DealOrder of the seat that gets the next card
@@ -97,7 +104,7 @@ struct TableModel {
   bool Waiting = false;
   std::uint32_t WaitStart = 0;
   std::uint32_t WaitLength = 0;
-  int SeatHuman = 0, SeatRight = 1, SeatPartner = 2, SeatLeft = 3;
+  int SeatHuman = 0;  // the local seat: the person at this screen, drawn at the bottom
 };
 
 // Target x and draw order of the fan slots; no slot shown.

@@ -57,11 +57,11 @@ void ComposeTableDrawing(const Game& game, TableDrawing& out) {
   AddPile(list, t.TheyPile, t.TheyPileCount);
 
   // The turned-up bottom card and the jacks returned under the stock. A moving one
-  // is being dealt: face down, except on the human's turn.
+  // is being dealt: face down, except on the local seat's turn.
   for (int k = 0; k <= t.JacksReturned; ++k) {
     const CardSprite& card = t.DeckSprites[51 - k];
     if (card.Moving) {
-      t.CurrentSeat == 0 ? list.Face(card) : list.Back(card);
+      t.CurrentSeat == t.SeatHuman ? list.Face(card) : list.Back(card);
     } else if (card.Visible) {
       list.Face(card);
     }
@@ -71,11 +71,13 @@ void ComposeTableDrawing(const Game& game, TableDrawing& out) {
     if (t.TableSprites[i].Visible) list.AsLaid(t.TableSprites[i]);
   }
 
-  AddHand(list, t.SeatHand[2]);
-  AddHand(list, t.SeatHand[1]);
-  AddHand(list, t.SeatHand[3]);
-  for (int i = 0; i < HandSlots; ++i) {  // the human's cards, always face up
-    if (t.SeatHand[0][i].Visible) list.Face(t.SeatHand[0][i]);
+  // The hands by their places: top, right, left, then the local seat's, always face up.
+  AddHand(list, t.SeatHand[game.SeatAt(2)]);
+  AddHand(list, t.SeatHand[game.SeatAt(1)]);
+  AddHand(list, t.SeatHand[game.SeatAt(3)]);
+  const Hand& local = t.SeatHand[t.SeatHuman];
+  for (int i = 0; i < HandSlots; ++i) {
+    if (local[i].Visible) list.Face(local[i]);
   }
 
   // The stock: the next card to deal and up to six below it (and the card just
@@ -107,7 +109,7 @@ ScorePageText DrawScorePage(const Game& game, const ScorePageWords& words) {
   const Layout& l = game.layout();
   const ScorePagePlace place{l.ScoreTableX, l.ScoreTableY,  l.ScoreRowStep, l.ScoreTotalX,
                              l.ScoreTotalY, l.ScoreResultX, l.ScoreResultY};
-  return DrawScorePage(game.match(), place, words);
+  return DrawScorePage(game.view(), place, words);
 }
 
 std::string ClockText(int hour, int minute) {

@@ -86,7 +86,7 @@ std::vector<int> ScoreRows(const Game& game) {
 
 // What must come out the same: the cards as dealt, the first seat, the scores.
 void ExpectSameDeal(const Game& resumed, const Game& original) {
-  EXPECT_EQ(resumed.table().DeckOrder, original.table().DeckOrder);
+  EXPECT_TRUE(std::ranges::equal(resumed.match().Stock(), original.match().Stock()));
   EXPECT_EQ(resumed.table().CurrentSeat, original.table().CurrentSeat);
   const Match& a = resumed.match();
   const Match& b = original.match();

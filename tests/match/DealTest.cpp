@@ -10,23 +10,26 @@ namespace {
 
 using namespace vuzla::testing;
 
-// Moves card id to stock position pos, keeping DeckOrder a permutation.
+// Moves card id to stock position pos of the match just begun, keeping the stock a
+// permutation. The bottom card is shown as the deal begins: the table shows the new one.
 void PutCardAt(Game& game, int pos, int id) {
-  TableModel& t = game.table();
-  const int from = static_cast<int>(std::find(t.DeckOrder.begin(), t.DeckOrder.begin() + 52, id) -
-                                    t.DeckOrder.begin());
-  std::swap(t.DeckOrder[from], t.DeckOrder[pos]);
-  t.DeckSprites[from].CardId = t.DeckOrder[from];
-  t.DeckSprites[pos].CardId = t.DeckOrder[pos];
   game.match() = MatchBuilder(game.match()).PutInStock(pos, id).Build();
+  if (pos == 51) game.table().DeckSprites[51].CardId = id;
 }
 
 // A bottom card that is not a jack, so that the deal goes straight to the hands.
 void PlainBottomCard(Game& game) { PutCardAt(game, 51, CardId(5, 0)); }
 
-bool IsPermutation(const TableModel& t) {
-  std::set<int> ids(t.DeckOrder.begin(), t.DeckOrder.begin() + 52);
+bool IsPermutation(const Match& match) {
+  const auto stock = match.Stock();
+  std::set<int> ids(stock.begin(), stock.begin() + 52);
   return ids.size() == 52 && *ids.begin() == 0 && *ids.rbegin() == 51;
+}
+
+// The stock shows no card below its top that the local seat may not see: the undealt
+// positions above the face-up cards at the bottom hold no id.
+void ExpectUndealtHidden(const TableModel& t, int faceUpFrom) {
+  for (int i = t.DeckPos; i < faceUpFrom; ++i) EXPECT_EQ(t.DeckSprites[i].CardId, HiddenCard) << i;
 }
 
 TEST(DealTest, ShuffleFillsTheStockWithEveryCardOnce) {
@@ -34,8 +37,9 @@ TEST(DealTest, ShuffleFillsTheStockWithEveryCardOnce) {
     MatchFixture f(DefaultDialogSettings(), seed);
     f.game.StartMatch();
     const TableModel& t = f.game.table();
-    EXPECT_TRUE(IsPermutation(t)) << seed;
-    for (int i = 0; i < 52; ++i) EXPECT_EQ(t.DeckSprites[i].CardId, t.DeckOrder[i]);
+    EXPECT_TRUE(IsPermutation(f.game.match())) << seed;
+    ExpectUndealtHidden(t, 51);
+    EXPECT_EQ(t.DeckSprites[51].CardId, f.game.match().Stock()[51]);
     EXPECT_TRUE(f.services.messages.empty());
     EXPECT_EQ(f.services.sounds.back(), SoundSlot::Shuffle);
     EXPECT_EQ(t.GameState, GameState::ManaCard);
@@ -92,13 +96,16 @@ TEST(DealTest, BottomJackGoesBackAndIsExchanged) {
   EXPECT_EQ(t.DeckSprites[51].TargetX, 648.0f);
   EXPECT_EQ(t.DeckSprites[51].TargetY, 234.0f);
   ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::ManaCard); }));
-  // The jack now lies somewhere in positions 0..50; the stock is still the whole pack.
-  EXPECT_NE(t.DeckOrder[51], CardId(11, 1));
-  EXPECT_TRUE(IsPermutation(t));
-  EXPECT_EQ(t.DeckSprites[51].CardId, t.DeckOrder[51]);
+  // The jack now lies somewhere in positions 0..50, where the table does not show it;
+  // the stock is still the whole pack.
+  const Match& m = f.game.match();
+  EXPECT_NE(m.Stock()[51], CardId(11, 1));
+  EXPECT_TRUE(IsPermutation(m));
+  EXPECT_EQ(t.DeckSprites[51].CardId, m.Stock()[51]);
+  ExpectUndealtHidden(t, 51);
   // The opening goes on until it reaches play with a bottom card that is no jack.
   ASSERT_TRUE(f.RunUntil([&] { return t.OpeningDone; }));
-  EXPECT_FALSE(IsJack(t.DeckOrder[51]));
+  EXPECT_FALSE(IsJack(m.Stock()[51]));
 }
 
 TEST(DealTest, FourthOpeningJackGoesUnderTheStockOnAStaircase) {
@@ -110,7 +117,8 @@ TEST(DealTest, FourthOpeningJackGoesUnderTheStockOnAStaircase) {
   PlainBottomCard(f.game);
   const int opening[] = {CardId(2, 1), CardId(3, 1), CardId(4, 1), CardId(11, 0), CardId(11, 3), CardId(6, 2)};
   for (int i = 0; i < 6; ++i) PutCardAt(f.game, 24 + i, opening[i]);
-  const int bottomCard = t.DeckOrder[51];
+  const Match& m = f.game.match();
+  const int bottomCard = m.Stock()[51];
 
   const std::pair<float, float> landings[] = {{613.0f, 202.0f}, {602.0f, 194.0f}};
   for (int k = 0; k < 2; ++k) {
@@ -122,7 +130,7 @@ TEST(DealTest, FourthOpeningJackGoesUnderTheStockOnAStaircase) {
     ASSERT_TRUE(f.RunUntil([&] { return f.InState(GameState::Deal4); }));
     EXPECT_EQ(t.JacksReturned, k + 1);
     EXPECT_EQ(t.TableCount, 3);
-    EXPECT_TRUE(IsJack(t.DeckOrder[51]));
+    EXPECT_TRUE(IsJack(t.DeckSprites[51].CardId));
     EXPECT_TRUE(t.DeckSprites[51].Visible);
     EXPECT_TRUE(t.DeckSprites[51].FaceUp);
     EXPECT_NEAR(t.DeckSprites[51].X, landings[k].first, 8.0f);
@@ -133,17 +141,20 @@ TEST(DealTest, FourthOpeningJackGoesUnderTheStockOnAStaircase) {
     EXPECT_TRUE(bottom.FaceUp);
     EXPECT_NEAR(bottom.X, 625.0f, 8.0f);
     EXPECT_NEAR(bottom.Y, 211.0f, 8.0f);
-    EXPECT_TRUE(IsPermutation(t));
+    ExpectUndealtHidden(t, 50 - k);
   }
   ASSERT_TRUE(f.RunUntil([&] { return t.OpeningDone; }));
   EXPECT_EQ(t.TableSprites[3].CardId, CardId(6, 2));
   EXPECT_EQ(f.game.match().Table()[3], CardId(6, 2));
-  // The bottom card moved up with the jacks below it, in stock order.
-  EXPECT_EQ(t.DeckOrder[49], bottomCard);
-  EXPECT_EQ(t.DeckOrder[50], CardId(11, 0));
-  EXPECT_EQ(t.DeckOrder[51], CardId(11, 3));
-  EXPECT_EQ(f.game.match().RankSeen(11), 2);  // the returned jacks stay counted
-  for (int i = 0; i < CardCount; ++i) EXPECT_EQ(f.game.match().Stock()[i], t.DeckOrder[i]) << i;
+  // The bottom card moved up with the jacks below it, in stock order, as the rules
+  // have them.
+  EXPECT_EQ(t.DeckSprites[49].CardId, bottomCard);
+  EXPECT_EQ(t.DeckSprites[50].CardId, CardId(11, 0));
+  EXPECT_EQ(t.DeckSprites[51].CardId, CardId(11, 3));
+  for (int i = 49; i < CardCount; ++i) EXPECT_EQ(m.Stock()[i], t.DeckSprites[i].CardId) << i;
+  EXPECT_TRUE(IsPermutation(m));
+  ExpectUndealtHidden(t, 49);
+  EXPECT_EQ(m.RankSeen(11), 2);  // the returned jacks stay counted
 }
 
 TEST(DealTest, OpeningCardsLandInTheirArea) {

@@ -133,8 +133,8 @@ TEST_F(MotionTest, PileMoveSendsEveryTableCardFaceDownWithTwoDrawsEach) {
 
 TEST_F(MotionTest, VuzlaMoveSendsTheCapturingCardToTheFanAndTheLoneCardToThePile) {
   f.LayTable({CardId(7, 0), CardId(7, 2)});
-  // The match has counted the bonus when its play was resolved: They's first.
-  f.game.match() = MatchBuilder(f.game.match()).Bonuses(Team::They, 1, 0).Build();
+  // The table was shown the bonus when the played card landed: They's first.
+  f.game.table().TheyBonusCount = 1;
   f.services.queued = {0.0, 0.5, 0.25, 0.75};  // sign; fan y; pile x; pile y
   f.game.VuzlaMove(Team::They);
   const TableModel& t = f.game.table();
@@ -155,7 +155,7 @@ TEST_F(MotionTest, VuzlaMoveSendsTheCapturingCardToTheFanAndTheLoneCardToThePile
 
 TEST_F(MotionTest, ABonusWithoutAPlaceInTheFanGoesOntoThePile) {
   // Fifteen Vuzlas fill the shown fan; the sixteenth and later have no place in it.
-  f.game.match() = MatchBuilder(f.game.match()).Bonuses(Team::We, 16, 0).Build();
+  f.game.table().WeBonusCount = 16;
   f.game.table().GameState = GameState::WeAreGettingVuzla;
   f.LayTable({CardId(9, 0), CardId(9, 2)});
   f.game.MatchStep();  // launches the move

@@ -70,9 +70,10 @@ void ExpectEveryCardOnce(const Game& game) {
   }
 }
 
-// The table shows what the match holds: a seat's visible slots are its hand, unless
-// the next hands are still flying in; the pile's sprites are the match's table until
-// a play is shown.
+// The table shows what the match holds as the local seat may see it: the local seat's
+// visible slots are its hand, another seat's as many cards, hidden but for those dealt
+// face up, unless the next hands are still flying in; the pile's sprites are the
+// match's table until a play is shown.
 void ExpectTableShowsTheMatch(const Game& game) {
   const TableModel& t = game.table();
   const Match& m = game.match();
@@ -83,7 +84,17 @@ void ExpectTableShowsTheMatch(const Game& game) {
     for (int slot = 0; slot < HandSlots; ++slot) {
       if (t.SeatHand[seat][slot].Visible) shown.push_back(t.SeatHand[seat][slot].CardId);
     }
-    ASSERT_EQ(shown, std::vector<int>(m.HandOf(seat).begin(), m.HandOf(seat).end())) << seat;
+    const std::vector<int> held(m.HandOf(seat).begin(), m.HandOf(seat).end());
+    if (seat == game.LocalSeat()) {
+      ASSERT_EQ(shown, held) << seat;
+      continue;
+    }
+    ASSERT_EQ(shown.size(), held.size()) << seat;
+    const auto& known = game.view().Hands[static_cast<std::size_t>(seat)];
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      ASSERT_EQ(shown[i], known[i]) << seat << " holds a card the table may not show";
+      if (shown[i] != HiddenCard) ASSERT_EQ(shown[i], held[i]) << seat;
+    }
   }
   std::vector<int> pile;
   for (int i = 0; i < t.TableCount; ++i) pile.push_back(t.TableSprites[i].CardId);
