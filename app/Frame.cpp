@@ -37,7 +37,7 @@ FrameResult Frame::Run(ClockTime now) {
 
   DrawSurface(media_.BackgroundSurface, backBuffer_, EmptyRect, 0, 0, false);
   game_.MatchStep();
-  if (aids_.Watch(game_, media_.Texts)) media_.Sounds.PlayWave(SlotNumber(SoundSlot::Bonus), false);
+  if (aids_.AfterStep(media_.Texts)) media_.Sounds.PlayWave(SlotNumber(SoundSlot::Bonus), false);
   ComposeFramePicture(game_, now, picture_, media_.Texts.ScorePage);
   aids_.Compose(game_, media_, picture_.Aids, chosenSlot_);
   if (overlay_) overlay_(picture_.Aids);

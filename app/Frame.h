@@ -69,9 +69,15 @@ enum class FrameResult {
 
 class Frame {
  public:
+  // The aids are told of what the game shows while the frame lives.
   Frame(Game& game, GameMedia& media, Surface& backBuffer, FrameHost& host)
       : game_(game), media_(media), backBuffer_(backBuffer), host_(host),
-        aids_(game.settings().ShowTableAids) {}
+        aids_(game.settings().ShowTableAids) {
+    game_.AddListener(aids_);
+  }
+  ~Frame() { game_.RemoveListener(aids_); }
+  Frame(const Frame&) = delete;
+  Frame& operator=(const Frame&) = delete;
 
   // Takes the presses since the last frame in order, advances the match and composes
   // the picture, the clock showing `now`. Presenting it is the caller's part.

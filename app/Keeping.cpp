@@ -1,24 +1,38 @@
 #include "app/Keeping.h"
 
+#include <utility>
+
 #include "rules/Reachable.h"
 
 namespace vuzla {
 
-std::optional<ClosedDeal> DealWatch::Look(const Game& game) {
-  const bool closed = game.table().GameState == GameState::EndOfMatch;
-  const bool justClosed = closed && !closed_;
-  closed_ = closed;
-  if (!justClosed) return std::nullopt;
-  const Match& match = game.match();
-  ClosedDeal deal;
-  deal.WePoints = match.DealPoints(Team::We);
-  deal.TheyPoints = match.DealPoints(Team::They);
-  deal.WeBonus = match.BonusCount(Team::We);
-  deal.TheyBonus = match.BonusCount(Team::They);
-  deal.Decided = match.MatchOver();
-  deal.WeWon = match.Result() == MatchResult::WeWon;
-  return deal;
+void DealWatch::Shown(const Game& game, const Event& seen) {
+  const std::size_t ours = Index(game.OurTeam());
+  switch (seen.Kind) {
+    case EventKind::DealBegun: begun_ = true; break;
+    case EventKind::DealScored: {
+      const TableView& view = game.view();
+      ClosedDeal deal;
+      deal.WePoints = seen.Points[ours];
+      deal.TheyPoints = seen.Points[1 - ours];
+      deal.WeBonus = view.Bonuses[ours];
+      deal.TheyBonus = view.Bonuses[1 - ours];
+      closed_ = deal;
+      break;
+    }
+    case EventKind::MatchDecided:
+      if (closed_) {
+        closed_->Decided = true;
+        closed_->WeWon = (seen.Result == MatchResult::WeWon) == (ours == Index(Team::We));
+      }
+      break;
+    default: break;
+  }
 }
+
+std::optional<ClosedDeal> DealWatch::TakeClosed() { return std::exchange(closed_, std::nullopt); }
+
+bool DealWatch::TakeBegun() { return std::exchange(begun_, false); }
 
 TallyKey TallyKeyFor(const Settings& settings) {
   return {settings.Rules, settings.PlayerCount == 2 ? 2 : 4, settings.Opponents, settings.Practice};
@@ -48,9 +62,10 @@ std::optional<ResumePoint> ContinuePoint(KeptFiles& files, const SavedMatch& sav
   return std::nullopt;
 }
 
-MatchKeeping::MatchKeeping(KeptFiles& files, const Game& game, const Random& generator,
+MatchKeeping::MatchKeeping(KeptFiles& files, Game& game, const Random& generator,
                            const std::optional<SavedMatch>& continued, std::unique_ptr<QLockFile> claim)
     : files_(files),
+      game_(game),
       settings_(game.settings()),
       key_(TallyKeyFor(game.settings())),
       pending_(continued ? continued->Deals : MatchTally{}),
@@ -60,7 +75,10 @@ MatchKeeping::MatchKeeping(KeptFiles& files, const Game& game, const Random& gen
     if (const std::optional<ResumePoint> point = DecodeResumePoint(continued->MatchValue, settings_))
       point_ = *point;
   }
+  game_.AddListener(watch_);
 }
+
+MatchKeeping::~MatchKeeping() { game_.RemoveListener(watch_); }
 
 void MatchKeeping::OnDeal(const ClosedDeal& deal) {
   const MatchTally before = pending_;
@@ -78,11 +96,12 @@ void MatchKeeping::OnDeal(const ClosedDeal& deal) {
 }
 
 void MatchKeeping::AfterFrame(const Game& game, const Random& generator) {
-  if (const std::optional<ClosedDeal> deal = watch_.Look(game)) {
+  const bool begun = watch_.TakeBegun();
+  if (const std::optional<ClosedDeal> deal = watch_.TakeClosed()) {
     OnDeal(*deal);
     point_ = TakeResumePoint(game, generator);
     nextMatchBegun_ = false;
-  } else if (point_.MatchOver && !game.match().MatchOver()) {
+  } else if (begun && point_.MatchOver) {
     nextMatchBegun_ = true;
   }
 }

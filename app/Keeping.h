@@ -1,7 +1,7 @@
 #pragma once
-// What the game keeps of the match being played: it watches the engine for deals that
-// close, gathers them, adds the match to the statistics once it is decided, and when
-// the game ends in the middle of a match keeps it to be continued.
+// What the game keeps of the match being played: told by the game of each deal that
+// closes, it gathers them, adds the match to the statistics once it is decided, and
+// when the game ends in the middle of a match keeps it to be continued.
 
 #include <memory>
 #include <optional>
@@ -24,13 +24,18 @@ struct ClosedDeal {
   bool WeWon = false;
 };
 
-// Looked at after every frame, tells of each deal once, on the frame it closes.
-class DealWatch {
+// Told of the events the table shows, gathers each deal as the score page opens on it:
+// its score, the local team's as We, and whether it decided the match.
+class DealWatch final : public TableListener {
  public:
-  std::optional<ClosedDeal> Look(const Game& game);
+  void Shown(const Game& game, const Event& seen) override;
+  // The deal closed since the last take, once; and whether a deal has begun since.
+  std::optional<ClosedDeal> TakeClosed();
+  bool TakeBegun();
 
  private:
-  bool closed_ = false;  // the score page was showing at the last look
+  std::optional<ClosedDeal> closed_;
+  bool begun_ = false;
 };
 
 // The kind of match a game's settings play.
@@ -45,9 +50,13 @@ std::optional<ResumePoint> ContinuePoint(KeptFiles& files, const SavedMatch& sav
 class MatchKeeping {
  public:
   // Before the first deal, or, for a continued match, with what it had kept (checked by
-  // ContinuePoint) and its claim, held while the game runs.
-  MatchKeeping(KeptFiles& files, const Game& game, const Random& generator,
+  // ContinuePoint) and its claim, held while the game runs. Told of what the game shows
+  // from now on until it is destroyed, which it must be before the game.
+  MatchKeeping(KeptFiles& files, Game& game, const Random& generator,
                const std::optional<SavedMatch>& continued = std::nullopt, std::unique_ptr<QLockFile> claim = nullptr);
+  ~MatchKeeping();
+  MatchKeeping(const MatchKeeping&) = delete;
+  MatchKeeping& operator=(const MatchKeeping&) = delete;
 
   // Counts the deal; a deciding deal adds the match to the kept statistics, then forgets
   // the kept match and starts a new tally for the next match. When the statistics
@@ -56,9 +65,9 @@ class MatchKeeping {
   void OnDeal(const ClosedDeal& deal);
   // A hint was asked for in the match being played.
   void OnHint() { ++pending_.Hints; }
-  // Looks at the game after a frame: a deal that has just closed is counted, and the
-  // match as it stands between deals becomes the point to continue from. After a
-  // deciding deal that point starts the next match, once the player has gone on to it.
+  // After a frame: a deal the game has shown closing in it is counted, and the match as
+  // it stands between deals becomes the point to continue from. After a deciding deal
+  // that point starts the next match, once the game has shown its first deal begun.
   void AfterFrame(const Game& game, const Random& generator);
   // The game ends: a match in the middle is kept, the next one too once its first deal
   // is dealt; a decided match left on its score page leaves nothing.
@@ -68,6 +77,7 @@ class MatchKeeping {
 
  private:
   KeptFiles& files_;
+  Game& game_;
   Settings settings_;
   TallyKey key_;
   MatchTally pending_;

@@ -21,15 +21,6 @@ constexpr std::uint32_t Ink = 0xFF182890;     // its dark blue
 constexpr std::uint32_t Marker = 0xFFFFD400;  // a warm yellow, seen on the cloth and on cards
 constexpr std::uint32_t Dimmed = 0x80000000;  // half way to black
 
-bool IsCaptureState(GameState state) {
-  return state == GameState::WeAreGettingCards || state == GameState::TheyAreGettingCards ||
-         state == GameState::WeAreGettingVuzla || state == GameState::TheyAreGettingVuzla;
-}
-
-bool IsBonusState(GameState state) {
-  return state == GameState::WeAreGettingVuzla || state == GameState::TheyAreGettingVuzla;
-}
-
 // The cell of the aids' font; 19 x 27 when it is not loaded (nothing is written then).
 struct Metrics {
   int Advance = 17;
@@ -124,17 +115,6 @@ std::string ScoreStripText(const TableTexts& texts, int we, int they, int matchT
          texts.Strengths[static_cast<std::size_t>(opponents)];
 }
 
-int SeatToPlay(const Game& game) {
-  const TableModel& t = game.table();
-  if (t.GameState != GameState::NormalPlay || game.AnyCardMoving()) return -1;
-  if (t.AwaitingHuman) return t.HumanChose ? -1 : t.SeatHuman;
-  // The wait after a card lay down: the next seat plays when it ends.
-  if (!t.Waiting) return -1;
-  const int players = std::max(game.settings().PlayerCount, 1);
-  const int next = (t.CurrentSeat + 1) % players;
-  return game.match().HandCount(next) > 0 ? next : -1;
-}
-
 Box HandBox(const Game& game, int seat) {
   const Layout& layout = game.layout();
   std::optional<Box> box;
@@ -154,22 +134,26 @@ Box HandBox(const Game& game, int seat) {
   return box.value_or(Box{});
 }
 
-bool TableAids::Watch(const Game& game, const TableTexts& texts) {
+void TableAids::Shown(const Game& game, const Event& seen) {
+  if (!shown_) return;
+  if (seen.Kind == EventKind::Capture) {
+    taken_ = Taken{seen.Seat, seen.Count, false, false, game.view().Rules.Book.Bonus};
+  } else if (seen.Kind == EventKind::Bonus && taken_) {
+    taken_->Bonus = true;
+    taken_->Jack = seen.JackBonus;
+  }
+}
+
+bool TableAids::AfterStep(const TableTexts& texts) {
   if (!shown_) return false;
   if (labelAge_ >= 0 && ++labelAge_ >= LabelShownFrames + LabelFadeFrames) labelAge_ = -1;
-  const TableModel& t = game.table();
-  const GameState state = t.GameState;
-  const bool capturing = IsCaptureState(state);
-  const bool started = capturing && !capturing_;
-  capturing_ = capturing;
-  if (!started) return false;
-  // The play the table now shows says who took how much, and whether it was a bonus.
-  const PlayOutcome& play = game.shownPlay();
-  const bool bonus = IsBonusState(state) && play.Capture == Capture::Bonus;
-  labelText_ = bonus ? BonusText(texts, game.match().Rules().Book.Bonus, play.JackBonus) : CapturedCardsText(texts, play.Taken);
-  labelSeat_ = play.Seat;
+  if (!taken_) return false;
+  const Taken taken = *taken_;
+  taken_.reset();
+  labelText_ = taken.Bonus ? BonusText(texts, taken.Word, taken.Jack) : CapturedCardsText(texts, taken.Cards);
+  labelSeat_ = taken.Seat;
   labelAge_ = 0;
-  return bonus;
+  return taken.Bonus;
 }
 
 void ComposeTopNote(const GameMedia& media, const std::string& text, std::vector<AidMark>& out) {
@@ -205,13 +189,16 @@ void TableAids::Compose(const Game& game, const GameMedia& media, std::vector<Ai
   // captured pile, left of the clock; first, so that the turn's glow and the chosen
   // card's frame lie over its edge.
   // Where the whole text would reach the clock (long words, three-figure totals), the
-  // players' strength is left out: the totals and the target always show.
-  const Match& match = game.match();
+  // players' strength is left out: the totals and the target always show. The local
+  // seat's view holds the totals as the rules have them, the local team's first.
+  const TableView& view = game.view();
+  const std::size_t ours = Index(game.OurTeam());
+  const int we = view.Totals[ours];
+  const int they = view.Totals[1 - ours];
   const int room = layout.ClockX - 8 - 2;
-  std::string strip = ScoreStripText(media.Texts, match.Total(Team::We), match.Total(Team::They),
-                                     match.MatchTarget(), game.settings().Opponents);
+  std::string strip = ScoreStripText(media.Texts, we, they, view.MatchTarget, game.settings().Opponents);
   if (TextWidth(m, strip) + 12 > room)
-    strip = WithFigures(media.Texts.ScoreStrip, {match.Total(Team::We), match.Total(Team::They), match.MatchTarget() + 1});
+    strip = WithFigures(media.Texts.ScoreStrip, {we, they, view.MatchTarget + 1});
   const int width = TextWidth(m, strip) + 12;
   marks.EdgeNote(layout.ClockX - 8 - width / 2, strip);
 

@@ -7,6 +7,7 @@
 // and the table looks as it always did.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <vector>
@@ -35,10 +36,8 @@ std::string BonusText(const TableTexts& texts, BonusWord word, bool jack);  // "
 // computer players' strength.
 std::string ScoreStripText(const TableTexts& texts, int we, int they, int matchTarget, Strength opponents);
 
-// The seat that is to play, or -1: the human while the flow waits for a card not yet
-// chosen; a computer seat while the wait before its card runs. Nobody while cards fly,
-// in the deal and on the score page.
-int SeatToPlay(const Game& game);
+// The seat that is to play, as the table shows it (Game::SeatToPlay), or -1.
+inline int SeatToPlay(const Game& game) { return game.SeatToPlay(); }
 
 // Where a seat's cards rest, as drawn; empty when it holds none.
 Box HandBox(const Game& game, int seat);
@@ -56,14 +55,17 @@ inline constexpr int LabelFadeFrames = 20;
 // A note centred at the top of the table, in the aids' colours and font.
 void ComposeTopNote(const GameMedia& media, const std::string& text, std::vector<AidMark>& out);
 
-class TableAids {
+// Told by the game of the events it shows (Game::AddListener): a capture the table
+// shows starts a label at the seat that made it.
+class TableAids final : public TableListener {
  public:
   explicit TableAids(bool shown) : shown_(shown) {}
   bool Shown() const { return shown_; }
 
-  // After the match step: a capture made in this step starts its label. True when it
-  // was a bonus capture (its own sound then plays).
-  bool Watch(const Game& game, const TableTexts& texts);
+  void Shown(const Game& game, const Event& seen) override;
+  // After the match step: the label ages by a frame, and a capture shown in this step
+  // starts its label. True when it was a bonus capture (its own sound then plays).
+  bool AfterStep(const TableTexts& texts);
   // The marks drawn after the table: the turn marker, the card chosen from the keyboard
   // (its slot in the human's hand, -1 for none) while the human is to play, the label,
   // the pile count and the score strip, or on the score page "Click to go on". None
@@ -83,7 +85,15 @@ class TableAids {
 
  private:
   bool shown_;
-  bool capturing_ = false;  // the last step was inside a capture
+  // A capture shown since the last step: its seat, cards and bonus word, if any.
+  struct Taken {
+    int Seat = 0;
+    int Cards = 0;
+    bool Bonus = false;
+    bool Jack = false;
+    BonusWord Word = BonusWord::Vuzla;
+  };
+  std::optional<Taken> taken_;
   std::string labelText_;
   int labelSeat_ = 0;
   int labelAge_ = -1;

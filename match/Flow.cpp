@@ -1,4 +1,5 @@
 // The match flow: one step per frame, and what follows when a moving card arrives.
+#include <algorithm>
 #include <cstddef>
 
 #include "match/Game.h"
@@ -159,6 +160,17 @@ bool Game::TakeBack() {
   players_[static_cast<std::size_t>(table_.CurrentSeat)]->Begin(match_, table_.CurrentSeat);
   deciding_ = true;
   return true;
+}
+
+int Game::SeatToPlay() const {
+  const TableModel& t = table_;
+  if (t.GameState != GameState::NormalPlay || AnyCardMoving()) return -1;
+  if (t.AwaitingHuman) return t.HumanChose ? -1 : t.SeatHuman;
+  // The wait after a card lay down: the next seat plays when it ends, if it holds one.
+  if (!t.Waiting) return -1;
+  const int players = std::max(settings_.PlayerCount, 1);
+  const int next = (t.CurrentSeat + 1) % players;
+  return view_.HandCounts[static_cast<std::size_t>(next)] > 0 ? next : -1;
 }
 
 void Game::TakeChoice() {

@@ -103,8 +103,13 @@ class Game {
   // ---- What the table is told ----------------------------------------------------
   // The local seat's view: every event of the rules so far as that seat sees it.
   const TableView& view() const { return view_; }
-  // Told of every event the table shows from now on; borrowed, must outlive the game.
+  // Told of every event the table shows from now on, until removed; borrowed.
   void AddListener(TableListener& listener) { listeners_.push_back(&listener); }
+  void RemoveListener(TableListener& listener) { std::erase(listeners_, &listener); }
+  // The seat the table shows to play, or -1: the local seat while the flow waits for a
+  // card not yet chosen; another seat while the wait before its card runs. Nobody
+  // while cards fly, in the deal and on the score page.
+  int SeatToPlay() const;
 
   // ---- Practice --------------------------------------------------------------------
   // With the settings' Practice, the local seat may take back its last card of the deal

@@ -8,6 +8,7 @@
 
 #include "app/Keeping.h"
 #include "tests/ScratchFolder.h"
+#include "tests/rules/TestServices.h"
 #include "tools/sim/Simulator.h"
 
 namespace vuzla {
@@ -94,6 +95,56 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(setup.param.Variant) + std::to_string(setup.param.Players) +
              std::string(StrengthWord(setup.param.Computers));
     });
+
+// The deals the statistics are told of: each once, on the frame its score page opens,
+// with the local seat's team as We whatever seat it is; and the next deal's start once.
+TEST(DealWatchTest, IsToldOfEachClosedDealOnceFromTheLocalSeatsSide) {
+  struct Case {
+    const char* variant;
+    int players;
+    int localSeat;
+  };
+  const Case cases[] = {{"vuzla", 4, 0}, {"vuzla", 4, 1}, {"pishti", 2, 1}, {"zing", 4, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.variant) + std::to_string(c.players) + " seat " + std::to_string(c.localSeat));
+    sim::SimOptions options;
+    options.Variant = c.variant;
+    options.Players = c.players;
+    testing::TestServices services(17);
+    Game game(sim::SettingsFor(options), services);
+    game.SetLocalSeat(c.localSeat);
+    DealWatch watch;
+    game.AddListener(watch);
+    game.StartMatch();
+    EXPECT_TRUE(watch.TakeBegun()) << "the first deal's start";
+    const TableModel& t = game.table();
+    const Team ours = TeamOfSeat(c.localSeat);
+    const Team theirs = ours == Team::We ? Team::They : Team::We;
+    int closed = 0;
+    for (long frame = 0; frame < 3 * sim::DealFrameLimit && closed < 2; ++frame) {
+      const bool onScorePage = t.GameState == GameState::EndOfMatch;
+      game.HandleClick(0, 0, onScorePage, false);  // on the score page: the next deal
+      if (t.AwaitingHuman && !t.HumanChose) game.HandleSlotPress(game.SlotOfOrdinal(0, c.localSeat), false);
+      services.now = static_cast<std::uint32_t>(frame * 1000 / 60);
+      game.MatchStep();
+      game.LaunchClickedCard();
+      EXPECT_EQ(watch.TakeBegun(), onScorePage) << "frame " << frame;
+      const std::optional<ClosedDeal> deal = watch.TakeClosed();
+      const bool justClosed = !onScorePage && t.GameState == GameState::EndOfMatch;
+      ASSERT_EQ(deal.has_value(), justClosed) << "frame " << frame;
+      if (!deal) continue;
+      ++closed;
+      const Match& m = game.match();
+      EXPECT_EQ(deal->WePoints, m.DealPoints(ours));
+      EXPECT_EQ(deal->TheyPoints, m.DealPoints(theirs));
+      EXPECT_EQ(deal->WeBonus, m.BonusCount(ours));
+      EXPECT_EQ(deal->TheyBonus, m.BonusCount(theirs));
+      EXPECT_EQ(deal->Decided, m.MatchOver());
+      if (m.MatchOver()) EXPECT_EQ(deal->WeWon, m.Result() == (ours == Team::We ? MatchResult::WeWon : MatchResult::WeLost));
+    }
+    EXPECT_EQ(closed, 2);
+  }
+}
 
 }  // namespace
 }  // namespace vuzla

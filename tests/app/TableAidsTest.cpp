@@ -93,7 +93,7 @@ TEST(TableAids, SwitchedOffTheyMarkNothingAndWatchNothing) {
   for (int i = 0; i < 900; ++i) {
     plain.StepAsPlayer();
     shown.StepAsPlayer();
-    EXPECT_FALSE(off.Watch(plain.game, plain.media.Texts));
+    EXPECT_FALSE(off.AfterStep(plain.media.Texts));
     off.Compose(plain.game, plain.media, marks);
     ASSERT_TRUE(marks.empty()) << "frame " << i;
     ASSERT_TRUE(plain.frame.Picture().Aids.empty()) << "frame " << i;

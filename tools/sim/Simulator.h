@@ -50,6 +50,7 @@ class Simulator {
   std::optional<DealRecord> PlayDeal();
 
   const Game& game() const { return game_; }
+  Game& game() { return game_; }
   long TotalFrames() const { return totalFrames_; }
 
  private:
