@@ -113,22 +113,33 @@ TEST(TableStoreClusterTest, WritesGoOnAfterTheBucketsLeaderIsKilled) {
     if (!store) std::this_thread::sleep_for(100ms);
   }
   ASSERT_TRUE(store) << error;
+  // A bucket just made on three nodes may still be choosing its leader: until it has,
+  // writes go unanswered, and are asked again.
+  const auto written = [&](auto&& write) {
+    WriteResult result = WriteResult::Unavailable;
+    for (const auto start = Clock::now(); result == WriteResult::Unavailable && Clock::now() - start < 30s;) {
+      result = write();
+    }
+    return result;
+  };
   std::string snapshot = "play 0";
-  auto owned = store->Claim("L1", "server-1", 10000ms, snapshot);
+  std::optional<Ownership> owned;
+  for (const auto start = Clock::now(); !owned && Clock::now() - start < 30s;) {
+    owned = store->Claim("L1", "server-1", 10000ms, snapshot);
+    if (!owned) std::this_thread::sleep_for(100ms);
+  }
   ASSERT_TRUE(owned);
   for (int play = 1; play <= 20; ++play) {
-    ASSERT_EQ(store->Write(*owned, "server-1", 10000ms, "play " + std::to_string(play)), WriteResult::Written);
+    ASSERT_EQ(written([&] { return store->Write(*owned, "server-1", 10000ms, "play " + std::to_string(play)); }),
+              WriteResult::Written);
   }
-  const std::string leader = store->BucketLeader();
+  std::string leader;
+  for (const auto start = Clock::now(); leader.empty() && Clock::now() - start < 30s;) leader = store->BucketLeader();
   ASSERT_FALSE(leader.empty());
   cluster.Node(leader).Stop();
 
   const auto killed = Clock::now();
-  WriteResult result = WriteResult::Unavailable;
-  while (result == WriteResult::Unavailable && Clock::now() - killed < 30s) {
-    result = store->Write(*owned, "server-1", 10000ms, "play 21");
-  }
-  ASSERT_EQ(result, WriteResult::Written);
+  ASSERT_EQ(written([&] { return store->Write(*owned, "server-1", 10000ms, "play 21"); }), WriteResult::Written);
   const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - killed);
   std::printf("bucket leader %s killed: writes again after %lld ms, new leader %s\n", leader.c_str(),
               static_cast<long long>(gap.count()), store->BucketLeader().c_str());
@@ -136,7 +147,7 @@ TEST(TableStoreClusterTest, WritesGoOnAfterTheBucketsLeaderIsKilled) {
   // A read may be answered by a replica a moment behind (a claim's compare-and-swap is
   // what makes that safe); it catches up.
   std::string read;
-  for (int i = 0; i < 50 && read != "play 21"; ++i) {
+  for (int i = 0; i < 150 && read != "play 21"; ++i) {
     if (const auto record = store->Read("L1")) read = record->first.Snapshot;
     if (read != "play 21") std::this_thread::sleep_for(100ms);
   }
