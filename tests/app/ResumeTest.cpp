@@ -348,6 +348,11 @@ TEST(LeaveTest, AMatchInTheMiddleIsKeptAndADecidedOneIsNot) {
 
   // Continued in a new run, the match goes on to its end and is counted whole.
   Table next(settings, 999);
+  // The keeping made for next below listens to its game: it goes before next does.
+  struct ForgottenFirst {
+    std::optional<MatchKeeping>& Keeping;
+    ~ForgottenFirst() { Keeping.reset(); }
+  } forgottenFirst{keeping};
   const std::optional<ResumePoint> point = DecodeResumePoint(saved->MatchValue, settings);
   ASSERT_TRUE(point.has_value());
   keeping.emplace(files, next.Play, next.Services.Generator, saved);

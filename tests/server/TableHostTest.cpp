@@ -24,6 +24,17 @@ std::size_t ThreadCount() {
   return count;
 }
 
+// The threads once a joined one has gone: a thread's join returns as it exits, a
+// moment before the system stops listing it, longer on a busy machine.
+std::size_t ThreadCountOnceSettled(std::size_t expected) {
+  std::size_t count = ThreadCount();
+  for (int i = 0; i < 200 && count != expected; ++i) {
+    std::this_thread::sleep_for(10ms);
+    count = ThreadCount();
+  }
+  return count;
+}
+
 HostOptions OnLoopback(unsigned short firstPort = 0) {
   HostOptions options;
   options.Table.Rules = RulesOf(net::RuleSet::Vuzla, 4, 0);
@@ -72,12 +83,12 @@ TEST(TableHost, ServesAJoinAndLeavesNoThreadOnceStopped) {
     host.Stop();
     reader.join();
     EXPECT_FALSE(host.Running());
-    EXPECT_EQ(ThreadCount(), before);
+    EXPECT_EQ(ThreadCountOnceSettled(before), before);
     EXPECT_TRUE(toldClosing) << "the client was not told why the connection ended";
     EXPECT_EQ(client.CloseCode(), 1000) << client.Error();
     host.Stop();  // twice is harmless
   }
-  EXPECT_EQ(ThreadCount(), before);
+  EXPECT_EQ(ThreadCountOnceSettled(before), before);
   // Nothing listens there any more.
   net::Client late(1000ms);
   EXPECT_FALSE(late.Connect("127.0.0.1", port));
