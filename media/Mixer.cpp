@@ -28,7 +28,7 @@ const MixerCalls* Load() {
                      Find(library, "Mix_HaltChannel", calls.HaltChannel) &&
                      Find(library, "Mix_FreeChunk", calls.FreeChunk) &&
                      Find(library, "Mix_CloseAudio", calls.CloseAudio) &&
-                     Find(library, "Mix_QuerySpec", calls.QuerySpec);
+                     Find(library, "Mix_QuerySpec", calls.QuerySpec) && Find(library, "Mix_Volume", calls.Volume);
   return found ? &calls : nullptr;
 }
 

@@ -18,6 +18,7 @@ struct MixerCalls {
   decltype(&Mix_FreeChunk) FreeChunk;
   decltype(&Mix_CloseAudio) CloseAudio;
   decltype(&Mix_QuerySpec) QuerySpec;
+  decltype(&Mix_Volume) Volume;
 };
 
 // Loads the mixer, once; nullptr when it cannot be loaded. Safe from any thread.

@@ -15,6 +15,12 @@
 #include "media/ThreadEnd.h"
 
 namespace vuzla {
+namespace {
+
+// The mixer's loudness, 0 to MIX_MAX_VOLUME, of a percentage.
+int MixerVolume(int percent) { return (percent * MIX_MAX_VOLUME + 50) / 100; }
+
+}  // namespace
 
 Sound::Sound(int slotCount) : slots_(static_cast<std::size_t>(std::max(slotCount, 0)), nullptr) {}
 
@@ -117,6 +123,7 @@ void Sound::PlayWave(int slot, bool looping) {
   if (!Opened() || !available_ || muted_ || !ValidSlot(slot)) return;
   Mix_Chunk* chunk = slots_[static_cast<std::size_t>(slot)];
   if (chunk == nullptr || mixer_->Playing(slot) != 0) return;
+  mixer_->Volume(slot, MixerVolume(volume_));
   mixer_->PlayChannelTimed(slot, chunk, looping ? -1 : 0, -1);
 }
 
@@ -127,6 +134,11 @@ bool Sound::SlotPlaying(int slot) const {
 void Sound::SetMuted(bool muted) {
   muted_ = muted;
   if (muted_ && SoundAvailable()) mixer_->HaltChannel(-1);
+}
+
+void Sound::SetVolume(int percent) {
+  volume_ = std::clamp(percent, 0, 100);
+  if (SoundAvailable()) mixer_->Volume(-1, MixerVolume(volume_));
 }
 
 void Sound::ReleaseWave(int slot) {

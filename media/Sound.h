@@ -58,6 +58,10 @@ class Sound {
   // Kept with or without sound.
   void SetMuted(bool muted);
   bool Muted() const { return muted_; }
+  // The loudness of every slot, 0 (silent) to 100 (as recorded), clamped to that range;
+  // kept with or without sound, and for sounds already playing.
+  void SetVolume(int percent);
+  int Volume() const { return volume_; }
   // Empties the slot, stopping it.
   void ReleaseWave(int slot);
 
@@ -73,6 +77,7 @@ class Sound {
   bool available_ = false;
   const MixerCalls* mixer_ = nullptr;  // loaded once a device opened
   bool muted_ = false;
+  int volume_ = 100;
   std::thread opener_;
   std::atomic<bool> openerDone_{false};
   std::string openFailure_;  // written by the opener before openerDone_

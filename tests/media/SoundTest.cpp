@@ -125,6 +125,31 @@ TEST_F(SoundSlots, MutedStopsWhatSoundsAndStartsNothingUntilUnmuted) {
   EXPECT_TRUE(sound.SlotPlaying(1));
 }
 
+// The volume asked, clamped, on every channel: those playing now and those started later.
+TEST_F(SoundSlots, TheVolumeReachesEveryChannelNowAndLater) {
+  struct Case {
+    int Asked;
+    int Kept;
+    int Mixer;  // of MIX_MAX_VOLUME, 128
+  };
+  const Case cases[] = {{100, 100, 128}, {50, 50, 64}, {10, 10, 13}, {0, 0, 0}, {-20, 0, 0}, {140, 100, 128}};
+  sound.LoadWave(0, folder.File("long.wav"));
+  sound.LoadWave(1, folder.File("long.wav"));
+  sound.PlayWave(0, true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Asked);
+    sound.ReleaseWave(1);
+    sound.LoadWave(1, folder.File("long.wav"));
+    Mix_Volume(1, MIX_MAX_VOLUME / 3);  // as some other caller may have left it
+    sound.SetVolume(c.Asked);
+    EXPECT_EQ(sound.Volume(), c.Kept);
+    EXPECT_EQ(Mix_Volume(0, -1), c.Mixer) << "the slot playing";
+    Mix_Volume(1, MIX_MAX_VOLUME / 3);
+    sound.PlayWave(1, false);
+    EXPECT_EQ(Mix_Volume(1, -1), c.Mixer) << "a slot started afterwards";
+  }
+}
+
 TEST_F(SoundSlots, EmptyAndUnknownSlotsDoNothing) {
   sound.PlayWave(0, false);
   sound.PlayWave(-1, false);
