@@ -48,8 +48,11 @@ FrameResult Frame::Run(ClockTime now) {
   BackBufferPainter painter(media_, backBuffer_);
   PaintFrame(picture_, painter);
   // After the drawing, so that the chosen card's first step shows in the next frame.
-  // A card played, by key or by click, ends the keyboard's choice.
-  if (game_.table().ClickedSlot >= 0) chosenSlot_ = -1;
+  // The keyboard's choice moves from a card played to the nearest one left in the hand,
+  // so that Enter plays again at once.
+  if (const int played = game_.table().ClickedSlot; played >= 0 && played == chosenSlot_) {
+    chosenSlot_ = game_.NearestHandSlot(played);
+  }
   game_.LaunchClickedCard();
   host_.DrawAtMouse(media_.CursorSurface, PointerHotSpot, PointerHotSpot, PointerSize,
                     PointerSize, true);
@@ -132,15 +135,14 @@ void Frame::Handle(const InputEvent& event) {
 void Frame::ChooseNext(int step) {
   const TableModel& t = game_.table();
   const auto& hand = t.SeatHand[t.SeatHuman];
-  // With no card chosen yet the choice starts at the first card of the hand: Right
-  // goes to the second, Left round to the last.
-  int slot = chosenSlot_ >= 0 ? chosenSlot_ : game_.SlotOfOrdinal(0, t.SeatHuman);
-  if (slot < 0) return;
+  const auto inHand = [&hand](int slot) { return hand[slot].Visible && !hand[slot].Moving; };
+  // With no card chosen Right chooses the first card of the hand and Left the last.
+  int slot = chosenSlot_ >= 0 && inHand(chosenSlot_) ? chosenSlot_ : step > 0 ? -1 : HandSlots;
   for (int tries = 0; tries < HandSlots; ++tries) {
     slot += step;
     if (slot < 0) slot = HandSlots - 1;
     if (slot >= HandSlots) slot = 0;
-    if (hand[slot].Visible && !hand[slot].Moving) {
+    if (inHand(slot)) {
       chosenSlot_ = slot;
       return;
     }

@@ -100,7 +100,8 @@ class Frame {
  private:
   // One press or release: every press of P toggles the pause, every click counts.
   void Handle(const InputEvent& event);
-  // Left and Right: the human's card before or after the chosen one, round the hand.
+  // Left and Right: the human's card before or after the chosen one, round the hand;
+  // with none chosen, the first card or the last.
   void ChooseNext(int step);
 
   Game& game_;

@@ -235,6 +235,9 @@ class Game {
   int HitTestHand(int x, int y);
   // Picks the human's card in slot when it lies in the hand: the slot, or -1.
   int ChooseHandSlot(int slot);
+  // The human's card nearest to slot, slot itself left out: the one right of it first,
+  // then the one left of it, and so on outwards; -1 when the hand holds no other card.
+  int NearestHandSlot(int slot) const;
 
  private:
   // A press on a finished deal: the next deal starts. False on any other state.

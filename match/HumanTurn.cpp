@@ -50,6 +50,16 @@ void Game::LaunchClickedCard() {
   TakeChoice();
 }
 
+int Game::NearestHandSlot(int slot) const {
+  const auto& hand = table_.SeatHand[table_.SeatHuman];
+  for (int distance = 1; distance < HandSlots; ++distance) {
+    for (const int near : {slot + distance, slot - distance}) {
+      if (near >= 0 && near < HandSlots && hand[near].Visible && !hand[near].Moving) return near;
+    }
+  }
+  return -1;
+}
+
 void LocalPlayer::Begin(const Match&, int) {
   picked_.reset();
   table_.HumanChose = false;

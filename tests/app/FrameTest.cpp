@@ -230,12 +230,13 @@ TEST(Frame, APressOnAFinishedDealStartsTheNextOneEvenWhilePaused) {
 }
 
 // Keys that choose and play a card of the human's hand, one list of them per frame, and
-// the slot that is played. Left and Right go round the hand from the first card; Enter
-// with no card chosen plays nothing. The aids are off here: the keys work without the mark.
+// the slot that is played. With no card chosen Right chooses the first card and Left the
+// last, then they go round the hand; Enter with no card chosen plays nothing. The aids are off here: the keys work without the mark.
 struct HandKeysCase {
   const char* Name;
   std::vector<std::vector<int>> Frames;  // per frame, the keys tapped
   int Played;                            // -1: none
+  int ChosenAfter = -2;                  // -2: the card nearest the one played
 };
 void PrintTo(const HandKeysCase& c, std::ostream* os) { *os << c.Name; }
 
@@ -268,13 +269,16 @@ TEST_P(HandKeys, PlayTheChosenCardAsAClickOnItWould) {
   EXPECT_EQ(Fingerprint(keys.backBuffer), Fingerprint(clicks.backBuffer));
   EXPECT_EQ(keys.game.match().Total(Team::We), clicks.game.match().Total(Team::We));
   if (GetParam().Played >= 0) {
-    EXPECT_EQ(keys.frame.ChosenSlot(), -1) << "a played card ends the choice";
+    // The card right of the one played; left of it when the last was played.
+    const int nearest = GetParam().Played < HandSlots - 1 ? GetParam().Played + 1 : GetParam().Played - 1;
+    EXPECT_EQ(keys.frame.ChosenSlot(), GetParam().ChosenAfter == -2 ? nearest : GetParam().ChosenAfter)
+        << "the choice moves to the nearest card";
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, HandKeys,
-    ::testing::Values(HandKeysCase{"RightRightEnter", {{RightKey, RightKey, EnterKey}}, 2},
+    ::testing::Values(HandKeysCase{"RightRightEnter", {{RightKey, RightKey, EnterKey}}, 1},
                       HandKeysCase{"FourThenSpace", {{Key(4)}, {SpaceKey}}, 3},
                       HandKeysCase{"SixThenKeypadEnter", {{Key(6), KeypadEnterKey}}, 5},
                       HandKeysCase{"SevenBeyondTheHandDoesNothing", {{Key(7), EnterKey}}, -1},
@@ -282,10 +286,10 @@ INSTANTIATE_TEST_SUITE_P(
                       HandKeysCase{"EnterWithNoChoicePlaysNothing", {{EnterKey}, {SpaceKey}}, -1},
                       HandKeysCase{"ChoosingAlonePlaysNothing", {{RightKey, Key(3), LeftKey}}, -1},
                       HandKeysCase{"LeftFirstChoosesTheLast", {{LeftKey}, {EnterKey}}, 5},
-                      HandKeysCase{"RightFirstChoosesTheSecond", {{RightKey}, {EnterKey}}, 1},
+                      HandKeysCase{"RightFirstChoosesTheFirst", {{RightKey}, {EnterKey}}, 0},
                       HandKeysCase{"RightGoesRoundToTheFirst", {{Key(6), RightKey, EnterKey}}, 0},
                       HandKeysCase{"LeftGoesRoundToTheLast", {{Key(1), LeftKey, LeftKey, SpaceKey}}, 4},
-                      HandKeysCase{"FirstEnterOfTheFrameCounts", {{Key(2), EnterKey, Key(5), EnterKey}}, 1}),
+                      HandKeysCase{"FirstEnterOfTheFrameCounts", {{Key(2), EnterKey, Key(5), EnterKey}}, 1, 4}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 TEST(Frame, LeftAndRightSkipTheCardsAlreadyPlayed) {
@@ -307,6 +311,48 @@ TEST(Frame, LeftAndRightSkipTheCardsAlreadyPlayed) {
   ASSERT_EQ(table.Step(), FrameResult::Composed);
   EXPECT_EQ(table.frame.ChosenSlot(), 2);
 }
+
+// Turns of the human, each with what is pressed in it (keys, or a click on a slot), and
+// the slot each plays: the keyboard's choice outlives a play on the nearest card left.
+struct ChoiceTurn {
+  std::vector<int> Keys;  // tapped in one frame, after the click if any
+  int Click = -1;         // the slot clicked, -1 none
+  int Played = -1;        // the slot played in the turn
+};
+struct ChoiceAfterPlayCase {
+  const char* Name;
+  std::vector<ChoiceTurn> Turns;
+};
+void PrintTo(const ChoiceAfterPlayCase& c, std::ostream* os) { *os << c.Name; }
+
+class ChoiceAfterAPlay : public ::testing::TestWithParam<ChoiceAfterPlayCase> {};
+
+TEST_P(ChoiceAfterAPlay, StaysOnTheNearestCardSoEnterPlaysAgain) {
+  TestTable table(4);
+  for (const ChoiceTurn& turn : GetParam().Turns) {
+    PlayUntilHumanTurn(table);
+    ASSERT_NE(table.game.table().GameState, GameState::EndOfMatch);
+    if (turn.Click >= 0) table.host.Click(PressPointOfSlot(table.game, turn.Click));
+    for (const int code : turn.Keys) table.host.TapKey(code);
+    ASSERT_EQ(table.Step(), FrameResult::Composed);
+    for (int slot = 0; slot < HandSlots; ++slot) {
+      ASSERT_EQ(table.game.table().SeatHand[0][slot].Moving, slot == turn.Played) << "slot " << slot;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, ChoiceAfterAPlay,
+    ::testing::Values(
+        ChoiceAfterPlayCase{"EnterAgainPlaysTheNextCard", {{{Key(3), EnterKey}, -1, 2}, {{EnterKey}, -1, 3}, {{EnterKey}, -1, 4}}},
+        ChoiceAfterPlayCase{"AfterTheLastCardTheOneLeftOfIt", {{{LeftKey, EnterKey}, -1, 5}, {{EnterKey}, -1, 4}}},
+        ChoiceAfterPlayCase{"OverAGapToTheNearestCard", {{{Key(2), EnterKey}, -1, 1}, {{Key(1), EnterKey}, -1, 0}, {{EnterKey}, -1, 2}}},
+        ChoiceAfterPlayCase{"RightFirstSkipsAPlayedFirstCard", {{{}, 0, 0}, {{RightKey, EnterKey}, -1, 1}}},
+        ChoiceAfterPlayCase{"LeftFirstSkipsAPlayedLastCard", {{{}, 5, 5}, {{LeftKey, EnterKey}, -1, 4}}},
+        ChoiceAfterPlayCase{"ClickingTheChosenCardMovesTheChoice", {{{Key(4)}, -1, -1}, {{}, 3, 3}, {{EnterKey}, -1, 4}}},
+        ChoiceAfterPlayCase{"ClickingAnotherCardKeepsTheChoice", {{{Key(4)}, -1, -1}, {{}, 0, 0}, {{EnterKey}, -1, 3}}},
+        ChoiceAfterPlayCase{"AClickAloneLeavesNoChoice", {{{}, 2, 2}, {{EnterKey}, -1, -1}}}),
+    [](const auto& param) { return std::string(param.param.Name); });
 
 class GoOnKey : public ::testing::TestWithParam<int> {};
 

@@ -147,7 +147,8 @@ TEST(TableAids, TheCardChosenByKeyIsFramedOnlyWhileTheHumanIsToPlay) {
     ASSERT_EQ(unchosen.Step(), FrameResult::Composed);
   }
   ASSERT_TRUE(othersToPlay(table.game));
-  table.host.TapKey(RightKey);  // from the first card left, slot 1, on to slots 2 and 3
+  table.host.TapKey(RightKey);  // the first card left, slot 1, then on to slots 2, 3 and 4
+  table.host.TapKey(RightKey);
   table.host.TapKey(RightKey);
   table.host.TapKey(RightKey);
   ASSERT_EQ(table.Step(), FrameResult::Composed);
