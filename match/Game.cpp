@@ -68,4 +68,10 @@ void Game::SeatComputer(int seat, Strength strength) {
 
 void Game::StartMatch() { NewDeal(); }
 
+void Game::SetAnimationSpeed(bool slow, bool fast) {
+  settings_.SlowAnimation = slow;
+  settings_.FastAnimation = fast;
+  SetAnimationSteps(layout_, settings_);
+}
+
 }  // namespace vuzla

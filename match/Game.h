@@ -156,6 +156,9 @@ class Game {
   const PlayOutcome& shownPlay() const { return shown_; }
   // The deal as it was dealt and played so far: enough to deal and play it again.
   const DealRecording& dealRecording() const { return record_; }
+  // The speed of the animation from the next flight on (Settings' SlowAnimation and
+  // FastAnimation): the cards flying keep theirs.
+  void SetAnimationSpeed(bool slow, bool fast);
   // The loader sets the card size from the card pictures before the first deal.
   void SetCardHeight(int height) { layout_.CardHeight = height; }
   void SetCardWidth(int width) { layout_.CardWidth = width; }

@@ -6,19 +6,25 @@ namespace vuzla {
 
 int Scaled(int designValue) { return static_cast<int>(std::lrint(designValue * 0.78125)); }
 
+void SetAnimationSteps(Layout& layout, const Settings& settings) {
+  const int steps = settings.SlowAnimation ? 40 : settings.FastAnimation ? 10 : 20;
+  layout.PileSteps = steps;
+  layout.VuzlaStepsX = layout.VuzlaStepsY = steps;
+  layout.MoveSteps = steps / 2;
+}
+
 void SetTableLayout(Layout& layout, const Settings& settings) {
   SetTableLayout(layout, settings, RuleBookOf(settings.Rules).HandSize);
 }
 
 void SetTableLayout(Layout& layout, const Settings& settings, int handSize) {
   Layout& l = layout;
-  const int steps = settings.SlowAnimation ? 40 : 20;
+  SetAnimationSteps(l, settings);
 
   l.PileX = Scaled(600);
   l.WePileY = Scaled(520);
   l.TheyPileY = Scaled(20);
   l.PileJitterX = l.PileJitterY = Scaled(10);
-  l.PileSteps = steps;
 
   l.WeVuzlaY = Scaled(460);
   l.TheyVuzlaY = Scaled(80);
@@ -28,9 +34,7 @@ void SetTableLayout(Layout& layout, const Settings& settings, int handSize) {
   l.TheyVuzlaPileJitterX = l.TheyVuzlaPileJitterY = Scaled(10);
   l.WeVuzlaPileY = l.WePileY;
   l.TheyVuzlaPileY = l.TheyPileY;
-  l.VuzlaStepsX = l.VuzlaStepsY = steps;
 
-  l.MoveSteps = steps / 2;
   l.DealStepDivisor = 1;
   l.ArriveToleranceX = l.ArriveToleranceY = Scaled(10);
 

@@ -56,7 +56,9 @@ int Scaled(int designValue);
 // Hands of four cards or fewer are laid out nearer the centre of the table.
 constexpr bool ShortHands(int handSize) { return handSize <= 4; }
 
-// Fills every constant but the card size from SlowAnimation and the size of the
+// The frames a card's flight takes, from SlowAnimation and FastAnimation.
+void SetAnimationSteps(Layout& layout, const Settings& settings);
+// Fills every constant but the card size from the animation's speed and the size of the
 // hands (by default the settings' rule set's).
 void SetTableLayout(Layout& layout, const Settings& settings, int handSize);
 void SetTableLayout(Layout& layout, const Settings& settings);

@@ -14,6 +14,7 @@ struct Settings {
   std::string PakFileName;   // "res106.pak", set when the dialog opens
   std::string DeckFolder;    // "Royal", "Roya2" or "Roya3"
   bool SlowAnimation = false;
+  bool FastAnimation = false;  // cards fly in half the frames; SlowAnimation, when set, wins
   RuleSet Rules = RuleSet::Vuzla;  // the engine plays its row of RuleBooks
   int TargetScore = 0;       // a side wins above it: one of the rule set's offered targets
   bool TwoPlayers = false;

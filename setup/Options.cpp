@@ -74,6 +74,7 @@ Settings SettingsFor(const Options& options) {
   Settings s = DefaultDialogSettings();
   s.DeckFolder = options.Deck;
   s.SlowAnimation = options.SlowAnimation;
+  s.FastAnimation = options.FastAnimation;
   s.ShowTableAids = options.ShowTableAids;
   s.Practice = options.Practice;
   s.Opponents = options.Opponents;
@@ -93,6 +94,7 @@ Options OptionsFor(const Settings& settings) {
   o.Targets[std::size_t(o.Rules)] = settings.TargetScore;
   o.TwoPlayers = settings.PlayerCount == 2;
   o.SlowAnimation = settings.SlowAnimation;
+  o.FastAnimation = settings.FastAnimation;
   o.ShowTableAids = settings.ShowTableAids;
   o.Practice = settings.Practice;
   o.Opponents = settings.Opponents;
@@ -144,11 +146,13 @@ Options LoadOptions(KeptFiles& files) {
   }
   options.TwoPlayers = read.Number("Game/Players", 4, 2, 4) == 2;
   options.SlowAnimation = read.Flag("Game/SlowAnimation", false);
+  options.FastAnimation = read.Flag("Game/FastAnimation", false);
   options.ShowTableAids = read.Flag("Game/ShowTableAids", true);
   options.Practice = read.Flag("Game/Practice", false);
   options.Opponents = Strengths[std::size_t(read.Choice("Game/Opponents", StrengthWords, 1))];
   options.Windowed = read.Flag("Game/Windowed", false);
   options.SoundOn = read.Flag("Game/Sound", true);
+  options.Volume = read.Number("Game/Volume", 100, 0, 100);
   std::array<const char*, LanguageChoices.size()> languages{};
   for (std::size_t i = 0; i < languages.size(); ++i) languages[i] = LanguageChoices[i].Code;
   options.Language = languages[std::size_t(read.Choice("Game/Language", languages, 0))];
@@ -182,11 +186,13 @@ bool SaveOptions(KeptFiles& files, const Options& options) {
     text += TargetKey(rules).mid(5) + "=" + QString::number(options.Targets[std::size_t(rules)]) + "\n";
   text += QString("Players=%1\n").arg(options.TwoPlayers ? 2 : 4);
   text += QString("SlowAnimation=") + flag(options.SlowAnimation) + "\n";
+  text += QString("FastAnimation=") + flag(options.FastAnimation) + "\n";
   text += QString("ShowTableAids=") + flag(options.ShowTableAids) + "\n";
   text += QString("Practice=") + flag(options.Practice) + "\n";
   text += QString("Opponents=") + StrengthWords[std::size_t(options.Opponents)] + "\n";
   text += QString("Windowed=") + flag(options.Windowed) + "\n";
   text += QString("Sound=") + flag(options.SoundOn) + "\n";
+  text += QString("Volume=%1\n").arg(options.Volume);
   text += "Language=" + QString::fromStdString(options.Language) + "\n";
   if (IsPlayerName(options.PlayerName))
     text += "PlayerName=" + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(options.PlayerName))) + "\n";

@@ -40,11 +40,13 @@ struct Options {
                                         RuleBookOf(RuleSet::Zing).DefaultTarget};
   bool TwoPlayers = false;
   bool SlowAnimation = false;
+  bool FastAnimation = false;  // chosen in the table's menu; SlowAnimation wins
   bool ShowTableAids = true;  // the turn, captures and score on the table
   bool Practice = false;      // the player may take back their last card
   Strength Opponents = Strength::Normal;  // plays every computer seat
   bool Windowed = false;
   bool SoundOn = true;  // M during play mutes and unmutes; kept as it was left
+  int Volume = 100;     // 0 to 100, as the table's menu left it
   std::string Language;  // a code of LanguageChoices (setup/Language.h); "" for the system's
   std::string PlayerName;  // shown to the others at a table of friends; "" until given
   int DialogPage = 0;  // the page the dialog was left on

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "match/Layout.h"
 #include "tests/match/MatchFixture.h"
 
@@ -39,16 +41,31 @@ TEST(LayoutTest, ConstantsOfThe800x600Table) {
 }
 
 TEST(LayoutTest, StepCountsFollowTheAnimationSpeed) {
-  for (const bool slow : {false, true}) {
+  struct Case {
+    bool Slow, Fast;
+    int MoveSteps, PileSteps;
+  };
+  // Normal is the speed the table always had; Slow wins over Fast.
+  const Case cases[] = {{false, false, 10, 20}, {true, false, 20, 40}, {false, true, 5, 10}, {true, true, 20, 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << (c.Slow ? "slow" : "") << (c.Fast ? " fast" : ""));
     Settings s = DefaultDialogSettings();
-    s.SlowAnimation = slow;
+    s.SlowAnimation = c.Slow;
+    s.FastAnimation = c.Fast;
     Layout l;
     SetTableLayout(l, s);
-    EXPECT_EQ(l.MoveSteps, slow ? 20 : 10);
-    EXPECT_EQ(l.PileSteps, slow ? 40 : 20);
+    EXPECT_EQ(l.MoveSteps, c.MoveSteps);
+    EXPECT_EQ(l.PileSteps, c.PileSteps);
     EXPECT_EQ(l.VuzlaStepsX, l.PileSteps);
     EXPECT_EQ(l.VuzlaStepsY, l.PileSteps);
     EXPECT_EQ(l.DealStepDivisor, 1);
+    // Changed during a match, the same steps and nothing else of the layout.
+    Layout changed;
+    SetTableLayout(changed, DefaultDialogSettings());
+    changed.CardWidth = 98;
+    SetAnimationSteps(changed, s);
+    l.CardWidth = 98;
+    EXPECT_EQ(std::memcmp(&changed, &l, sizeof l), 0);
   }
 }
 

@@ -66,10 +66,12 @@ Options SomeOptions() {
   o.Targets = {200, 500, 500};
   o.TwoPlayers = true;
   o.SlowAnimation = true;
+  o.FastAnimation = true;
   o.ShowTableAids = false;
   o.Opponents = Strength::Hard;
   o.Windowed = true;
   o.SoundOn = false;
+  o.Volume = 40;
   o.Language = "sr@latin";
   o.PlayerName = "Ana, \"ace\" = 100%";
   o.DialogPage = 5;
@@ -238,6 +240,10 @@ TEST_F(KeptTest, OptionValuesOutOfRangeTakeTheirDefaults) {
       {"SlowAnimation=yes", [](Options& o) { o.SlowAnimation = false; }},
       {"Windowed=1", [](Options& o) { o.Windowed = false; }},
       {"Sound=off", [](Options& o) { o.SoundOn = true; }},
+      {"FastAnimation=2", [](Options& o) { o.FastAnimation = false; }},
+      {"Volume=101", [](Options& o) { o.Volume = 100; }},
+      {"Volume=-1", [](Options& o) { o.Volume = 100; }},
+      {"Volume=loud", [](Options& o) { o.Volume = 100; }},
       {"Language=xx", [](Options& o) { o.Language = ""; }},  // no language of the game
       {"Language=sr@LATIN", [](Options& o) { o.Language = ""; }},
       {"Opponents=grandmaster", [](Options& o) { o.Opponents = Strength::Normal; }},
