@@ -45,6 +45,11 @@ class Application::DeviceHost : public FrameHost {
   void TogglePause() override { input_.TogglePause(); }
   void ToggleFullScreen() override { app_.ToggleFullScreen(); }
   void ToggleMute() override { app_.media_.Sounds.SetMuted(!app_.media_.Sounds.Muted()); }
+  bool Muted() const override { return app_.media_.Sounds.Muted(); }
+  int Volume() const override { return app_.media_.Sounds.Volume(); }
+  void SetVolume(int percent) override { app_.media_.Sounds.SetVolume(percent); }
+  bool FullScreen() const override { return !app_.display_.Windowed(); }
+  bool KeepsMatch() const override { return app_.keeping_ && app_.keeping_->KeepsPlayedMatch(); }
   void DrawAtMouse(const Surface& surface, int hotX, int hotY, int width, int height,
                    bool useColorKey) override {
     input_.DrawAtMouse(surface, hotX, hotY, width, height, useColorKey);
@@ -103,11 +108,15 @@ int Application::Run(const Settings& settings, const std::optional<SavedMatch>& 
   if (replays_) replays_->Leave();
   if (keeping_) {
     keeping_->Leave();
-    // Sound on or off, as M left it, and the window's place, for the next start.
+    // Sound on or off, as M left it, its volume, and the window's place, for the next start.
     const KeptFiles::Held held = kept_.Lock(Kept::Options);
     const Options before = LoadOptions(kept_);
     Options kept = before;
     kept.SoundOn = !media_.Sounds.Muted();
+    kept.Volume = media_.Sounds.Volume();
+    // The speed as the table's menu left it.
+    kept.SlowAnimation = game_->settings().SlowAnimation;
+    kept.FastAnimation = game_->settings().FastAnimation;
     if (const std::optional<WindowedPlace> place = display_.WindowedPlaceNow())
       kept.Window = {true, place->X, place->Y, place->Width, place->Height, place->Maximised};
     if (kept != before) SaveOptions(kept_, kept);
@@ -171,15 +180,20 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
   }
   const std::optional<DealNumber> dealNumber = ParseDealNumber(settings_.DealNumber);
   if (dealNumber && !replay) settings_ = SettingsForDeal(settings_, *dealNumber);
-  const std::uint64_t seed = options_.Seed.value_or(SeedFromTimeOfDay());
-  services_ = std::make_unique<GameServices>(seed, media_.Sounds, [this](const std::string& text) {
+  seed_ = options_.Seed.value_or(SeedFromTimeOfDay());
+  services_ = std::make_unique<GameServices>(seed_, media_.Sounds, [this](const std::string& text) {
     std::cerr << text << std::endl;
     if (messageBox_) messageBox_(text);
   });
-  game_ = std::make_unique<Game>(settings_, *services_, StrengthSeed(seed));
-
-  // Only a game started from the dialog reads or keeps anything.
+  // Only a game started from the dialog reads or keeps anything; the speed of the cards
+  // is the one kept, set in the dialog or in the table's menu, a continued match too.
   const std::optional<Options> kept = options_.SkipDialog ? std::nullopt : std::optional(LoadOptions(kept_));
+  if (kept) {
+    settings_.SlowAnimation = kept->SlowAnimation;
+    settings_.FastAnimation = kept->FastAnimation;
+  }
+  game_ = std::make_unique<Game>(settings_, *services_, StrengthSeed(seed_));
+
   if (kept && kept->Window.Known) {
     const WindowPlace& w = kept->Window;
     display_.SetWindowedPlace({w.X, w.Y, w.Width, w.Height, w.Maximised});
@@ -222,10 +236,11 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
   if (!options_.SkipDialog && !replay) {  // a replay watched counts nothing
     keeping_.emplace(kept_, *game_, services_->Generator(), point ? continued : std::nullopt, std::move(claim));
     if (!kept->SoundOn) media_.Sounds.SetMuted(true);  // as M left it last time
+    media_.Sounds.SetVolume(kept->Volume);
   }
   if (!options_.SkipDialog && !replay) {
     const MatchStanding start = point ? StandingOf(*point, settings_) : Match(MatchRulesOf(settings_)).Standing();
-    replays_.emplace(kept_, settings_, start, seed);
+    replays_.emplace(kept_, settings_, start, seed_);
   }
   if (replay) {
     watching_ = std::make_unique<Watching>(*replay, settings_, &media_.Sounds);
@@ -374,6 +389,14 @@ bool Application::RunFrame() {
   if (result == FrameResult::Quit) return false;
   if (watching_) watching_->AfterFrame();
   for (; keeping_ && hintsTold_ < frame_->Coach().Asked(); ++hintsTold_) keeping_->OnHint();
+  if (result == FrameResult::ToDialog) {
+    dialogAsked_ = frame_->DialogAsked();
+    return false;
+  }
+  if (result == FrameResult::NewMatch) {
+    StartNewMatch();
+    return true;
+  }
   if (keeping_) keeping_->AfterFrame(*game_, services_->Generator());
   if (replays_) replays_->AfterFrame(*game_);
   if (result == FrameResult::Paused) {
@@ -418,6 +441,33 @@ void Application::ComposeWatchingControls(std::vector<AidMark>& out) const {
   const TableTexts& texts = media_.Texts;
   const std::string& line = watching_->Held() ? texts.ReplayHeld : texts.ReplayRunning;
   ComposeTopNote(media_, WithFigures(line, {watching_->Speed(), watching_->Played(), watching_->Plays()}), out);
+}
+
+void Application::StartNewMatch() {
+  if (watching_) return;  // a replay watched is no match of the player's
+  // The cards keep their size and the menu's speed; the match in play is given up and
+  // nothing of it is kept to be continued (its replay is kept as on leaving).
+  const Layout& was = game_->layout();
+  const int cardWidth = was.CardWidth;
+  const int cardHeight = was.CardHeight;
+  const Settings played = game_->settings();
+  frame_.reset();
+  if (keeping_) {
+    keeping_.reset();
+    ForgetSavedMatch(kept_);
+  }
+  const std::uint64_t seed = seed_ + ++matchesStarted_;
+  game_ = std::make_unique<Game>(played, *services_, StrengthSeed(seed));
+  game_->SetCardWidth(cardWidth);
+  game_->SetCardHeight(cardHeight);
+  if (!options_.SkipDialog) keeping_.emplace(kept_, *game_, services_->Generator());
+  if (replays_) {
+    replays_->Leave();
+    replays_.emplace(kept_, played, Match(MatchRulesOf(played)).Standing(), seed);
+  }
+  game_->StartMatch();
+  frame_ = std::make_unique<Frame>(*game_, media_, display_.BackBuffer(), *host_);
+  hintsTold_ = 0;
 }
 
 void Application::UpdateCaption() {

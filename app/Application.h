@@ -49,6 +49,9 @@ class Application {
   // continued: a kept match to take up again instead of starting a new one; at the end
   // a match in the middle is kept to be continued (only in a game started from the dialog).
   int Run(const Settings& settings, const std::optional<SavedMatch>& continued = std::nullopt);
+  // After Run: the dialog's page the table's menu asked for (Options, Rules or
+  // Statistics), the match kept as on leaving; nothing when the player left the game.
+  std::optional<MenuEntry> DialogAsked() const { return dialogAsked_; }
   // The table's texts in the player's language; English until set.
   void SetTableTexts(TableTexts texts) { media_.Texts = std::move(texts); }
   void SetCoachTexts(CoachTexts texts) { media_.CoachWords = std::move(texts); }
@@ -93,6 +96,8 @@ class Application {
   // --show-frame-rate the pointer and the frame rate instead.
   void UpdateCaption();
   void ToggleFullScreen();
+  // The menu's New match: a new game in place of the one in play, on the same table.
+  void StartNewMatch();
   // False when the game window was closed.
   bool ProcessPendingEvents();
   void SaveScreenshot();
@@ -138,6 +143,9 @@ class Application {
   FrameGate gate_;
   static constexpr int FrameMs = 16;
   bool screenshotFailed_ = false;
+  std::uint64_t seed_ = 0;
+  int matchesStarted_ = 0;  // by the menu's New match
+  std::optional<MenuEntry> dialogAsked_;
 };
 
 // The one place a fatal error ends up: releases the media layer, removes the unpacked

@@ -11,8 +11,9 @@ std::string WindowTitle(bool paused) { return paused ? "Vuzla \u2014 Paused" : "
 FrameResult Frame::Run(ClockTime now) {
   host_.ReadMouse();
   const std::vector<InputEvent> input = host_.TakeInput();
-  // Escape ends the game before any other press of the frame is looked at.
-  if (std::any_of(input.begin(), input.end(), [](const InputEvent& event) {
+  // With the menu closed Escape ends the game before any other press of the frame is
+  // looked at; in the menu it closes the menu.
+  if (!menu_.Open() && std::any_of(input.begin(), input.end(), [](const InputEvent& event) {
         return event.kind == InputEvent::Kind::KeyPress && event.code == EscapeKey;
       })) {
     return FrameResult::Quit;
@@ -21,7 +22,20 @@ FrameResult Frame::Run(ClockTime now) {
   // No press: last frame's choice is cleared. Then every press in order; a click on a
   // finished deal starts the next one even while paused.
   game_.HandleClick(host_.MouseX(), host_.MouseY(), false, host_.Paused());
-  for (const InputEvent& event : input) Handle(event);
+  for (const InputEvent& event : input) {
+    if (const std::optional<FrameResult> leave = Handle(event)) return *leave;
+  }
+  const Point at{host_.MouseX(), host_.MouseY()};
+  // The pointer moving over the menu highlights the entry under it; resting, it leaves the
+  // keys' choice alone.
+  if (lastPointer_ && at != *lastPointer_) menu_.Hover(media_, Values(), at);
+  lastPointer_ = at;
+  // The menu stands over a table that waits; closed during the pause, the table is shown
+  // once without it before the pause's picture.
+  if (menu_.Open() || (menuShown_ && host_.Paused())) {
+    ComposeStill(now);
+    return FrameResult::Composed;
+  }
   if (host_.Paused()) {
     // Once: the table dimmed under the pause's text, over the last picture; then the
     // picture stays.
@@ -38,15 +52,7 @@ FrameResult Frame::Run(ClockTime now) {
   DrawSurface(media_.BackgroundSurface, backBuffer_, EmptyRect, 0, 0, false);
   game_.MatchStep();
   if (aids_.AfterStep(media_.Texts)) media_.Sounds.PlayWave(SlotNumber(SoundSlot::Bonus), false);
-  ComposeFramePicture(game_, now, picture_, media_.Texts.ScorePage);
-  aids_.Compose(game_, media_, picture_.Aids, chosenSlot_);
-  if (overlay_) overlay_(picture_.Aids);
-  coach_.Watch(game_);
-  coach_.Compose(game_, media_, picture_.Aids, aids_.Shown());
-  review_.Watch(game_);
-  review_.Compose(game_, media_, picture_, aids_.Shown());
-  BackBufferPainter painter(media_, backBuffer_);
-  PaintFrame(picture_, painter);
+  FinishPicture(now);
   // After the drawing, so that the chosen card's first step shows in the next frame.
   // The keyboard's choice moves from a card played to the nearest one left in the hand,
   // so that Enter plays again at once.
@@ -56,37 +62,133 @@ FrameResult Frame::Run(ClockTime now) {
   game_.LaunchClickedCard();
   host_.DrawAtMouse(media_.CursorSurface, PointerHotSpot, PointerHotSpot, PointerSize,
                     PointerSize, true);
-  pointer_ = {host_.MouseX(), host_.MouseY()};
+  pointer_ = at;
   return FrameResult::Composed;
 }
 
+void Frame::FinishPicture(ClockTime now) {
+  ComposeFramePicture(game_, now, picture_, media_.Texts.ScorePage);
+  aids_.Compose(game_, media_, picture_.Aids, chosenSlot_);
+  if (overlay_) overlay_(picture_.Aids);
+  coach_.Watch(game_);
+  coach_.Compose(game_, media_, picture_.Aids, aids_.Shown());
+  review_.Watch(game_);
+  review_.Compose(game_, media_, picture_, aids_.Shown());
+  if (aids_.Shown()) TableMenu::ComposeButton(picture_.Aids);
+  menu_.Compose(media_, Values(), picture_.Aids);
+  menuShown_ = menu_.Open();
+  BackBufferPainter painter(media_, backBuffer_);
+  PaintFrame(picture_, painter);
+}
+
+void Frame::ComposeStill(ClockTime now) {
+  DrawSurface(media_.BackgroundSurface, backBuffer_, EmptyRect, 0, 0, false);
+  FinishPicture(now);
+  pauseShown_ = false;
+  host_.DrawAtMouse(media_.CursorSurface, PointerHotSpot, PointerHotSpot, PointerSize,
+                    PointerSize, true);
+  pointer_ = {host_.MouseX(), host_.MouseY()};
+}
+
 TableWake Frame::NextChange(bool paused) const {
-  TableWake wake = NextTableChange(game_, paused);
-  if (!paused && (aids_.Animating() || coach_.Searching() || review_.Searching())) wake.EveryFrame = true;
+  // The match waits while the menu is open.
+  const bool still = paused || menu_.Open();
+  TableWake wake = NextTableChange(game_, still);
+  if (!still && (aids_.Animating() || coach_.Searching() || review_.Searching())) wake.EveryFrame = true;
   return wake;
 }
 
-void Frame::Handle(const InputEvent& event) {
+MenuValues Frame::Values() const {
+  return {.SoundOn = !host_.Muted(), .Volume = host_.Volume(), .Speed = SpeedOf(game_.settings()),
+          .FullScreen = host_.FullScreen()};
+}
+
+std::optional<FrameResult> Frame::Apply(const MenuChoice& choice) {
+  switch (choice.Entry) {
+    case MenuEntry::NewMatch:
+      if (!choice.Confirmed && host_.KeepsMatch()) {
+        menu_.Ask(game_.match().Total(Team::We), game_.match().Total(Team::They));
+        return std::nullopt;
+      }
+      menu_.Close();
+      return FrameResult::NewMatch;
+    case MenuEntry::Options:
+    case MenuEntry::Rules:
+    case MenuEntry::Statistics:
+      menu_.Close();
+      dialogAsked_ = choice.Entry;
+      return FrameResult::ToDialog;
+    case MenuEntry::Sound:
+      host_.ToggleMute();
+      break;
+    case MenuEntry::Volume:
+      host_.SetVolume(NextVolume(host_.Volume(), choice.Step));
+      break;
+    case MenuEntry::Speed: {
+      const AnimationSpeed speed = NextSpeed(SpeedOf(game_.settings()), choice.Step);
+      game_.SetAnimationSpeed(speed == AnimationSpeed::Slow, speed == AnimationSpeed::Fast);
+      break;
+    }
+    case MenuEntry::FullScreen:
+      host_.ToggleFullScreen();
+      break;
+    case MenuEntry::Quit:
+      menu_.Close();
+      return FrameResult::Quit;
+  }
+  return std::nullopt;
+}
+
+std::optional<FrameResult> Frame::Handle(const InputEvent& event) {
+  const Box button = MenuButtonBox();
+  const bool onButton = aids_.Shown() && event.at.x >= button.Left && event.at.x < button.Right &&
+                        event.at.y >= button.Top && event.at.y < button.Bottom;
   if (event.kind == InputEvent::Kind::ButtonPress && event.code == LeftButton) {
+    if (menu_.Open()) {
+      if (onButton) {
+        menu_.Close();
+        return std::nullopt;
+      }
+      const std::optional<MenuChoice> choice = menu_.Click(media_, Values(), event.at);
+      return choice ? Apply(*choice) : std::nullopt;
+    }
+    if (onButton) {
+      menu_.Show();
+      return std::nullopt;
+    }
     // The review's pages take the clicks while it is open.
     if (review_.Open()) {
       review_.NextPage();
-      return;
+      return std::nullopt;
     }
     if (aids_.Shown() && review_.Button(game_, media_).Contains(event.at.x, event.at.y)) {
       review_.Toggle(game_);
-      return;
+      return std::nullopt;
     }
     if (aids_.Shown() && !host_.Paused() && coach_.Button(game_, media_).Contains(event.at.x, event.at.y)) {
       coach_.Ask(game_);
-      return;
+      return std::nullopt;
     }
     // Once a card is chosen, later clicks of the frame must not clear the choice.
     if (game_.table().ClickedSlot < 0) game_.HandleClick(event.at.x, event.at.y, true, host_.Paused());
-    return;
+    return std::nullopt;
   }
-  if (event.kind != InputEvent::Kind::KeyPress) return;
+  if (event.kind != InputEvent::Kind::KeyPress) return std::nullopt;
+  if (menu_.Open()) {
+    // F11 and M as ever; every other key is the menu's.
+    if (event.code == FullScreenKey) {
+      host_.ToggleFullScreen();
+    } else if (event.code == MuteKey) {
+      host_.ToggleMute();
+    } else if (const std::optional<MenuChoice> choice = menu_.Key(event.code)) {
+      return Apply(*choice);
+    }
+    return std::nullopt;
+  }
   switch (event.code) {
+    case MenuKey:
+      menu_.Show();
+      break;
     case PauseKey:
       host_.TogglePause();
       break;
@@ -130,6 +232,7 @@ void Frame::Handle(const InputEvent& event) {
       }
       break;
   }
+  return std::nullopt;
 }
 
 void Frame::ChooseNext(int step) {

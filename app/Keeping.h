@@ -74,6 +74,8 @@ class MatchKeeping {
   void Leave();
 
   const MatchTally& Pending() const { return pending_; }
+  // Leaving now would keep a match with a deal played: a new match then asks first.
+  bool KeepsPlayedMatch() const { return unrecorded_.has_value() || (point_.FirstDealDone && !point_.MatchOver); }
 
  private:
   KeptFiles& files_;

@@ -84,31 +84,51 @@ int main(int argc, char** argv) {
       std::cerr << "Vuzla cannot reach the graphical display named by DISPLAY or WAYLAND_DISPLAY" << std::endl;
       return 1;
     }
-    settings = dialog->RunOptionsDialog(kept, &continued, &hosting.Lent());
   }
-  if (!settings) {
-    if (dialog != nullptr) dialog->EndToolkit();
-    return 0;
-  }
-  settings->ReplayFile = command.Options.ReplayFile;
-  if (!command.Options.DealNumber.empty()) settings->DealNumber = command.Options.DealNumber;
 
-  int status = 0;
-  try {
-    vuzla::Application game(folder, command.Options, cleanup, showMessage);
-    if (dialog != nullptr) game.SetTableTexts(dialog->TranslatedTableTexts());
-    if (dialog != nullptr) game.SetCoachTexts(dialog->TranslatedCoachTexts());
-    status = game.Run(*settings, continued);
-    // The player asked to leave: the process goes at once, without waiting for the
-    // media layer's shutdown. Anything the game must still do belongs before this.
-    hosting.Stop();
-    cleanup.Remove();
-    vuzla::EndProcessNow(status);
-  } catch (const vuzla::FatalError& error) {
-    status = vuzla::ReportFatalError(error, cleanup, showMessage);
-  } catch (const std::exception& error) {
-    status = vuzla::ReportFatalError(vuzla::FatalError(error.what()), cleanup, showMessage);
+  // The dialog, then the game; again while the table's menu asks for one of the dialog's
+  // pages (the match is kept as on leaving, to be continued from there).
+  vuzla::DialogOpening opening = vuzla::DialogOpening::AsLeft;
+  for (;;) {
+    if (dialog != nullptr) {
+      continued.reset();
+      settings = dialog->RunOptionsDialog(kept, &continued, &hosting.Lent(), opening);
+    }
+    if (!settings) {
+      if (dialog != nullptr) dialog->EndToolkit();
+      return 0;
+    }
+    settings->ReplayFile = command.Options.ReplayFile;
+    if (!command.Options.DealNumber.empty()) settings->DealNumber = command.Options.DealNumber;
+
+    int status = 0;
+    try {
+      std::optional<vuzla::MenuEntry> asked;
+      {
+        vuzla::Application game(folder, command.Options, cleanup, showMessage);
+        if (dialog != nullptr) game.SetTableTexts(dialog->TranslatedTableTexts());
+        if (dialog != nullptr) game.SetCoachTexts(dialog->TranslatedCoachTexts());
+        status = game.Run(*settings, continued);
+        asked = game.DialogAsked();
+      }
+      if (asked && dialog != nullptr && !cleanup.QuitRequested()) {
+        cleanup.LeaveMainLoop();  // a signal during the dialog ends the program at once again
+        opening = *asked == vuzla::MenuEntry::Rules        ? vuzla::DialogOpening::Rules
+                  : *asked == vuzla::MenuEntry::Statistics ? vuzla::DialogOpening::Statistics
+                                                           : vuzla::DialogOpening::Options;
+        continue;
+      }
+      // The player asked to leave: the process goes at once, without waiting for the
+      // media layer's shutdown. Anything the game must still do belongs before this.
+      hosting.Stop();
+      cleanup.Remove();
+      vuzla::EndProcessNow(status);
+    } catch (const vuzla::FatalError& error) {
+      status = vuzla::ReportFatalError(error, cleanup, showMessage);
+    } catch (const std::exception& error) {
+      status = vuzla::ReportFatalError(vuzla::FatalError(error.what()), cleanup, showMessage);
+    }
+    if (dialog != nullptr) dialog->EndToolkit();
+    return status;
   }
-  if (dialog != nullptr) dialog->EndToolkit();
-  return status;
 }

@@ -11,11 +11,33 @@
 
 namespace vuzla {
 
+// The menu at the table. A value follows its entry's name after the colon; the question
+// before a new match has our total for %1 and theirs for %2.
+struct MenuTexts {
+  std::string Title = "Menu";
+  std::string NewMatch = "New match";
+  std::string Options = "Options";
+  std::string Rules = "Rules";
+  std::string Statistics = "Statistics";
+  std::string SoundOn = "Sound: on";
+  std::string SoundOff = "Sound: off";
+  std::string Volume = "Volume: %1 %";
+  std::array<std::string, 3> Speeds{"Speed: slow", "Speed: normal", "Speed: fast"};
+  std::string FullScreenOn = "Full screen: on";
+  std::string FullScreenOff = "Full screen: off";
+  std::string Quit = "Quit";
+  std::string Question = "Start a new match?";
+  std::string MatchLost = "The match We %1 \u2013 They %2 will be lost.";
+  std::string StartNewMatch = "Start a new match";
+  std::string KeepPlaying = "Keep playing";
+};
+
 struct TableTexts {
   // The language of the pictures that carry words (the score card's heading), by the
   // suffix of its catalogue ("el", "sr_Latn"); empty for English.
   std::string PicturesLanguage;
   ScorePageWords ScorePage;
+  MenuTexts Menu;
   std::string Paused = "Paused \u2014 press P to go on";
   std::string ClickToGoOn = "Click to go on";
   std::string DealNumber = "Deal number %1";  // under it: the number that deals the deal again

@@ -23,9 +23,11 @@ bool StartToolkit() {
   return TheToolkit()->ReachedDisplay();
 }
 
-std::optional<Settings> RunDialog(KeptFiles& kept, std::optional<SavedMatch>* continued, const TableHosting* hosting) {
+std::optional<Settings> RunDialog(KeptFiles& kept, std::optional<SavedMatch>* continued, const TableHosting* hosting,
+                                  DialogOpening opening) {
   if (!StartToolkit()) return std::nullopt;
-  return RunOptionsDialog(TheToolkit()->App(), kept, continued, hosting);
+  constexpr int Pages[] = {-1, OptionsPage, RulesPage, StatisticsTab};
+  return RunOptionsDialog(TheToolkit()->App(), kept, continued, hosting, Pages[static_cast<int>(opening)]);
 }
 
 void EndToolkit() { TheToolkit().reset(); }

@@ -16,6 +16,10 @@
 
 namespace vuzla {
 
+// The page the options dialog opens on: the one it was left on (the first when a match
+// can be continued), or the page the table's menu asked for.
+enum class DialogOpening { AsLeft, Options, Rules, Statistics };
+
 // What the module offers, as one table of functions.
 struct DialogEntries {
   // Starts the toolkit once (setup/MessageBox.h, Toolkit); false when it cannot reach
@@ -23,7 +27,7 @@ struct DialogEntries {
   bool (*StartToolkit)();
   // The options dialog on the started toolkit (setup/StartupDialog.h, RunOptionsDialog).
   std::optional<Settings> (*RunOptionsDialog)(KeptFiles& kept, std::optional<SavedMatch>* continued,
-                                              const TableHosting* hosting);
+                                              const TableHosting* hosting, DialogOpening opening);
   // The table's texts in the language the dialog installed (setup/TableTexts.h).
   TableTexts (*TranslatedTableTexts)();
   // The coach's texts in that language (setup/CoachTexts.h).

@@ -488,6 +488,12 @@ Options StartupDialog::ChosenOptions() const {
   return o;
 }
 
+void StartupDialog::OpenOn(int page) {
+  page = std::clamp(page, 0, PageCount - 1);
+  ShowPage(page);
+  Tabs->setCurrentIndex(page);
+}
+
 void StartupDialog::ShowPage(int index) {
   CurrentPage = index;
   for (int i = 0; i < int(Pages.size()); ++i) Pages[i]->setVisible(i == CurrentPage);
@@ -566,11 +572,12 @@ void StartupDialog::closeEvent(QCloseEvent* event) {
 }
 
 std::optional<Settings> RunOptionsDialog(QApplication& app, KeptFiles& kept,
-                                         std::optional<SavedMatch>* continued, const TableHosting* hosting) {
+                                         std::optional<SavedMatch>* continued, const TableHosting* hosting, int page) {
   const QPixmap icon(":/pictures/icon-256.png");
   if (!icon.isNull()) app.setWindowIcon(icon);
   InstallLanguage(LoadOptions(kept).Language);  // the one chosen last, else the system's
   StartupDialog dialog(kept, nullptr, hosting);
+  if (page >= 0) dialog.OpenOn(page);
   dialog.exec();
   if (continued) *continued = dialog.Continued();
   return dialog.Chosen();

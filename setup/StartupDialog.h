@@ -57,10 +57,11 @@ namespace vuzla {
 // button, or nothing after "Exit" or the close box. kept: where the options, the
 // statistics and a match to continue are kept. continued, when given, is set to the
 // kept match when the player chose to continue it. hosting, when given, is what
-// the game lends the dialog to host a table for friends.
+// the game lends the dialog to host a table for friends. page, when not -1, is the
+// page it opens on, as the table's menu asks.
 std::optional<Settings> RunOptionsDialog(QApplication& app, KeptFiles& kept,
                                          std::optional<SavedMatch>* continued = nullptr,
-                                         const TableHosting* hosting = nullptr);
+                                         const TableHosting* hosting = nullptr, int page = -1);
 
 // The pages, in the order of their tabs.
 enum DialogPage {
@@ -91,6 +92,8 @@ class StartupDialog : public QDialog {
   const std::optional<Settings>& Chosen() const { return chosen_; }
   // The options the controls show now.
   Options ChosenOptions() const;
+  // Shows the page (a DialogPage) instead of the one it opened on.
+  void OpenOn(int page);
   // The kept match, once the player chose to continue it.
   const std::optional<SavedMatch>& Continued() const { return continued_; }
 

@@ -62,6 +62,26 @@ TableTexts TranslatedTableTexts() {
                  Utf8(C::translate("Table", "Normal", "a strength of the computer players")),
                  Utf8(C::translate("Table", "Hard", "a strength of the computer players")),
                  Utf8(C::translate("Table", "Expert", "a strength of the computer players"))};
+  MenuTexts& m = t.Menu;
+  m.Title = Utf8(C::translate("Table", "Menu", "the heading of the menu at the table; its lines hold at most 40 letters"));
+  m.NewMatch = Utf8(C::translate("Table", "New match", "an entry of the menu at the table"));
+  m.Options = Utf8(C::translate("Table", "Options", "an entry of the menu at the table: the options dialog"));
+  m.Rules = Utf8(C::translate("Table", "Rules", "an entry of the menu at the table: the dialog's page of rules"));
+  m.Statistics = Utf8(C::translate("Table", "Statistics", "an entry of the menu at the table: the dialog's page of statistics"));
+  m.SoundOn = Utf8(C::translate("Table", "Sound: on", "an entry of the menu at the table"));
+  m.SoundOff = Utf8(C::translate("Table", "Sound: off", "an entry of the menu at the table"));
+  m.Volume = Utf8(C::translate("Table", "Volume: %1 %", "an entry of the menu at the table: %1 is 10 to 100"));
+  m.Speeds = {Utf8(C::translate("Table", "Speed: slow", "an entry of the menu at the table: how fast the cards fly")),
+              Utf8(C::translate("Table", "Speed: normal", "an entry of the menu at the table: how fast the cards fly")),
+              Utf8(C::translate("Table", "Speed: fast", "an entry of the menu at the table: how fast the cards fly"))};
+  m.FullScreenOn = Utf8(C::translate("Table", "Full screen: on", "an entry of the menu at the table"));
+  m.FullScreenOff = Utf8(C::translate("Table", "Full screen: off", "an entry of the menu at the table"));
+  m.Quit = Utf8(C::translate("Table", "Quit", "an entry of the menu at the table: leaves the game"));
+  m.Question = Utf8(C::translate("Table", "Start a new match?", "the menu at the table asks before a new match"));
+  m.MatchLost = Utf8(C::translate("Table", "The match We %1 \u2013 They %2 will be lost.",
+                                  "the menu at the table, under the question: our total and theirs"));
+  m.StartNewMatch = Utf8(C::translate("Table", "Start a new match", "the menu's answer to its question"));
+  m.KeepPlaying = Utf8(C::translate("Table", "Keep playing", "the menu's answer to its question"));
   return t;
 }
 

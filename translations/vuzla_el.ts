@@ -367,6 +367,96 @@
         <comment>a strength of the computer players</comment>
         <translation>Έμπειρο</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <comment>the heading of the menu at the table; its lines hold at most 40 letters</comment>
+        <translation>Μενού</translation>
+    </message>
+    <message>
+        <source>New match</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Νέος αγώνας</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <comment>an entry of the menu at the table: the options dialog</comment>
+        <translation>Επιλογές</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <comment>an entry of the menu at the table: the dialog&apos;s page of rules</comment>
+        <translation>Κανόνες</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <comment>an entry of the menu at the table: the dialog&apos;s page of statistics</comment>
+        <translation>Στατιστικά</translation>
+    </message>
+    <message>
+        <source>Sound: on</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Ήχος: ανοιχτός</translation>
+    </message>
+    <message>
+        <source>Sound: off</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Ήχος: κλειστός</translation>
+    </message>
+    <message>
+        <source>Volume: %1 %</source>
+        <comment>an entry of the menu at the table: %1 is 10 to 100</comment>
+        <translation>Ένταση: %1 %</translation>
+    </message>
+    <message>
+        <source>Speed: slow</source>
+        <comment>an entry of the menu at the table: how fast the cards fly</comment>
+        <translation>Ταχύτητα: αργή</translation>
+    </message>
+    <message>
+        <source>Speed: normal</source>
+        <comment>an entry of the menu at the table: how fast the cards fly</comment>
+        <translation>Ταχύτητα: κανονική</translation>
+    </message>
+    <message>
+        <source>Speed: fast</source>
+        <comment>an entry of the menu at the table: how fast the cards fly</comment>
+        <translation>Ταχύτητα: γρήγορη</translation>
+    </message>
+    <message>
+        <source>Full screen: on</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Πλήρης οθόνη: ναι</translation>
+    </message>
+    <message>
+        <source>Full screen: off</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Πλήρης οθόνη: όχι</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>an entry of the menu at the table: leaves the game</comment>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Start a new match?</source>
+        <comment>the menu at the table asks before a new match</comment>
+        <translation>Να αρχίσει νέος αγώνας;</translation>
+    </message>
+    <message>
+        <source>The match We %1 – They %2 will be lost.</source>
+        <comment>the menu at the table, under the question: our total and theirs</comment>
+        <translation>Ο αγώνας Εμείς %1 – Αυτοί %2 θα χαθεί.</translation>
+    </message>
+    <message>
+        <source>Start a new match</source>
+        <comment>the menu&apos;s answer to its question</comment>
+        <translation>Έναρξη νέου αγώνα</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <comment>the menu&apos;s answer to its question</comment>
+        <translation>Συνέχεια παιχνιδιού</translation>
+    </message>
 </context>
 <context>
     <name>vuzla::BrowserWindow</name>

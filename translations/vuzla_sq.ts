@@ -367,6 +367,96 @@
         <comment>a strength of the computer players</comment>
         <translation>Ekspert</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <comment>the heading of the menu at the table; its lines hold at most 40 letters</comment>
+        <translation>Menyja</translation>
+    </message>
+    <message>
+        <source>New match</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Lojë e re</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <comment>an entry of the menu at the table: the options dialog</comment>
+        <translation>Opsionet</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <comment>an entry of the menu at the table: the dialog&apos;s page of rules</comment>
+        <translation>Rregullat</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <comment>an entry of the menu at the table: the dialog&apos;s page of statistics</comment>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Sound: on</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Zëri: ndezur</translation>
+    </message>
+    <message>
+        <source>Sound: off</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Zëri: fikur</translation>
+    </message>
+    <message>
+        <source>Volume: %1 %</source>
+        <comment>an entry of the menu at the table: %1 is 10 to 100</comment>
+        <translation>Volumi: %1 %</translation>
+    </message>
+    <message>
+        <source>Speed: slow</source>
+        <comment>an entry of the menu at the table: how fast the cards fly</comment>
+        <translation>Shpejtësia: e ngadaltë</translation>
+    </message>
+    <message>
+        <source>Speed: normal</source>
+        <comment>an entry of the menu at the table: how fast the cards fly</comment>
+        <translation>Shpejtësia: normale</translation>
+    </message>
+    <message>
+        <source>Speed: fast</source>
+        <comment>an entry of the menu at the table: how fast the cards fly</comment>
+        <translation>Shpejtësia: e shpejtë</translation>
+    </message>
+    <message>
+        <source>Full screen: on</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Ekran i plotë: po</translation>
+    </message>
+    <message>
+        <source>Full screen: off</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Ekran i plotë: jo</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>an entry of the menu at the table: leaves the game</comment>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Start a new match?</source>
+        <comment>the menu at the table asks before a new match</comment>
+        <translation>Të fillojë një lojë e re?</translation>
+    </message>
+    <message>
+        <source>The match We %1 – They %2 will be lost.</source>
+        <comment>the menu at the table, under the question: our total and theirs</comment>
+        <translation>Loja Ne %1 – Ata %2 do të humbasë.</translation>
+    </message>
+    <message>
+        <source>Start a new match</source>
+        <comment>the menu&apos;s answer to its question</comment>
+        <translation>Fillo një lojë të re</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <comment>the menu&apos;s answer to its question</comment>
+        <translation>Vazhdo lojën</translation>
+    </message>
 </context>
 <context>
     <name>vuzla::BrowserWindow</name>

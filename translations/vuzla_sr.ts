@@ -369,6 +369,96 @@
         <comment>a strength of the computer players</comment>
         <translation>Експерт</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <comment>the heading of the menu at the table; its lines hold at most 40 letters</comment>
+        <translation>Мени</translation>
+    </message>
+    <message>
+        <source>New match</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Нова партија</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <comment>an entry of the menu at the table: the options dialog</comment>
+        <translation>Опције</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <comment>an entry of the menu at the table: the dialog&apos;s page of rules</comment>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <comment>an entry of the menu at the table: the dialog&apos;s page of statistics</comment>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Sound: on</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Звук: укључен</translation>
+    </message>
+    <message>
+        <source>Sound: off</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Звук: искључен</translation>
+    </message>
+    <message>
+        <source>Volume: %1 %</source>
+        <comment>an entry of the menu at the table: %1 is 10 to 100</comment>
+        <translation>Јачина: %1 %</translation>
+    </message>
+    <message>
+        <source>Speed: slow</source>
+        <comment>an entry of the menu at the table: how fast the cards fly</comment>
+        <translation>Брзина: спора</translation>
+    </message>
+    <message>
+        <source>Speed: normal</source>
+        <comment>an entry of the menu at the table: how fast the cards fly</comment>
+        <translation>Брзина: нормална</translation>
+    </message>
+    <message>
+        <source>Speed: fast</source>
+        <comment>an entry of the menu at the table: how fast the cards fly</comment>
+        <translation>Брзина: брза</translation>
+    </message>
+    <message>
+        <source>Full screen: on</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Цео екран: да</translation>
+    </message>
+    <message>
+        <source>Full screen: off</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Цео екран: не</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>an entry of the menu at the table: leaves the game</comment>
+        <translation>Излаз</translation>
+    </message>
+    <message>
+        <source>Start a new match?</source>
+        <comment>the menu at the table asks before a new match</comment>
+        <translation>Започети нову партију?</translation>
+    </message>
+    <message>
+        <source>The match We %1 – They %2 will be lost.</source>
+        <comment>the menu at the table, under the question: our total and theirs</comment>
+        <translation>Партија Ми %1 – Они %2 биће изгубљена.</translation>
+    </message>
+    <message>
+        <source>Start a new match</source>
+        <comment>the menu&apos;s answer to its question</comment>
+        <translation>Започни нову партију</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <comment>the menu&apos;s answer to its question</comment>
+        <translation>Настави игру</translation>
+    </message>
 </context>
 <context>
     <name>vuzla::BrowserWindow</name>

@@ -369,6 +369,96 @@
         <comment>a strength of the computer players</comment>
         <translation>Ekspert</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <comment>the heading of the menu at the table; its lines hold at most 40 letters</comment>
+        <translation>Meni</translation>
+    </message>
+    <message>
+        <source>New match</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Nova partija</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <comment>an entry of the menu at the table: the options dialog</comment>
+        <translation>Opcije</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <comment>an entry of the menu at the table: the dialog&apos;s page of rules</comment>
+        <translation>Pravila</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <comment>an entry of the menu at the table: the dialog&apos;s page of statistics</comment>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Sound: on</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Zvuk: uključen</translation>
+    </message>
+    <message>
+        <source>Sound: off</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Zvuk: isključen</translation>
+    </message>
+    <message>
+        <source>Volume: %1 %</source>
+        <comment>an entry of the menu at the table: %1 is 10 to 100</comment>
+        <translation>Jačina: %1 %</translation>
+    </message>
+    <message>
+        <source>Speed: slow</source>
+        <comment>an entry of the menu at the table: how fast the cards fly</comment>
+        <translation>Brzina: spora</translation>
+    </message>
+    <message>
+        <source>Speed: normal</source>
+        <comment>an entry of the menu at the table: how fast the cards fly</comment>
+        <translation>Brzina: normalna</translation>
+    </message>
+    <message>
+        <source>Speed: fast</source>
+        <comment>an entry of the menu at the table: how fast the cards fly</comment>
+        <translation>Brzina: brza</translation>
+    </message>
+    <message>
+        <source>Full screen: on</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Ceo ekran: da</translation>
+    </message>
+    <message>
+        <source>Full screen: off</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Ceo ekran: ne</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>an entry of the menu at the table: leaves the game</comment>
+        <translation>Izlaz</translation>
+    </message>
+    <message>
+        <source>Start a new match?</source>
+        <comment>the menu at the table asks before a new match</comment>
+        <translation>Započeti novu partiju?</translation>
+    </message>
+    <message>
+        <source>The match We %1 – They %2 will be lost.</source>
+        <comment>the menu at the table, under the question: our total and theirs</comment>
+        <translation>Partija Mi %1 – Oni %2 biće izgubljena.</translation>
+    </message>
+    <message>
+        <source>Start a new match</source>
+        <comment>the menu&apos;s answer to its question</comment>
+        <translation>Započni novu partiju</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <comment>the menu&apos;s answer to its question</comment>
+        <translation>Nastavi igru</translation>
+    </message>
 </context>
 <context>
     <name>vuzla::BrowserWindow</name>

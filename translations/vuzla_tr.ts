@@ -365,6 +365,96 @@
         <comment>a strength of the computer players</comment>
         <translation>Uzman</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <comment>the heading of the menu at the table; its lines hold at most 40 letters</comment>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>New match</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Yeni oyun</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <comment>an entry of the menu at the table: the options dialog</comment>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <comment>an entry of the menu at the table: the dialog&apos;s page of rules</comment>
+        <translation>Kurallar</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <comment>an entry of the menu at the table: the dialog&apos;s page of statistics</comment>
+        <translation>İstatistik</translation>
+    </message>
+    <message>
+        <source>Sound: on</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Ses: açık</translation>
+    </message>
+    <message>
+        <source>Sound: off</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Ses: kapalı</translation>
+    </message>
+    <message>
+        <source>Volume: %1 %</source>
+        <comment>an entry of the menu at the table: %1 is 10 to 100</comment>
+        <translation>Ses düzeyi: %%1</translation>
+    </message>
+    <message>
+        <source>Speed: slow</source>
+        <comment>an entry of the menu at the table: how fast the cards fly</comment>
+        <translation>Hız: yavaş</translation>
+    </message>
+    <message>
+        <source>Speed: normal</source>
+        <comment>an entry of the menu at the table: how fast the cards fly</comment>
+        <translation>Hız: normal</translation>
+    </message>
+    <message>
+        <source>Speed: fast</source>
+        <comment>an entry of the menu at the table: how fast the cards fly</comment>
+        <translation>Hız: hızlı</translation>
+    </message>
+    <message>
+        <source>Full screen: on</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Tam ekran: açık</translation>
+    </message>
+    <message>
+        <source>Full screen: off</source>
+        <comment>an entry of the menu at the table</comment>
+        <translation>Tam ekran: kapalı</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>an entry of the menu at the table: leaves the game</comment>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Start a new match?</source>
+        <comment>the menu at the table asks before a new match</comment>
+        <translation>Yeni bir oyun başlatılsın mı?</translation>
+    </message>
+    <message>
+        <source>The match We %1 – They %2 will be lost.</source>
+        <comment>the menu at the table, under the question: our total and theirs</comment>
+        <translation>Biz %1 – Onlar %2 oyunu kaybolacak.</translation>
+    </message>
+    <message>
+        <source>Start a new match</source>
+        <comment>the menu&apos;s answer to its question</comment>
+        <translation>Yeni oyun başlat</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <comment>the menu&apos;s answer to its question</comment>
+        <translation>Oynamaya devam et</translation>
+    </message>
 </context>
 <context>
     <name>vuzla::BrowserWindow</name>

@@ -53,8 +53,16 @@ class ScriptedHost : public FrameHost {
     paused = !paused;
     ++pauseToggles;
   }
-  void ToggleFullScreen() override { ++fullScreenToggles; }
+  void ToggleFullScreen() override {
+    ++fullScreenToggles;
+    fullScreen = !fullScreen;
+  }
   void ToggleMute() override { muted = !muted; }
+  bool Muted() const override { return muted; }
+  int Volume() const override { return volume; }
+  void SetVolume(int percent) override { volume = percent; }
+  bool FullScreen() const override { return fullScreen; }
+  bool KeepsMatch() const override { return keepsMatch; }
   void DrawAtMouse(const Surface& surface, int hotX, int hotY, int width, int height,
                    bool useColorKey) override {
     DrawSurface(surface, backBuffer_, {0, 0, width, height}, pointer.x - hotX,
@@ -83,6 +91,9 @@ class ScriptedHost : public FrameHost {
   Point pointer{400, 300};
   bool paused = false;
   bool muted = false;
+  int volume = 100;
+  bool fullScreen = false;
+  bool keepsMatch = false;
   int pauseToggles = 0;
   int fullScreenToggles = 0;
 

@@ -8,8 +8,10 @@
 
 #include <filesystem>
 
+#include "app/BackBufferPainter.h"
 #include "app/Loading.h"
 #include "app/TableDraw.h"
+#include "app/TableMenu.h"
 #include "match/TableDrawing.h"
 #include "media/Glyphs.h"
 #include "rules/Utf8.h"
@@ -143,6 +145,64 @@ TEST(TranslatedScorePage, EveryTextFitsTheCardInEveryLanguageAndRuleSet) {
       }
       std::filesystem::create_directories(VUZLA_SHOT_DIR);
       SaveSurfacePng(translated, std::string(VUZLA_SHOT_DIR) + "/score-" + c.Name + "-" + language + ".png");
+    }
+  }
+  InstallLanguage("en");
+}
+
+// The menu at the table in every language, its entries with every value and its
+// question with the widest totals: each text inside its row, each row inside the panel,
+// the panel on the table with room round it.
+TEST(TranslatedMenu, EveryTextFitsItsRowInEveryLanguage) {
+  int argc = 1;
+  char name[] = "vuzla";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  TestTable table(3, DefaultDialogSettings());
+  const int advance = table.media.ScoreFonts[AidFont]->CellWidth - 2;
+  const auto width = [advance](const std::string& text) { return CharacterCount(text) * advance + 2; };
+  std::vector<MenuValues> values;
+  for (const AnimationSpeed speed : {AnimationSpeed::Slow, AnimationSpeed::Normal, AnimationSpeed::Fast})
+    for (const bool on : {false, true}) values.push_back({on, on ? 100 : 10, speed, on});
+  for (const char* language : {"en", "el", "tr", "sq", "sr", "sr@latin"}) {
+    SCOPED_TRACE(language);
+    ASSERT_EQ(InstallLanguage(language), language);
+    table.media.Texts = TranslatedTableTexts();
+    for (const bool asking : {false, true}) {
+      TableMenu menu;
+      if (asking) {
+        menu.Ask(999, 999);
+      } else {
+        menu.Show();
+      }
+      for (const MenuValues& v : values) {
+        const MenuPlaces places = menu.Places(table.media, v);
+        const Box& panel = places.Panel;
+        EXPECT_GE(panel.Left, 8);
+        EXPECT_LE(panel.Right, 800 - 8);
+        EXPECT_GE(panel.Top, 8);
+        EXPECT_LE(panel.Bottom, 600 - 8);
+        for (std::size_t i = 0; i < places.Rows.size(); ++i) {
+          SCOPED_TRACE(places.RowTexts[i]);
+          EXPECT_LE(width(places.RowTexts[i]) + 8, places.Rows[i].Width()) << "the text runs out of its row";
+          EXPECT_GE(places.Rows[i].Left, panel.Left);
+          EXPECT_LE(places.Rows[i].Right, panel.Right);
+          EXPECT_LE(places.Rows[i].Bottom, panel.Bottom);
+        }
+        for (std::size_t i = 0; i < places.Headings.size(); ++i) {
+          SCOPED_TRACE(places.HeadingTexts[i]);
+          EXPECT_LE(width(places.HeadingTexts[i]), places.Headings[i].Width());
+        }
+      }
+      // The picture, to be looked at.
+      std::vector<AidMark> marks;
+      menu.Compose(table.media, values.back(), marks);
+      DrawSurface(table.media.BackgroundSurface, table.backBuffer, EmptyRect, 0, 0, false);
+      BackBufferPainter painter(table.media, table.backBuffer);
+      PaintAids(marks, painter);
+      std::filesystem::create_directories(VUZLA_SHOT_DIR);
+      SaveSurfacePng(table.backBuffer, std::string(VUZLA_SHOT_DIR) + "/menu-" + (asking ? "question-" : "") +
+                                           language + ".png");
     }
   }
   InstallLanguage("en");

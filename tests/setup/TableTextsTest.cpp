@@ -22,6 +22,11 @@ std::vector<std::string> AllTexts(const TableTexts& t) {
                                t.JackVuzlaBonus, t.JackPishtiBonus, t.JackZingBonus, t.ScoreStrip};
   all.insert(all.end(), t.CardCount.begin(), t.CardCount.end());
   all.insert(all.end(), t.Strengths.begin(), t.Strengths.end());
+  const MenuTexts& m = t.Menu;
+  all.insert(all.end(), {m.Title, m.NewMatch, m.Options, m.Rules, m.Statistics, m.SoundOn, m.SoundOff, m.Volume,
+                         m.FullScreenOn, m.FullScreenOff, m.Quit, m.Question, m.MatchLost, m.StartNewMatch,
+                         m.KeepPlaying});
+  all.insert(all.end(), m.Speeds.begin(), m.Speeds.end());
   return all;
 }
 
@@ -45,6 +50,11 @@ TEST(TableTexts, EveryTextOfEveryLanguageHasItsCellsInTheFontSheets) {
       EXPECT_NE(texts.ScorePage.Cards, "Cards") << "the table is not translated";
     }
     EXPECT_EQ(WithFigures(texts.ScoreStrip, {34, 51, 150}).find('%'), std::string::npos);
+    EXPECT_EQ(WithFigures(texts.Menu.Volume, {100}).find("100"), texts.Menu.Volume.find("%1"));
+    EXPECT_EQ(WithFigures(texts.Menu.MatchLost, {3, 33}).find("%"), std::string::npos);
+    if (std::string(language.Code) != "en") {
+      EXPECT_NE(texts.Menu.Quit, "Quit") << "the menu is not translated";
+    }
   }
   InstallLanguage("en");
   EXPECT_EQ(TranslatedTableTexts().CardCount[3], "3 cards");
