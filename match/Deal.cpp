@@ -59,6 +59,12 @@ void Game::NewDeal() {
   // At the first deal DeckPos is 0 and the top of the stock is laid out; at later
   // deals it is 52 and the top positions show where their cards were last shown.
   LayOutStock();
+  if (outside_) {  // the deal's first event, once it comes, lays out the rest
+    awaitingDeal_ = true;
+    table_.GameState = GameState::ManaCard;
+    table_.HumanChose = false;
+    return;
+  }
   // The rules shuffle and choose the first seat; the stock shows only its bottom card.
   record_ = DealRecording{};
   turns_.clear();
@@ -74,6 +80,10 @@ void Game::NewDeal() {
   Tell(events);
   Event begun;
   ShowNext(begun);
+  LayOutDealBegun(begun);
+}
+
+void Game::LayOutDealBegun(const Event& begun) {
   for (int i = 0; i < CardCount; ++i) table_.DeckSprites[i].CardId = HiddenCard;
   table_.DeckSprites[51].CardId = begun.Card;
   table_.DeckPos = 0;
@@ -141,12 +151,14 @@ void Game::TurnAndSend(CardSprite& card, bool faceUp, int fromX, int fromY, int 
 void Game::SwapManaCard() {
   // The rules put the jack back into the stock where no seat sees it; the bottom
   // position shows the new bottom card.
-  auto draw = [this] { return DrawUnit(); };
-  match_.SwapBottomJack(draw);
-  record_.TakeStock(match_);
-  EventList events;
-  EventsOfSwapBottomJack(match_, events);
-  Tell(events);
+  if (!outside_) {
+    auto draw = [this] { return DrawUnit(); };
+    match_.SwapBottomJack(draw);
+    record_.TakeStock(match_);
+    EventList events;
+    EventsOfSwapBottomJack(match_, events);
+    Tell(events);
+  }
   Event back;
   if (ShowNext(back)) table_.DeckSprites[51].CardId = back.Card;
   table_.DeckSprites[51].Visible = false;

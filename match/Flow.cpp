@@ -82,6 +82,7 @@ void Game::MatchStep() {
     if (services_.TickCount() - t.WaitStart > t.WaitLength) t.Waiting = false;
     return;
   }
+  if (outside_ && !OutsideReady()) return;
   const FlowRow& row = Flow()[static_cast<std::size_t>(t.GameState)];
   if (row.Start == nullptr) {
     if (row.Step != nullptr) row.Step(*this);
@@ -93,6 +94,12 @@ void Game::MatchStep() {
 }
 
 void Game::OnArrival(CardSprite& card) {
+  // The turned bottom card is followed by its putting back or the hands: held until
+  // the table is told which.
+  if (outside_ && table_.GameState == GameState::ManaCard && NextToShow() == nullptr) {
+    heldArrival_ = &card;
+    return;
+  }
   const FlowRow& row = Flow()[static_cast<std::size_t>(table_.GameState)];
   if (row.Arrive != nullptr) row.Arrive(*this, card);
 }
@@ -120,6 +127,10 @@ void Game::StepPlay() {
   if (AnyCardMoving()) {
     // The played card; its landing starts a wait, or a capture's flight.
     StepCard(t.SeatHand[t.CurrentSeat][t.PlayedSlot]);
+    return;
+  }
+  if (outside_) {
+    OutsideTurn();
     return;
   }
   if (deciding_) {
@@ -166,6 +177,10 @@ int Game::SeatToPlay() const {
   const TableModel& t = table_;
   if (t.GameState != GameState::NormalPlay || AnyCardMoving()) return -1;
   if (t.AwaitingHuman) return t.HumanChose ? -1 : t.SeatHuman;
+  if (outside_ && !t.Waiting) {  // the seat whose card has not come yet
+    const int turn = view_.Turn;
+    return Queued() == 0 && !view_.DealOver && view_.HandCounts[static_cast<std::size_t>(turn)] > 0 ? turn : -1;
+  }
   // The wait after a card lay down: the next seat plays when it ends, if it holds one.
   if (!t.Waiting) return -1;
   const int players = std::max(settings_.PlayerCount, 1);
@@ -178,6 +193,11 @@ void Game::TakeChoice() {
   const std::optional<int> choice = players_[static_cast<std::size_t>(table_.CurrentSeat)]->Choice();
   if (!choice) return;
   deciding_ = false;
+  if (outside_) {  // the card leaves the hand when the move's event comes back
+    moveOut_ = view_.Hands[static_cast<std::size_t>(table_.SeatHuman)][static_cast<std::size_t>(*choice)];
+    moveSent_ = true;
+    return;
+  }
   PlaySeatCard(*choice);
 }
 
@@ -217,6 +237,8 @@ void Game::ShowPlayLanding() {
       shown_.DealOver = true;
       return;
     }
+    // A table fed from outside may have the next plays queued already.
+    if (next->Kind == EventKind::CardPlayed || next->Kind == EventKind::DealBegun) return;
     ShowNext(shown);
     switch (shown.Kind) {
       case EventKind::Capture:
@@ -240,13 +262,24 @@ void Game::ShowPlayLanding() {
 
 void Game::ShowDealClosing() {
   Event shown;
-  while (ShowNext(shown)) {
+  for (const Event* next = NextToShow(); next != nullptr && next->Kind != EventKind::DealBegun; next = NextToShow()) {
+    ShowNext(shown);
     if (shown.Kind == EventKind::MatchDecided) shown_.MatchOver = true;
   }
 }
 
 void Game::OnBottomCardShown() {
-  if (match_.BottomIsJack()) {
+  if (outside_) {
+    if (NextToShow()->Kind == EventKind::BottomJackBack) {
+      table_.GameState = GameState::PutBackManaCard;
+    } else {
+      table_.GameState = GameState::DealingCards;
+      Event dealt;
+      for (const Event* next = NextToShow(); next != nullptr && next->Kind == EventKind::HandDealt; next = NextToShow()) {
+        ShowNext(dealt);
+      }
+    }
+  } else if (match_.BottomIsJack()) {
     table_.GameState = GameState::PutBackManaCard;
   } else {
     table_.GameState = GameState::DealingCards;
@@ -267,7 +300,7 @@ void Game::OnHandCardArrival(CardSprite& card) {
   ReturnHome(card);
   if (t.DealPass == match_.Rules().Book.HandSize) {
     t.GameState = t.OpeningDone ? GameState::NormalPlay : GameState::Deal4;
-    if (!t.OpeningDone) {  // the rules lay it at once, the table card by card
+    if (!t.OpeningDone && !outside_) {  // the rules lay it at once, the table card by card
       const int jacks = match_.LayOpening();
       EventList events;
       EventsOfLayOpening(match_, jacks, events);

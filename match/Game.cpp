@@ -54,6 +54,7 @@ const Event* Game::NextToShow() const { return toShowAt_ < toShow_.size() ? &toS
 bool Game::ShowNext(Event& shown) {
   if (toShowAt_ == toShow_.size()) return false;
   shown = toShow_[toShowAt_++];
+  if (outside_) Apply(view_, shown);  // a local match's view is told ahead, step by step
   for (TableListener* listener : listeners_) listener->Shown(*this, shown);
   return true;
 }

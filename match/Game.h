@@ -126,6 +126,29 @@ class Game {
   // shared generator, the order of draws the recorded deals and frames rely on.
   void DrawMotionFromOwnGenerator(std::uint64_t seed) { motionRandom_.emplace(seed); }
 
+  // ---- A table whose rules run elsewhere ------------------------------------------
+  // Before StartMatch: the rules are decided outside the game (a table server) and the
+  // table is fed the local seat's events as they come, instead of calling a match of
+  // its own; match() stays as it was made. The events queue while cards fly and each is
+  // shown as its flight reaches it, as in a local match; the view is then the events
+  // shown so far. No seat but the local one is asked for a card: the local seat's
+  // choice goes out as a move (TakeMove) and its card leaves the hand when the move's
+  // event comes back. The motion draws from a generator of its own, seeded with
+  // motionSeed.
+  void FeedFromOutside(std::uint64_t motionSeed);
+  bool FedFromOutside() const { return outside_; }
+  // One whole step of the rules (a deal's start, or a play and what it did) as the
+  // local seat sees it, queued to be shown.
+  void Receive(std::span<const Event> step);
+  // The card the local seat chose and has not yet been sent, once: the move to send.
+  std::optional<int> TakeMove();
+  // The move sent was refused: the card stays in the hand and the seat chooses again.
+  void MoveRefused();
+  // Whether the local seat's move has gone out and its event not come back yet.
+  bool MoveAwaited() const { return moveSent_; }
+  // Events received and not yet shown.
+  std::size_t Queued() const { return toShow_.size() - toShowAt_; }
+
   // ---- The frame ----------------------------------------------------------------
   // The start of play: the first deal is laid out, then the match target is set.
   void StartMatch();
@@ -281,6 +304,16 @@ class Game {
   // is over, its score and result.
   void ShowPlayLanding();
   void ShowDealClosing();
+  // The deal's first event lays out the stock and names the first seat.
+  void LayOutDealBegun(const Event& begun);
+  // A table fed from outside: false while the flow waits for events not yet received
+  // (the deal's start, what follows the turned bottom card, the opening); it shows them
+  // as they come (Outside.cpp).
+  bool OutsideReady();
+  // A table fed from outside, in play with no card moving: the next seat's card as its
+  // event comes, or the local seat's turn.
+  void OutsideTurn();
+  void ShowOutsidePlay();
   // The table's side of a rules' team: We when it is the local seat's.
   Team SideOf(Team team) const { return team == OurTeam() ? Team::We : Team::They; }
   double DrawUnit() { return services_.RandomUnit(); }
@@ -325,6 +358,12 @@ class Game {
   std::vector<Event> toShow_;  // told, not yet shown, from toShowAt_ on
   std::size_t toShowAt_ = 0;
   std::vector<TableListener*> listeners_;
+  // A table fed from outside (FeedFromOutside).
+  bool outside_ = false;
+  bool awaitingDeal_ = false;  // a deal was begun and its first event not yet shown
+  CardSprite* heldArrival_ = nullptr;  // an arrival whose next event has not come yet
+  std::optional<int> moveOut_;  // the local seat's card, to be sent
+  bool moveSent_ = false;
 };
 
 }  // namespace vuzla

@@ -1,0 +1,56 @@
+#pragma once
+// Checks of a table that presents one seat: the faces it was shown, the ids it holds,
+// and where each seat's cards rest.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+
+#include "match/Game.h"
+
+namespace vuzla::testing {
+
+// Every card the table was shown a face of.
+class ShownFaces final : public TableListener {
+ public:
+  void Shown(const Game& game, const Event& seen) override {
+    EXPECT_EQ(seen, SeenBy(seen, game.LocalSeat())) << "shown more than the local seat may see";
+    Add(seen.Card);
+    for (const int id : seen.Cards) Add(id);
+  }
+  bool Has(int id) const { return id == HiddenCard || faces_[static_cast<std::size_t>(id)]; }
+
+ private:
+  void Add(int id) {
+    if (id >= 0 && id < CardCount) faces_[static_cast<std::size_t>(id)] = true;
+  }
+  std::array<bool, CardCount> faces_{};
+};
+
+// Every card id the table model holds was shown to the local seat: hidden cards are
+// not in it at all, drawn or not.
+inline void ExpectOnlyShownIds(const TableModel& t, const ShownFaces& faces) {
+  const auto check = [&](const CardSprite& card, const char* where) {
+    ASSERT_TRUE(faces.Has(card.CardId)) << "card " << card.CardId << " in " << where << " was never shown";
+  };
+  for (const Hand& hand : t.SeatHand)
+    for (const CardSprite& card : hand) check(card, "a hand");
+  for (const CardSprite& card : t.DeckSprites) check(card, "the stock");
+  for (int i = 0; i < t.TableCount; ++i) check(t.TableSprites[i], "the pile");
+  for (int i = 0; i < t.WePileCount; ++i) check(t.WePile[i], "our captured cards");
+  for (int i = 0; i < t.TheyPileCount; ++i) check(t.TheyPile[i], "their captured cards");
+}
+
+// Where each place's cards rest: the bottom row, the right column, the top row, the
+// left column (a two-seat table has the other seat at the top).
+inline bool AtPlace(const CardSprite& card, int place, int players, const Layout& l) {
+  const int x = static_cast<int>(card.X);
+  const int y = static_cast<int>(card.Y);
+  if (place == 0) return y >= l.Hand0Y - 8;
+  if (place == 2 || (place == 1 && players == 2)) return y <= l.TopHandY + 8;
+  if (place == 1) return x >= l.Hand1X - 8;
+  return x <= l.Hand3X + 8;
+}
+
+}  // namespace vuzla::testing
