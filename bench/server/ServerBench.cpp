@@ -7,6 +7,7 @@
 //
 //   vuzla-bench-server [--tables N] [--seconds S] [--idle N]
 #include <algorithm>
+#include <charconv>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -43,28 +45,59 @@ long ResidentBytes() {
   return resident * sysconf(_SC_PAGESIZE);
 }
 
+// What a seat's driver reads of its views.
+struct Seen {
+  std::uint64_t Version = 0;
+  bool Started = false;
+  bool InPlay = false;
+  int Turn = 0;
+  int FirstCard = -1;  // the first card of the hand
+};
+
 struct Seat {
   std::unique_ptr<net::Client> Link;
   int Number = -1;
-  net::SeenTable Last{};
+  Seen Last{};
 };
 
 std::atomic<long> messages{0}, bytes{0};  // what the seats were sent
 
+// The whole number after the first key of text, or -1.
+long long NumberAfter(std::string_view text, std::string_view key) {
+  const auto at = text.find(key);
+  if (at == std::string_view::npos) return -1;
+  long long value = -1;
+  const char* begin = text.data() + at + key.size();
+  std::from_chars(begin, text.data() + text.size(), value);
+  return value;
+}
+
+bool TrueAfter(std::string_view text, std::string_view key) {
+  const auto at = text.find(key);
+  return at != std::string_view::npos && text.substr(at + key.size()).starts_with("true");
+}
+
 // Reads seat's messages until its view reaches version; false when the link ends.
-// Only the views and the seat taken are decoded: the clients' work stays small beside
-// the server's.
+// The views are only scanned for the few fields the driver needs (the server writes
+// them in a fixed form), and only the seat taken is decoded, so that the clients'
+// work stays small beside the server's.
 bool ReadTo(Seat& seat, std::uint64_t version) {
   while (seat.Last.Version < version || !seat.Last.Started) {
     const auto text = seat.Link->Receive();
     if (!text) return false;
     ++messages;
     bytes += static_cast<long>(text->size());
-    if (!text->starts_with("{\"kind\":\"view\"") && !text->starts_with("{\"code\"")) continue;
-    const auto in = net::DecodeServer(*text);
-    if (!in.Message) return false;
-    if (const auto* view = std::get_if<net::ViewMessage>(&*in.Message)) seat.Last = view->View;
-    if (const auto* joined = std::get_if<net::JoinedMessage>(&*in.Message)) seat.Number = joined->Seat;
+    if (text->starts_with("{\"kind\":\"view\"")) {
+      seat.Last.Version = static_cast<std::uint64_t>(NumberAfter(*text, "\"version\":"));
+      seat.Last.Started = TrueAfter(*text, "\"started\":");
+      seat.Last.InPlay = TrueAfter(*text, "\"in_play\":");
+      seat.Last.Turn = static_cast<int>(NumberAfter(*text, "\"turn\":"));
+      seat.Last.FirstCard = static_cast<int>(NumberAfter(*text, "\"hand\":["));
+    } else if (text->starts_with("{\"code\"")) {
+      const auto in = net::DecodeServer(*text);
+      if (!in.Message) return false;
+      if (const auto* joined = std::get_if<net::JoinedMessage>(&*in.Message)) seat.Number = joined->Seat;
+    }
   }
   return true;
 }
@@ -100,7 +133,7 @@ void Drive(unsigned short port, const std::string& code, Clock::time_point deadl
       continue;
     }
     const auto sent = Clock::now();
-    turn->Link->Send(net::EncodeClient(net::MoveMessage{turn->Last.Version, turn->Last.View.Hand[0]}));
+    turn->Link->Send(net::EncodeClient(net::MoveMessage{turn->Last.Version, turn->Last.FirstCard}));
     for (Seat& seat : seats) {
       if (!ReadTo(seat, latest + 1)) return;
     }
