@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
-
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
@@ -21,12 +17,13 @@ Connection::Connection(Socket&& socket, const ConnectionLimits& limits)
     : ws_(std::move(socket)), limits_(limits) {
   boost::system::error_code ignored;
   address_ = beast::get_lowest_layer(ws_).socket().remote_endpoint(ignored).address();
-  // Each message is small and answers a player: sent at once, not gathered.
+  // What a turn of the loop sends is gathered into one write, which goes at once.
   beast::get_lowest_layer(ws_).socket().set_option(boost::asio::ip::tcp::no_delay(true), ignored);
 }
 
 void Connection::Start() {
   boost::asio::dispatch(ws_.get_executor(), [self = shared_from_this()] {
+    self->ws_.next_layer().KeepAlive(self->weak_from_this());
     auto timeout = websocket::stream_base::timeout::suggested(beast::role_type::server);
     timeout.idle_timeout = self->limits_.Idle;
     timeout.keep_alive_pings = true;
@@ -41,8 +38,13 @@ void Connection::OnAccept(beast::error_code error) {
   open_ = true;
   allowance_ = limits_.Burst;
   refilled_ = std::chrono::steady_clock::now();
+  for (const auto& text : early_) ws_.next_layer().AppendText(*text);
+  early_.clear();
+  if (closing_) {
+    ws_.async_close(closeReason_, [self = shared_from_this()](beast::error_code) { self->Ended(); });
+    return;
+  }
   ReadNext();
-  WriteNext();
 }
 
 void Connection::ReadNext() {
@@ -80,32 +82,38 @@ bool Connection::Allowance() {
 }
 
 void Connection::Send(std::shared_ptr<const std::string> text) {
-  boost::asio::dispatch(ws_.get_executor(), [self = shared_from_this(), text = std::move(text)] {
-    if (self->ended_ || self->closing_) return;
-    if (self->queue_.size() >= self->limits_.MaxQueued) {
-      // A peer that does not read: what it has not read is dropped with it.
-      self->queue_.clear();
-      self->CloseWith(websocket::close_code::policy_error, "the messages were not read");
-      return;
-    }
-    self->queue_.push_back(text);
-    // The messages a table sends at once are queued before the first is written, then
-    // go out corked: one transmission to the peer, not one a message.
-    if (self->writing_ || self->flushPosted_) return;
-    self->flushPosted_ = true;
-    boost::asio::post(self->ws_.get_executor(), [self] {
-      self->flushPosted_ = false;
-      self->WriteNext();
-    });
-  });
+  {
+    const std::lock_guard<std::mutex> lock(inboxLock_);
+    inbox_.push_back(std::move(text));
+    if (inbox_.size() > 1) return;  // they are taken together, after the first
+  }
+  // Posted, never run at once: the messages a table sends together are all appended
+  // before the stream writes what waits.
+  boost::asio::post(ws_.get_executor(), [self = shared_from_this()] { self->TakeInbox(); });
 }
 
-void Connection::Cork(bool on) {
-  if (corked_ == on) return;
-  corked_ = on;
-  const int value = on ? 1 : 0;
-  auto& socket = beast::get_lowest_layer(ws_).socket();
-  if (::setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_CORK, &value, sizeof value) != 0) corked_ = false;
+void Connection::TakeInbox() {
+  std::vector<std::shared_ptr<const std::string>> texts;
+  {
+    const std::lock_guard<std::mutex> lock(inboxLock_);
+    texts.swap(inbox_);
+  }
+  auto& out = ws_.next_layer();
+  for (auto& text : texts) {
+    if (ended_ || closing_) return;
+    if (out.MessagesWaiting() + early_.size() >= limits_.MaxQueued) {
+      // A peer that does not read: what it has not read is dropped with it.
+      out.DropWaiting();
+      early_.clear();
+      CloseWith(websocket::close_code::policy_error, "the messages were not read");
+      return;
+    }
+    if (!open_) {
+      early_.push_back(std::move(text));
+    } else {
+      out.AppendText(*text);
+    }
+  }
 }
 
 void Connection::Refund() {
@@ -116,8 +124,14 @@ void Connection::Refund() {
 
 void Connection::Close(const ErrorMessage& why) {
   boost::asio::dispatch(ws_.get_executor(), [self = shared_from_this(), why] {
+    self->TakeInbox();  // what was sent before the close goes before it
     if (self->ended_ || self->closing_) return;
-    self->queue_.push_back(std::make_shared<const std::string>(EncodeServer(why)));
+    auto text = std::make_shared<const std::string>(EncodeServer(why));
+    if (self->open_) {
+      self->ws_.next_layer().AppendText(*text);
+    } else {
+      self->early_.push_back(std::move(text));
+    }
     const bool policy = why.Code == ErrorCode::TooFast || why.Code == ErrorCode::TooManyTries;
     self->CloseWith(policy ? websocket::close_code::policy_error : websocket::close_code::normal, why.Message);
   });
@@ -127,39 +141,17 @@ void Connection::CloseWith(websocket::close_code code, std::string reason) {
   if (reason.size() > 120) reason.resize(120);  // a close frame carries 123 bytes of reason
   closing_ = true;
   closeReason_ = websocket::close_reason(code, reason);
-  WriteNext();
-}
-
-void Connection::WriteNext() {
-  if (writing_ || ended_ || !open_) return;
-  if (queue_.empty()) Cork(false);  // what was written goes out now
-  if (queue_.size() > 1) Cork(true);
-  if (queue_.empty()) {
-    if (!closing_) return;
-    writing_ = true;
-    ws_.async_close(closeReason_, [self = shared_from_this()](beast::error_code) { self->Ended(); });
-    return;
-  }
-  writing_ = true;
-  ws_.text(true);
-  ws_.async_write(boost::asio::buffer(*queue_.front()),
-                  [self = shared_from_this()](beast::error_code error, std::size_t bytes) {
-                    self->OnWrite(error, bytes);
-                  });
-}
-
-void Connection::OnWrite(beast::error_code error, std::size_t) {
-  writing_ = false;
-  if (error) return Ended();
-  queue_.pop_front();
-  WriteNext();
+  // Before the handshake is done there is nothing to close in good order.
+  if (!open_) return;
+  // The close frame follows the messages appended before it.
+  ws_.async_close(closeReason_, [self = shared_from_this()](beast::error_code) { self->Ended(); });
 }
 
 void Connection::Ended() {
   if (ended_) return;
   ended_ = true;
   open_ = false;
-  queue_.clear();
+  early_.clear();
   beast::error_code ignored;
   beast::get_lowest_layer(ws_).socket().shutdown(Socket::shutdown_both, ignored);
   beast::get_lowest_layer(ws_).socket().close(ignored);

@@ -4,7 +4,8 @@
 // (more than the burst, refilled at the rate, less the messages refunded as
 // useful), and so does a peer that reads so
 // slowly that its queue of messages grows past its bound. Every text message that
-// passes reaches OnText, in order; OnClosed is called once, whatever ended it.
+// passes reaches OnText, in order; OnClosed is called once, whatever ended it. The
+// messages sent in one turn of the loop go out in one write (net/GatheringStream.h).
 //
 //   auto connection = std::make_shared<Connection>(std::move(socket), ConnectionLimits{});
 //   connection->OnText = [](std::string_view text) { ... };
@@ -16,14 +17,17 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
+#include "net/GatheringStream.h"
 #include "net/Protocol.h"
 
 namespace vuzla::net {
@@ -63,22 +67,19 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void OnAccept(boost::beast::error_code error);
   void ReadNext();
   void OnRead(boost::beast::error_code error, std::size_t bytes);
-  void WriteNext();
-  void OnWrite(boost::beast::error_code error, std::size_t bytes);
+  // Appends the messages sent since the last time, on the connection's strand.
+  void TakeInbox();
   bool Allowance();
-  // Holds what is written in the socket until uncorked, to send it together.
-  void Cork(bool on);
   void CloseWith(boost::beast::websocket::close_code code, std::string reason);
   void Ended();
 
-  boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
+  boost::beast::websocket::stream<GatheringStream<boost::beast::tcp_stream>> ws_;
   boost::beast::flat_buffer buffer_;
   ConnectionLimits limits_;
   boost::asio::ip::address address_;
-  std::deque<std::shared_ptr<const std::string>> queue_;
-  bool writing_ = false;
-  bool flushPosted_ = false;  // a write of what is queued is on its way
-  bool corked_ = false;
+  std::mutex inboxLock_;  // Send may be called from any thread
+  std::vector<std::shared_ptr<const std::string>> inbox_;
+  std::deque<std::shared_ptr<const std::string>> early_;  // sent before the handshake was done
   bool open_ = false;      // handshake done, not closing yet
   bool closing_ = false;   // a close is queued after the messages
   bool ended_ = false;
