@@ -80,18 +80,34 @@ std::optional<std::string> DealNumberText(const DealNumber& number) {
   return text;
 }
 
-std::optional<DealNumber> ParseDealNumber(std::string_view text) {
+std::optional<DealNumber> ParseDealNumber(std::string_view text) { return ReadDealNumber(text).Number; }
+
+DealNumberReading ReadDealNumber(std::string_view text) {
+  DealNumberReading reading;
+  const auto refuse = [&reading](DealNumberProblem problem) {
+    reading.Problem = problem;
+    return reading;
+  };
   std::vector<int> values;
-  for (const char c : text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
     if (c == '-' || c == ' ') continue;
     const int v = ValueOf(c);
-    if (v < 0 || values.size() >= 32) return std::nullopt;
+    if (v < 0) {
+      reading.At = at;
+      return refuse(DealNumberProblem::NotALetter);
+    }
     values.push_back(v);
   }
-  const std::size_t byteCount = values.size() * 5 / 8;
   // A header, at least one byte of seed and at most eight, the check; and no letter
   // more than the bytes need.
-  if (byteCount < 4 || byteCount > 11 || (byteCount * 8 + 4) / 5 != values.size()) return std::nullopt;
+  constexpr std::size_t FewestBytes = 4, MostBytes = 11;
+  constexpr auto LettersFor = [](std::size_t bytes) { return (bytes * 8 + 4) / 5; };
+  if (values.empty()) return refuse(DealNumberProblem::Empty);
+  if (values.size() < LettersFor(FewestBytes)) return refuse(DealNumberProblem::TooShort);
+  if (values.size() > LettersFor(MostBytes)) return refuse(DealNumberProblem::TooLong);
+  const std::size_t byteCount = values.size() * 5 / 8;
+  if (LettersFor(byteCount) != values.size()) return refuse(DealNumberProblem::WrongLength);
   std::vector<std::uint8_t> bytes;
   std::uint32_t buffer = 0;
   int bits = 0;
@@ -103,25 +119,26 @@ std::optional<DealNumber> ParseDealNumber(std::string_view text) {
       bits -= 8;
     }
   }
-  if ((buffer & ((1u << bits) - 1)) != 0) return std::nullopt;  // padding is zero
+  if ((buffer & ((1u << bits) - 1)) != 0) return refuse(DealNumberProblem::Mistyped);  // padding is zero
 
   const std::uint16_t check = static_cast<std::uint16_t>(bytes[byteCount - 2] << 8 | bytes[byteCount - 1]);
   bytes.resize(byteCount - 2);
-  if (Check(bytes) != check) return std::nullopt;
+  if (Check(bytes) != check) return refuse(DealNumberProblem::Mistyped);
 
   const std::uint8_t header = bytes[0];
-  if (header >> 6 != FormatVersion) return std::nullopt;
+  if (header >> 6 != FormatVersion) return refuse(DealNumberProblem::NoDeal);
   DealNumber number;
   const int rules = header >> 4 & 3;
-  if (rules >= RuleSetCount) return std::nullopt;
+  if (rules >= RuleSetCount) return refuse(DealNumberProblem::NoDeal);
   number.Rules = static_cast<RuleSet>(rules);
   number.PlayerCount = (header >> 3 & 1) ? 2 : 4;
   number.FirstSeat = (header & 7) - 1;
-  if (number.FirstSeat >= number.PlayerCount) return std::nullopt;
+  if (number.FirstSeat >= number.PlayerCount) return refuse(DealNumberProblem::NoDeal);
   for (std::size_t i = bytes.size() - 1; i >= 1; --i) number.Seed = number.Seed << 8 | bytes[i];
   // One way only to write a seed: no zero byte above its highest.
-  if (bytes.size() > 2 && bytes.back() == 0) return std::nullopt;
-  return number;
+  if (bytes.size() > 2 && bytes.back() == 0) return refuse(DealNumberProblem::NoDeal);
+  reading.Number = number;
+  return reading;
 }
 
 }  // namespace vuzla

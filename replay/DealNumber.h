@@ -35,4 +35,25 @@ std::optional<std::string> DealNumberText(const DealNumber& number);
 // wrong length, a failed check or a field outside what a deal can have.
 std::optional<DealNumber> ParseDealNumber(std::string_view text);
 
+// Why a text is no deal's number, for a player typing one.
+enum class DealNumberProblem {
+  None,
+  Empty,        // no letter yet
+  NotALetter,   // a character outside the alphabet, at At
+  TooShort,     // fewer letters than any number has
+  TooLong,      // more letters than any number has
+  WrongLength,  // a letter left out or one too many
+  Mistyped,     // the check fails: a letter typed wrong, or two swapped
+  NoDeal,       // the letters hold no deal this game deals
+};
+
+struct DealNumberReading {
+  std::optional<DealNumber> Number;
+  DealNumberProblem Problem = DealNumberProblem::None;
+  std::size_t At = 0;  // with NotALetter: the offset of the character in the text
+};
+
+// The number in text, or why there is none; Number is what ParseDealNumber gives.
+DealNumberReading ReadDealNumber(std::string_view text);
+
 }  // namespace vuzla

@@ -46,4 +46,17 @@ bool Playback::Back() {
 
 void Playback::Seek(int position) { at_ = std::clamp(position, 0, Positions() - 1); }
 
+std::optional<Playback::ClosedDeal> Playback::LastClosedDeal() const {
+  std::optional<ClosedDeal> last;
+  for (int p = 1; p < Positions(); ++p) {
+    if (StepTo(p).Card >= 0) continue;
+    // A deal dealt: it closed where the next one was dealt, or at the end.
+    int end = p + 1;
+    while (end < Positions() && StepTo(end).Card >= 0) ++end;
+    if (At(end - 1).DealOver()) last = ClosedDeal{StepTo(p).Deal, p, end - 1};
+    p = end - 1;
+  }
+  return last;
+}
+
 }  // namespace vuzla

@@ -40,6 +40,16 @@ class Playback {
   // Goes to position, kept within 0 .. Positions() - 1.
   void Seek(int position);
 
+  // A deal played to its end: the positions where it was dealt and opened and where it
+  // closed.
+  struct ClosedDeal {
+    int Deal = 0;
+    int Dealt = 0;
+    int Closed = 0;
+  };
+  // The last deal played to its end; nothing when none was (a match left in its first deal).
+  std::optional<ClosedDeal> LastClosedDeal() const;
+
  private:
   std::vector<Match> positions_;
   std::vector<Step> steps_;

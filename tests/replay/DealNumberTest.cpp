@@ -90,6 +90,37 @@ TEST(DealNumber, RefusesWhatIsNoNumber) {
   for (const std::string& text : cases) EXPECT_FALSE(ParseDealNumber(text)) << text;
 }
 
+// A player typing a number is told what is wrong with it, whatever the mistake.
+TEST(DealNumber, SaysWhyATextIsNoNumber) {
+  const std::string good = *DealNumberText({RuleSet::Pishti, 4, 1, 0x10A0B0C0u});
+  std::string typo = good;
+  typo[2] = typo[2] == '7' ? '8' : '7';
+  const struct {
+    std::string Text;
+    DealNumberProblem Problem;
+    std::size_t At = 0;
+  } cases[] = {
+      {"", DealNumberProblem::Empty},
+      {" - -", DealNumberProblem::Empty},
+      {good.substr(0, 4) + "!" + good.substr(5), DealNumberProblem::NotALetter, 4},
+      {"UUUU-UUUU-UUUU", DealNumberProblem::NotALetter, 0},
+      {"4F7K-\xCE\xB1", DealNumberProblem::NotALetter, 5},  // a Greek alpha
+      {good.substr(0, 4), DealNumberProblem::TooShort},
+      {good + good, DealNumberProblem::TooLong},
+      {good.substr(0, good.size() - 1), DealNumberProblem::WrongLength},
+      {typo, DealNumberProblem::Mistyped},
+      {good, DealNumberProblem::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    const DealNumberReading reading = ReadDealNumber(c.Text);
+    EXPECT_EQ(reading.Problem, c.Problem);
+    EXPECT_EQ(reading.Number.has_value(), c.Problem == DealNumberProblem::None);
+    EXPECT_EQ(reading.Number, ParseDealNumber(c.Text));
+    if (c.Problem == DealNumberProblem::NotALetter) EXPECT_EQ(reading.At, c.At);
+  }
+}
+
 TEST(DealNumber, HasNoTextForADealThatCannotBe) {
   EXPECT_FALSE(DealNumberText({RuleSet::Vuzla, 3, 0, 1}));
   EXPECT_FALSE(DealNumberText({RuleSet::Vuzla, 2, 2, 1}));  // seat 2 at a table of two

@@ -87,6 +87,35 @@ TEST(Replay, AMatchLeftInTheMiddleOfADealPlaysBackToWhereItWasLeft) {
   EXPECT_FALSE(playback->Now().DealOver());
 }
 
+// The last deal played to its end, the one a review can weigh: the last deal of a
+// decided match, the one before it when the match was left in the middle of a deal, none
+// when it was left in its first.
+TEST(Replay, FindsTheLastDealPlayedToItsEnd) {
+  const struct {
+    int Deals;
+    int LastPlays;  // -1: played to the end
+    int Closed;     // the deal expected, -1 for none
+  } cases[] = {{1, -1, 0}, {3, -1, 2}, {3, 7, 1}, {1, 7, -1}, {2, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Deals << " deals, " << c.LastPlays << " plays in the last");
+    const Played played = PlayMatch(RuleSet::Vuzla, 4, 31, c.Deals, c.LastPlays);
+    ASSERT_EQ(static_cast<int>(played.Kept.Deals.size()), c.Deals);
+    const std::optional<Playback> playback = Playback::Of(played.Kept);
+    ASSERT_TRUE(playback);
+    const std::optional<Playback::ClosedDeal> closed = playback->LastClosedDeal();
+    ASSERT_EQ(closed.has_value(), c.Closed >= 0);
+    if (!closed) continue;
+    EXPECT_EQ(closed->Deal, c.Closed);
+    // From the deal dealt and opened, every card of it, to the deal closed.
+    const Playback::Step& dealt = playback->StepTo(closed->Dealt);
+    EXPECT_EQ(dealt.Card, -1);
+    EXPECT_EQ(dealt.Deal, c.Closed);
+    EXPECT_EQ(closed->Closed - closed->Dealt, played.Kept.Deals[static_cast<std::size_t>(c.Closed)].PlayCount);
+    EXPECT_TRUE(playback->At(closed->Closed).DealOver());
+    EXPECT_FALSE(playback->At(closed->Closed - 1).DealOver());
+  }
+}
+
 TEST(Replay, StepsBackAndForwardLandOnTheSameValues) {
   const Played played = PlayMatch(RuleSet::Zing, 4, 5);
   std::optional<Playback> playback = Playback::Of(played.Kept);
