@@ -29,6 +29,7 @@ struct Settings {
   std::string Language;      // "" for the system's, else "en", "el", "tr", "sq", "sr", "sr@latin"
   std::string DealNumber;    // "" for a new match, else the first deal is this number's
   std::string ReplayFile;    // "" to play, else the replay in this file is watched
+  bool ReviewReplay = false; // with ReplayFile: it opens on the review of its last deal played to its end
 };
 
 // The record exactly as the options dialog produces it when it is left as it opens.

@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -23,6 +24,7 @@
 
 #include "Version.h"
 #include "net/Beacon.h"
+#include "replay/DealNumber.h"
 #include "setup/FixedPlaces.h"
 #include "setup/FriendsPage.h"
 #include "setup/Language.h"
@@ -163,6 +165,7 @@ StartupDialog::StartupDialog(KeptFiles& kept, QWidget* parent, const TableHostin
   BuildLicencePage(AddPage(LicencePage));
   BuildOptionsPage(AddPage(OptionsPage));
   Statistics = new StatisticsPage(kept_, AddPage(StatisticsTab));
+  Statistics->WatchReplay = [this](const QString& path, bool review) { WatchReplay(path, review); };
   Friends = new FriendsPage(hosting, beaconPort < 0 ? net::BeaconPort : static_cast<unsigned short>(beaconPort),
                             AddPage(FriendsTab));
   Friends->setGeometry(0, 0, PageFrame.width(), PageFrame.height());
@@ -195,6 +198,9 @@ void StartupDialog::SetTexts() {
          "(on Debian: libsdl2-2.0-0, libsdl2-image-2.0-0, libsdl2-mixer-2.0-0 and "
          "libqt6widgets6)."));
   ExitButton->setText(tr("Exit"));
+  DealNumberLabel->setText(tr("Deal number"));
+  PlayDealButton->setText(tr("Play this deal"));
+  CheckDealNumber();
   WindowedBox->setText(tr("Windowed"));
   StartButton->setText(tr("I have read the licence terms and I agree, let's play!"));
 
@@ -261,7 +267,10 @@ void StartupDialog::SetTexts() {
   SlowAnimationDescription->setText(tr("Check for slower and finer card animation."));
   LanguageLabel->setText(tr("Language"));
   LanguageList->setItemText(0, tr("System"));
-  TableAidsBox->setText(tr("Show turn, captures and score"));
+  TableAidsBox->setText(tr("Table aids"));
+  TableAidsBox->setToolTip(tr("The turn, the captures, the score and the pause shown on the table."));
+  PracticeBox->setText(tr("Practice"));
+  PracticeBox->setToolTip(tr("Backspace takes back your last card. Practice matches are counted apart."));
   for (int i = 0; i < int(StrengthChoices.size()); ++i)
     OpponentsList->setItemText(i, tr(StrengthChoices[std::size_t(i)].Caption));
   DescribeOpponents();
@@ -290,7 +299,7 @@ void StartupDialog::BuildButtons() {
   WindowedBox = Place(new QCheckBox(this), {118, 520, 120, 17});
   StartButton = Place(new QPushButton(this), {256, 520, 273, 17});
   StartButton->setDefault(true);
-  connect(StartButton, &QPushButton::clicked, this, &StartupDialog::StartGame);
+  connect(StartButton, &QPushButton::clicked, this, [this] { StartGame(); });
   // Kept for the settings record only; video memory means nothing on this platform.
   VidMemBox = Place(new QCheckBox("Use VidMem", this), {8, 544, 120, 17});
   VidMemBox->hide();
@@ -304,15 +313,23 @@ QFrame* StartupDialog::AddPage(DialogPage page) {
 }
 
 void StartupDialog::BuildDeckPage(QFrame* page) {
-  int top = 12;
+  int top = 6;
   for (int deck = 0; deck < DeckCount; ++deck) {
     DeckChoices[deck] = Place(new QRadioButton(page), {8, top, 350, 17});
     DeckDescriptions[deck] = Place(new QLabel(page), {28, top + 18, 330, 17});
     OnSelected(DeckChoices[deck], [this, deck] { ShowDeckPreview(Deck(deck)); });
-    top += 56;
+    top += 40;
   }
-  // Under the decks, beside the usual start: a match left in the middle.
-  ContinueButton = Place(new QPushButton(page), {8, 160, 360, 19});
+  // Under the decks: a deal by its number, then a match left in the middle.
+  DealNumberLabel = Place(new QLabel(page), {8, 127, 100, 17});
+  DealNumberField = Place(new QLineEdit(page), {110, 126, 120, 19});
+  DealNumberField->setPlaceholderText("4F7K-2M9Q-XH03");
+  DealNumberField->setMaxLength(40);
+  connect(DealNumberField, &QLineEdit::textChanged, this, &StartupDialog::CheckDealNumber);
+  PlayDealButton = Place(new QPushButton(page), {234, 126, 134, 19});
+  connect(PlayDealButton, &QPushButton::clicked, this, &StartupDialog::PlayDeal);
+  DealNumberNote = Place(new QLabel(page), {8, 145, 360, 16});
+  ContinueButton = Place(new QPushButton(page), {8, 162, 360, 19});
   ContinueButton->setVisible(saved_.has_value());
   connect(ContinueButton, &QPushButton::clicked, this, &StartupDialog::ContinueMatch);
   // The previews lie on top of each other at the right of the page, centred on one spot.
@@ -388,8 +405,9 @@ void StartupDialog::BuildOptionsPage(QFrame* page) {
   for (std::size_t i = 0; i < StrengthChoices.size(); ++i) OpponentsList->addItem(QString());
   OpponentsDescription = Place(WrappedLabel(page), text(148, 17));
   connect(OpponentsList, &QComboBox::currentIndexChanged, this, [this] { DescribeOpponents(); });
-  // The last row: the table aids across the left, the language at the right.
-  TableAidsBox = Place(new QCheckBox(page), QRect(ControlX, 165, 290, 16));
+  // The last row: the table aids and practice at the left, the language at the right.
+  TableAidsBox = Place(new QCheckBox(page), QRect(ControlX, 165, 146, 16));
+  PracticeBox = Place(new QCheckBox(page), QRect(158, 165, 138, 16));
   // The language of the dialog and the table; chosen, it is shown at once.
   LanguageLabel = Place(new QLabel(page), {300, 165, 84, 16});
   LanguageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -427,6 +445,7 @@ void StartupDialog::SetInitialState() {
   const int language = LanguageList->findData(QString::fromStdString(options_.Language));
   LanguageList->setCurrentIndex(std::max(language, 0));
   TableAidsBox->setChecked(options_.ShowTableAids);
+  PracticeBox->setChecked(options_.Practice);
   Friends->SetPlayerName(options_.PlayerName);
 
   Record.PakFileName = "res106.pak";
@@ -485,6 +504,7 @@ Options StartupDialog::ChosenOptions() const {
   o.DialogPage = CurrentPage;
   o.Language = LanguageList->currentData().toString().toStdString();
   o.PlayerName = Friends->PlayerName();
+  o.Practice = PracticeBox->isChecked();
   return o;
 }
 
@@ -513,7 +533,7 @@ Settings StartupDialog::StoreSettings() const {
   }
   if (SlowAnimationBox->isChecked()) s.SlowAnimation = true;
   s.ShowTableAids = TableAidsBox->isChecked();
-  s.Practice = options_.Practice;
+  s.Practice = PracticeBox->isChecked();
   s.Rules = ShownRules();
   s.TargetScore = TargetList->currentData().toInt();
   if (TwoPlayersBox->isChecked()) {
@@ -530,7 +550,7 @@ Settings StartupDialog::StoreSettings() const {
   return s;
 }
 
-void StartupDialog::StartGame() {
+void StartupDialog::StartGame(const std::string& dealNumber) {
   if (saved_ && ConfirmNewMatch) {
     const QString question = tr("Start a new match? The match We %1 \u2013 They %2 will be lost.")
                                  .arg(saved_->WeTotal)
@@ -539,6 +559,52 @@ void StartupDialog::StartGame() {
   }
   CloseEndsProgram = false;
   chosen_ = StoreSettings();
+  chosen_->DealNumber = dealNumber;
+  SaveOptions(kept_, ChosenOptions());
+  done(Accepted);
+}
+
+// What the number typed deals, or why it deals nothing; only a number's deal can be played.
+void StartupDialog::CheckDealNumber() {
+  const std::string typed = DealNumberField->text().toStdString();
+  const DealNumberReading reading = ReadDealNumber(typed);
+  PlayDealButton->setEnabled(reading.Number.has_value());
+  QString note;
+  switch (reading.Problem) {
+    case DealNumberProblem::None:
+      note = tr("A %1 deal for %2 players.")
+                 .arg(tr(RuleSetNames[std::size_t(reading.Number->Rules)]))
+                 .arg(reading.Number->PlayerCount);
+      break;
+    case DealNumberProblem::Empty: break;
+    case DealNumberProblem::NotALetter: {
+      const QString rest = QString::fromUtf8(typed.substr(reading.At));
+      const QList<uint> points = rest.toUcs4();
+      const char32_t first = points.isEmpty() ? U'?' : char32_t(points.front());
+      note = tr("A deal number has no \u201C%1\u201D in it.").arg(QString::fromUcs4(&first, 1));
+      break;
+    }
+    case DealNumberProblem::TooShort: note = tr("Too short for a deal number."); break;
+    case DealNumberProblem::TooLong: note = tr("Too long for a deal number."); break;
+    case DealNumberProblem::WrongLength: note = tr("A letter is left out, or there is one too many."); break;
+    case DealNumberProblem::Mistyped: note = tr("A letter is mistyped, or two are swapped."); break;
+    case DealNumberProblem::NoDeal: note = tr("This number deals no deal of this game."); break;
+  }
+  DealNumberNote->setText(note);
+}
+
+void StartupDialog::PlayDeal() {
+  const std::optional<DealNumber> number = ParseDealNumber(DealNumberField->text().toStdString());
+  if (!number) return;
+  StartGame(*DealNumberText(*number));
+}
+
+// A replay watched or reviewed changes no match: the one to continue stays kept.
+void StartupDialog::WatchReplay(const QString& path, bool review) {
+  CloseEndsProgram = false;
+  chosen_ = StoreSettings();
+  chosen_->ReplayFile = path.toStdString();
+  chosen_->ReviewReplay = review;
   SaveOptions(kept_, ChosenOptions());
   done(Accepted);
 }

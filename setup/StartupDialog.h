@@ -1,7 +1,9 @@
 #pragma once
 // The options dialog shown before play: deck, rule variant, players, target score,
-// animation speed and the strength of the computer players, plus the pages with the keys, the rules, the credits and the licence,
-// the statistics, and a table to host for friends or join.
+// animation speed, the strength of the computer players and practice, plus the pages
+// with the keys, the rules, the credits and the licence, the statistics with the kept
+// replays, and a table to host for friends or join. The first page also starts a deal
+// by its number; the statistics page starts a replay watched or reviewed.
 //
 // Its start button fills the settings record, keeps it and closes the dialog; the
 // program then runs the game with it (the table layout belongs to the engine, so the
@@ -40,6 +42,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -117,6 +120,12 @@ class StartupDialog : public QDialog {
   QCheckBox* VidMemBox = nullptr;  // "Use VidMem", never shown
   // On the first page, only when a match was left in the middle.
   QPushButton* ContinueButton = nullptr;
+  // On the first page: a deal's number, checked as it is typed, what it deals or why it
+  // is none, and the button that starts a match at that deal.
+  QLabel* DealNumberLabel = nullptr;
+  QLineEdit* DealNumberField = nullptr;
+  QLabel* DealNumberNote = nullptr;
+  QPushButton* PlayDealButton = nullptr;
   // On the Options page.
   QLabel* LanguageLabel = nullptr;
   QComboBox* LanguageList = nullptr;  // the entries of LanguageChoices, in their order
@@ -159,6 +168,7 @@ class StartupDialog : public QDialog {
   QCheckBox* SlowAnimationBox = nullptr;
   QLabel* SlowAnimationDescription = nullptr;
   QCheckBox* TableAidsBox = nullptr;  // the turn, captures, score and pause on the table
+  QCheckBox* PracticeBox = nullptr;   // the player may take back their last card
   QComboBox* OpponentsList = nullptr;   // the strengths, Easy to Expert
   QLabel* OpponentsDescription = nullptr;  // one line on the strength chosen
 
@@ -192,8 +202,13 @@ class StartupDialog : public QDialog {
   void ShowDeckPreview(Deck deck);
   void DescribeOpponents();
   Strength ShownOpponents() const;
-  void StartGame();
+  // The start button, or the deal number's: a new match, at that deal when given.
+  void StartGame(const std::string& dealNumber = std::string());
   void ContinueMatch();
+  void CheckDealNumber();
+  void PlayDeal();
+  // The statistics page's Watch or Review.
+  void WatchReplay(const QString& path, bool review);
   RuleSet ShownRules() const;
   // Fills the target list with the targets of the rule set now chosen.
   void ShowTargets();

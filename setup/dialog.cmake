@@ -111,6 +111,6 @@ add_library(vuzla_dialog_entries INTERFACE)
 target_link_libraries(vuzla_dialog_entries INTERFACE vuzla_rules vuzla_match vuzla_coach vuzla_kept)
 # The libraries of other folders that go into the module. Calls inside them stay as
 # direct (and as inlined) as in the program alone.
-set_target_properties(vuzla_rules vuzla_match vuzla_net PROPERTIES POSITION_INDEPENDENT_CODE ON)
+set_target_properties(vuzla_rules vuzla_match vuzla_net vuzla_replay PROPERTIES POSITION_INDEPENDENT_CODE ON)
 target_compile_options(vuzla_rules PRIVATE -fno-semantic-interposition)
 target_compile_options(vuzla_match PRIVATE -fno-semantic-interposition)

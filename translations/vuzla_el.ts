@@ -216,7 +216,7 @@
     <name>Table</name>
     <message>
         <source>Score</source>
-        <comment>the heading printed at the top of the score page's card</comment>
+        <comment>the heading printed at the top of the score page&apos;s card</comment>
         <translation>Βαθμολογία</translation>
     </message>
     <message>
@@ -782,10 +782,6 @@
         <translation>Αντίπαλοι: δοκιμάζουν κάθε φύλλο ως το τέλος της μοιρασιάς.</translation>
     </message>
     <message>
-        <source>Show turn, captures and score</source>
-        <translation>Εμφάνιση σειράς, μαζεμάτων και σκορ</translation>
-    </message>
-    <message>
         <source>The LEFT and RIGHT arrows, or 1 to 6, choose one of your cards.</source>
         <translation>Τα βέλη αριστερά και δεξιά, ή τα 1 έως 6, διαλέγουν ένα από τα φύλλα σας.</translation>
     </message>
@@ -828,6 +824,58 @@
     <message>
         <source>%1, %2 players, %3, computer players: %4</source>
         <translation>%1, %2 παίκτες, %3, υπολογιστής: %4</translation>
+    </message>
+    <message>
+        <source>Deal number</source>
+        <translation>Αριθμός μοιρασιάς</translation>
+    </message>
+    <message>
+        <source>Play this deal</source>
+        <translation>Παίξτε αυτή τη μοιρασιά</translation>
+    </message>
+    <message>
+        <source>Table aids</source>
+        <translation>Βοηθήματα τραπεζιού</translation>
+    </message>
+    <message>
+        <source>The turn, the captures, the score and the pause shown on the table.</source>
+        <translation>Η σειρά, τα μαζέματα, το σκορ και η παύση πάνω στο τραπέζι.</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Εξάσκηση</translation>
+    </message>
+    <message>
+        <source>Backspace takes back your last card. Practice matches are counted apart.</source>
+        <translation>Το Backspace παίρνει πίσω το τελευταίο σας φύλλο. Οι αγώνες εξάσκησης μετρούν χωριστά.</translation>
+    </message>
+    <message>
+        <source>A %1 deal for %2 players.</source>
+        <translation>Μοιρασιά %1 για %2 παίκτες.</translation>
+    </message>
+    <message>
+        <source>A deal number has no “%1” in it.</source>
+        <translation>Ένας αριθμός μοιρασιάς δεν έχει «%1».</translation>
+    </message>
+    <message>
+        <source>Too short for a deal number.</source>
+        <translation>Πολύ μικρός για αριθμός μοιρασιάς.</translation>
+    </message>
+    <message>
+        <source>Too long for a deal number.</source>
+        <translation>Πολύ μεγάλος για αριθμός μοιρασιάς.</translation>
+    </message>
+    <message>
+        <source>A letter is left out, or there is one too many.</source>
+        <translation>Λείπει ένα γράμμα, ή υπάρχει ένα παραπάνω.</translation>
+    </message>
+    <message>
+        <source>A letter is mistyped, or two are swapped.</source>
+        <translation>Ένα γράμμα γράφτηκε λάθος, ή δύο άλλαξαν θέση.</translation>
+    </message>
+    <message>
+        <source>This number deals no deal of this game.</source>
+        <translation>Αυτός ο αριθμός δεν μοιράζει καμία μοιρασιά του παιχνιδιού.</translation>
     </message>
 </context>
 <context>
@@ -956,6 +1004,98 @@ streak</source>
 %2 players</source>
         <translation>%1
 %2 παίκτες</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Υποδείξεις</translation>
+    </message>
+    <message>
+        <source>Hints asked for at the table</source>
+        <translation>Υποδείξεις που ζητήθηκαν στο τραπέζι</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Φυλάχτηκε</translation>
+    </message>
+    <message>
+        <source>Rule set</source>
+        <translation>Κανόνες</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Παίκτες</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Αποτέλεσμα</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Αριθμοί</translation>
+    </message>
+    <message>
+        <source>Replays</source>
+        <translation>Επαναλήψεις</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Προβολή</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Ανάλυση</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <translation>εξάσκηση</translation>
+    </message>
+    <message>
+        <source>This file is far bigger than any replay: it cannot be watched.</source>
+        <translation>Το αρχείο είναι πολύ μεγαλύτερο από κάθε επανάληψη: δεν προβάλλεται.</translation>
+    </message>
+    <message>
+        <source>This file is no replay of this game: it cannot be watched.</source>
+        <translation>Το αρχείο δεν είναι επανάληψη αυτού του παιχνιδιού: δεν προβάλλεται.</translation>
+    </message>
+    <message>
+        <source>This replay was kept by another version of the game (format %1).</source>
+        <translation>Την επανάληψη τη φύλαξε άλλη έκδοση του παιχνιδιού (μορφή %1).</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: its deals do not play by the rules.</source>
+        <translation>Η επανάληψη είναι χαλασμένη: οι μοιρασιές της δεν παίζονται με τους κανόνες.</translation>
+    </message>
+    <message>
+        <source>We %1 – They %2</source>
+        <translation>Εμείς %1 – Αυτοί %2</translation>
+    </message>
+    <message>
+        <source>%1, left before the end</source>
+        <translation>%1, έμεινε στη μέση</translation>
+    </message>
+    <message>
+        <source>%1, won</source>
+        <translation>%1, νίκη</translation>
+    </message>
+    <message>
+        <source>%1, lost</source>
+        <translation>%1, ήττα</translation>
+    </message>
+    <message>
+        <source>cannot be watched</source>
+        <translation>δεν προβάλλεται</translation>
+    </message>
+    <message>
+        <source>No match has been kept as a replay yet.</source>
+        <translation>Κανένας αγώνας δεν έχει φυλαχτεί ακόμη ως επανάληψη.</translation>
+    </message>
+    <message>
+        <source>%1 cards played; no deal to its end, so none to review.</source>
+        <translation>%1 φύλλα παίχτηκαν· καμία μοιρασιά ως το τέλος, άρα καμία για ανάλυση.</translation>
+    </message>
+    <message>
+        <source>Deals: %1, cards played: %2.</source>
+        <translation>Μοιρασιές: %1, φύλλα που παίχτηκαν: %2.</translation>
     </message>
 </context>
 </TS>

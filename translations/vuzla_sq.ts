@@ -216,7 +216,7 @@
     <name>Table</name>
     <message>
         <source>Score</source>
-        <comment>the heading printed at the top of the score page's card</comment>
+        <comment>the heading printed at the top of the score page&apos;s card</comment>
         <translation>Rezultati</translation>
     </message>
     <message>
@@ -782,10 +782,6 @@
         <translation>Kundërshtarët: e provojnë çdo letër deri në fund të ndarjes.</translation>
     </message>
     <message>
-        <source>Show turn, captures and score</source>
-        <translation>Shfaq radhën, kapjet dhe pikët</translation>
-    </message>
-    <message>
         <source>The LEFT and RIGHT arrows, or 1 to 6, choose one of your cards.</source>
         <translation>Shigjetat majtas dhe djathtas, ose 1 deri 6, zgjedhin një nga letrat e tua.</translation>
     </message>
@@ -828,6 +824,58 @@
     <message>
         <source>%1, %2 players, %3, computer players: %4</source>
         <translation>%1, %2 lojtarë, %3, kompjuteri: %4</translation>
+    </message>
+    <message>
+        <source>Deal number</source>
+        <translation>Numri i ndarjes</translation>
+    </message>
+    <message>
+        <source>Play this deal</source>
+        <translation>Luaj këtë ndarje</translation>
+    </message>
+    <message>
+        <source>Table aids</source>
+        <translation>Ndihma në tryezë</translation>
+    </message>
+    <message>
+        <source>The turn, the captures, the score and the pause shown on the table.</source>
+        <translation>Radha, marrjet, rezultati dhe pushimi të shfaqura në tryezë.</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Stërvitje</translation>
+    </message>
+    <message>
+        <source>Backspace takes back your last card. Practice matches are counted apart.</source>
+        <translation>Backspace kthen mbrapsht letrën tuaj të fundit. Lojërat e stërvitjes numërohen veçmas.</translation>
+    </message>
+    <message>
+        <source>A %1 deal for %2 players.</source>
+        <translation>Një ndarje %1 për %2 lojtarë.</translation>
+    </message>
+    <message>
+        <source>A deal number has no “%1” in it.</source>
+        <translation>Një numër ndarjeje nuk ka “%1”.</translation>
+    </message>
+    <message>
+        <source>Too short for a deal number.</source>
+        <translation>Shumë i shkurtër për numër ndarjeje.</translation>
+    </message>
+    <message>
+        <source>Too long for a deal number.</source>
+        <translation>Shumë i gjatë për numër ndarjeje.</translation>
+    </message>
+    <message>
+        <source>A letter is left out, or there is one too many.</source>
+        <translation>Mungon një shkronjë, ose ka një më tepër.</translation>
+    </message>
+    <message>
+        <source>A letter is mistyped, or two are swapped.</source>
+        <translation>Një shkronjë është shkruar gabim, ose dy janë ndërruar.</translation>
+    </message>
+    <message>
+        <source>This number deals no deal of this game.</source>
+        <translation>Ky numër nuk jep asnjë ndarje të kësaj loje.</translation>
     </message>
 </context>
 <context>
@@ -958,6 +1006,98 @@ gjatë</translation>
 %2 players</source>
         <translation>%1
 %2 lojtarë</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Këshilla</translation>
+    </message>
+    <message>
+        <source>Hints asked for at the table</source>
+        <translation>Këshilla të kërkuara në tryezë</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Ruajtur</translation>
+    </message>
+    <message>
+        <source>Rule set</source>
+        <translation>Rregullat</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Lojtarë</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Rezultati</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Shifrat</translation>
+    </message>
+    <message>
+        <source>Replays</source>
+        <translation>Përsëritje</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Shiko</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Shqyrto</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <translation>stërvitje</translation>
+    </message>
+    <message>
+        <source>This file is far bigger than any replay: it cannot be watched.</source>
+        <translation>Skedari është shumë më i madh se çdo përsëritje: nuk mund të shikohet.</translation>
+    </message>
+    <message>
+        <source>This file is no replay of this game: it cannot be watched.</source>
+        <translation>Skedari nuk është përsëritje e kësaj loje: nuk mund të shikohet.</translation>
+    </message>
+    <message>
+        <source>This replay was kept by another version of the game (format %1).</source>
+        <translation>Këtë përsëritje e ruajti një version tjetër i lojës (formati %1).</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: its deals do not play by the rules.</source>
+        <translation>Kjo përsëritje është e dëmtuar: ndarjet e saj nuk luhen sipas rregullave.</translation>
+    </message>
+    <message>
+        <source>We %1 – They %2</source>
+        <translation>Ne %1 – Ata %2</translation>
+    </message>
+    <message>
+        <source>%1, left before the end</source>
+        <translation>%1, lënë para fundit</translation>
+    </message>
+    <message>
+        <source>%1, won</source>
+        <translation>%1, fituam</translation>
+    </message>
+    <message>
+        <source>%1, lost</source>
+        <translation>%1, humbëm</translation>
+    </message>
+    <message>
+        <source>cannot be watched</source>
+        <translation>nuk mund të shikohet</translation>
+    </message>
+    <message>
+        <source>No match has been kept as a replay yet.</source>
+        <translation>Asnjë lojë nuk është ruajtur ende si përsëritje.</translation>
+    </message>
+    <message>
+        <source>%1 cards played; no deal to its end, so none to review.</source>
+        <translation>%1 letra të luajtura; asnjë ndarje deri në fund, pra asgjë për të shqyrtuar.</translation>
+    </message>
+    <message>
+        <source>Deals: %1, cards played: %2.</source>
+        <translation>Ndarje: %1, letra të luajtura: %2.</translation>
     </message>
 </context>
 </TS>

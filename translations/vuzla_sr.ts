@@ -217,7 +217,7 @@
     <name>Table</name>
     <message>
         <source>Score</source>
-        <comment>the heading printed at the top of the score page's card</comment>
+        <comment>the heading printed at the top of the score page&apos;s card</comment>
         <translation>Резултат</translation>
     </message>
     <message>
@@ -784,10 +784,6 @@
         <translation>Противници: сваку карту прво одиграју до краја деобе.</translation>
     </message>
     <message>
-        <source>Show turn, captures and score</source>
-        <translation>Прикажи ко је на потезу, узимања и резултат</translation>
-    </message>
-    <message>
         <source>The LEFT and RIGHT arrows, or 1 to 6, choose one of your cards.</source>
         <translation>Стрелице лево и десно, или тастери 1 до 6, бирају једну од ваших карата.</translation>
     </message>
@@ -830,6 +826,58 @@
     <message>
         <source>%1, %2 players, %3, computer players: %4</source>
         <translation>%1, %2 играча, %3, рачунар: %4</translation>
+    </message>
+    <message>
+        <source>Deal number</source>
+        <translation>Број дељења</translation>
+    </message>
+    <message>
+        <source>Play this deal</source>
+        <translation>Играј ово дељење</translation>
+    </message>
+    <message>
+        <source>Table aids</source>
+        <translation>Помоћ на столу</translation>
+    </message>
+    <message>
+        <source>The turn, the captures, the score and the pause shown on the table.</source>
+        <translation>Ред, ношења, резултат и пауза приказани на столу.</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Вежба</translation>
+    </message>
+    <message>
+        <source>Backspace takes back your last card. Practice matches are counted apart.</source>
+        <translation>Backspace враћа вашу последњу карту. Партије за вежбу броје се одвојено.</translation>
+    </message>
+    <message>
+        <source>A %1 deal for %2 players.</source>
+        <translation>Дељење за %1, %2 играча.</translation>
+    </message>
+    <message>
+        <source>A deal number has no “%1” in it.</source>
+        <translation>Број дељења нема „%1“.</translation>
+    </message>
+    <message>
+        <source>Too short for a deal number.</source>
+        <translation>Прекратак за број дељења.</translation>
+    </message>
+    <message>
+        <source>Too long for a deal number.</source>
+        <translation>Предугачак за број дељења.</translation>
+    </message>
+    <message>
+        <source>A letter is left out, or there is one too many.</source>
+        <translation>Недостаје један знак, или је један вишак.</translation>
+    </message>
+    <message>
+        <source>A letter is mistyped, or two are swapped.</source>
+        <translation>Један знак је погрешан, или су два замењена.</translation>
+    </message>
+    <message>
+        <source>This number deals no deal of this game.</source>
+        <translation>Овај број не дели ниједно дељење ове игре.</translation>
     </message>
 </context>
 <context>
@@ -958,6 +1006,98 @@ streak</source>
 %2 players</source>
         <translation>%1
 %2 играча</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Савети</translation>
+    </message>
+    <message>
+        <source>Hints asked for at the table</source>
+        <translation>Савети тражени за столом</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Сачувано</translation>
+    </message>
+    <message>
+        <source>Rule set</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Играчи</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Резултат</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Бројке</translation>
+    </message>
+    <message>
+        <source>Replays</source>
+        <translation>Снимци</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Гледај</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Преглед</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <translation>вежба</translation>
+    </message>
+    <message>
+        <source>This file is far bigger than any replay: it cannot be watched.</source>
+        <translation>Датотека је много већа од сваког снимка: не може да се гледа.</translation>
+    </message>
+    <message>
+        <source>This file is no replay of this game: it cannot be watched.</source>
+        <translation>Датотека није снимак ове игре: не може да се гледа.</translation>
+    </message>
+    <message>
+        <source>This replay was kept by another version of the game (format %1).</source>
+        <translation>Овај снимак је сачувала друга верзија игре (формат %1).</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: its deals do not play by the rules.</source>
+        <translation>Овај снимак је оштећен: његова дељења се не играју по правилима.</translation>
+    </message>
+    <message>
+        <source>We %1 – They %2</source>
+        <translation>Ми %1 – Они %2</translation>
+    </message>
+    <message>
+        <source>%1, left before the end</source>
+        <translation>%1, прекинута пре краја</translation>
+    </message>
+    <message>
+        <source>%1, won</source>
+        <translation>%1, победа</translation>
+    </message>
+    <message>
+        <source>%1, lost</source>
+        <translation>%1, пораз</translation>
+    </message>
+    <message>
+        <source>cannot be watched</source>
+        <translation>не може да се гледа</translation>
+    </message>
+    <message>
+        <source>No match has been kept as a replay yet.</source>
+        <translation>Ниједна партија још није сачувана као снимак.</translation>
+    </message>
+    <message>
+        <source>%1 cards played; no deal to its end, so none to review.</source>
+        <translation>Одиграно карата: %1; ниједно дељење до краја, па нема шта да се прегледа.</translation>
+    </message>
+    <message>
+        <source>Deals: %1, cards played: %2.</source>
+        <translation>Дељења: %1, одиграних карата: %2.</translation>
     </message>
 </context>
 </TS>

@@ -217,7 +217,7 @@
     <name>Table</name>
     <message>
         <source>Score</source>
-        <comment>the heading printed at the top of the score page's card</comment>
+        <comment>the heading printed at the top of the score page&apos;s card</comment>
         <translation>Rezultat</translation>
     </message>
     <message>
@@ -784,10 +784,6 @@
         <translation>Protivnici: svaku kartu prvo odigraju do kraja deobe.</translation>
     </message>
     <message>
-        <source>Show turn, captures and score</source>
-        <translation>Prikaži ko je na potezu, uzimanja i rezultat</translation>
-    </message>
-    <message>
         <source>The LEFT and RIGHT arrows, or 1 to 6, choose one of your cards.</source>
         <translation>Strelice levo i desno, ili tasteri 1 do 6, biraju jednu od vaših karata.</translation>
     </message>
@@ -830,6 +826,58 @@
     <message>
         <source>%1, %2 players, %3, computer players: %4</source>
         <translation>%1, %2 igrača, %3, računar: %4</translation>
+    </message>
+    <message>
+        <source>Deal number</source>
+        <translation>Broj deljenja</translation>
+    </message>
+    <message>
+        <source>Play this deal</source>
+        <translation>Igraj ovo deljenje</translation>
+    </message>
+    <message>
+        <source>Table aids</source>
+        <translation>Pomoć na stolu</translation>
+    </message>
+    <message>
+        <source>The turn, the captures, the score and the pause shown on the table.</source>
+        <translation>Red, nošenja, rezultat i pauza prikazani na stolu.</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Vežba</translation>
+    </message>
+    <message>
+        <source>Backspace takes back your last card. Practice matches are counted apart.</source>
+        <translation>Backspace vraća vašu poslednju kartu. Partije za vežbu broje se odvojeno.</translation>
+    </message>
+    <message>
+        <source>A %1 deal for %2 players.</source>
+        <translation>Deljenje za %1, %2 igrača.</translation>
+    </message>
+    <message>
+        <source>A deal number has no “%1” in it.</source>
+        <translation>Broj deljenja nema „%1“.</translation>
+    </message>
+    <message>
+        <source>Too short for a deal number.</source>
+        <translation>Prekratak za broj deljenja.</translation>
+    </message>
+    <message>
+        <source>Too long for a deal number.</source>
+        <translation>Predugačak za broj deljenja.</translation>
+    </message>
+    <message>
+        <source>A letter is left out, or there is one too many.</source>
+        <translation>Nedostaje jedan znak, ili je jedan višak.</translation>
+    </message>
+    <message>
+        <source>A letter is mistyped, or two are swapped.</source>
+        <translation>Jedan znak je pogrešan, ili su dva zamenjena.</translation>
+    </message>
+    <message>
+        <source>This number deals no deal of this game.</source>
+        <translation>Ovaj broj ne deli nijedno deljenje ove igre.</translation>
     </message>
 </context>
 <context>
@@ -958,6 +1006,98 @@ niz</translation>
 %2 players</source>
         <translation>%1
 %2 igrača</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Saveti</translation>
+    </message>
+    <message>
+        <source>Hints asked for at the table</source>
+        <translation>Saveti traženi za stolom</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Sačuvano</translation>
+    </message>
+    <message>
+        <source>Rule set</source>
+        <translation>Pravila</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Igrači</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Rezultat</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Brojke</translation>
+    </message>
+    <message>
+        <source>Replays</source>
+        <translation>Snimci</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Gledaj</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Pregled</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <translation>vežba</translation>
+    </message>
+    <message>
+        <source>This file is far bigger than any replay: it cannot be watched.</source>
+        <translation>Datoteka je mnogo veća od svakog snimka: ne može da se gleda.</translation>
+    </message>
+    <message>
+        <source>This file is no replay of this game: it cannot be watched.</source>
+        <translation>Datoteka nije snimak ove igre: ne može da se gleda.</translation>
+    </message>
+    <message>
+        <source>This replay was kept by another version of the game (format %1).</source>
+        <translation>Ovaj snimak je sačuvala druga verzija igre (format %1).</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: its deals do not play by the rules.</source>
+        <translation>Ovaj snimak je oštećen: njegova deljenja se ne igraju po pravilima.</translation>
+    </message>
+    <message>
+        <source>We %1 – They %2</source>
+        <translation>Mi %1 – Oni %2</translation>
+    </message>
+    <message>
+        <source>%1, left before the end</source>
+        <translation>%1, prekinuta pre kraja</translation>
+    </message>
+    <message>
+        <source>%1, won</source>
+        <translation>%1, pobeda</translation>
+    </message>
+    <message>
+        <source>%1, lost</source>
+        <translation>%1, poraz</translation>
+    </message>
+    <message>
+        <source>cannot be watched</source>
+        <translation>ne može da se gleda</translation>
+    </message>
+    <message>
+        <source>No match has been kept as a replay yet.</source>
+        <translation>Nijedna partija još nije sačuvana kao snimak.</translation>
+    </message>
+    <message>
+        <source>%1 cards played; no deal to its end, so none to review.</source>
+        <translation>Odigrano karata: %1; nijedno deljenje do kraja, pa nema šta da se pregleda.</translation>
+    </message>
+    <message>
+        <source>Deals: %1, cards played: %2.</source>
+        <translation>Deljenja: %1, odigranih karata: %2.</translation>
     </message>
 </context>
 </TS>

@@ -215,7 +215,7 @@
     <name>Table</name>
     <message>
         <source>Score</source>
-        <comment>the heading printed at the top of the score page's card</comment>
+        <comment>the heading printed at the top of the score page&apos;s card</comment>
         <translation>Skor</translation>
     </message>
     <message>
@@ -780,10 +780,6 @@
         <translation>Rakipler: her kartı önce elin sonuna kadar oynayıp denerler.</translation>
     </message>
     <message>
-        <source>Show turn, captures and score</source>
-        <translation>Sırayı, alınan kartları ve skoru göster</translation>
-    </message>
-    <message>
         <source>The LEFT and RIGHT arrows, or 1 to 6, choose one of your cards.</source>
         <translation>Sol ve sağ ok tuşları ya da 1–6 rakamları kâğıtlarınızdan birini seçer.</translation>
     </message>
@@ -826,6 +822,58 @@
     <message>
         <source>%1, %2 players, %3, computer players: %4</source>
         <translation>%1, %2 oyuncu, %3, bilgisayar: %4</translation>
+    </message>
+    <message>
+        <source>Deal number</source>
+        <translation>El numarası</translation>
+    </message>
+    <message>
+        <source>Play this deal</source>
+        <translation>Bu eli oyna</translation>
+    </message>
+    <message>
+        <source>Table aids</source>
+        <translation>Masa yardımları</translation>
+    </message>
+    <message>
+        <source>The turn, the captures, the score and the pause shown on the table.</source>
+        <translation>Sıra, alınan kâğıtlar, skor ve duraklama masada gösterilir.</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Alıştırma</translation>
+    </message>
+    <message>
+        <source>Backspace takes back your last card. Practice matches are counted apart.</source>
+        <translation>Backspace son kâğıdınızı geri alır. Alıştırma oyunları ayrı sayılır.</translation>
+    </message>
+    <message>
+        <source>A %1 deal for %2 players.</source>
+        <translation>%2 oyunculu bir %1 eli.</translation>
+    </message>
+    <message>
+        <source>A deal number has no “%1” in it.</source>
+        <translation>El numarasında “%1” olmaz.</translation>
+    </message>
+    <message>
+        <source>Too short for a deal number.</source>
+        <translation>El numarası için çok kısa.</translation>
+    </message>
+    <message>
+        <source>Too long for a deal number.</source>
+        <translation>El numarası için çok uzun.</translation>
+    </message>
+    <message>
+        <source>A letter is left out, or there is one too many.</source>
+        <translation>Bir harf eksik ya da bir harf fazla.</translation>
+    </message>
+    <message>
+        <source>A letter is mistyped, or two are swapped.</source>
+        <translation>Bir harf yanlış yazılmış ya da ikisinin yeri değişmiş.</translation>
+    </message>
+    <message>
+        <source>This number deals no deal of this game.</source>
+        <translation>Bu numara bu oyunun hiçbir elini dağıtmaz.</translation>
     </message>
 </context>
 <context>
@@ -955,6 +1003,98 @@ seri</translation>
 %2 players</source>
         <translation>%1
 %2 oyuncu</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>İpucu</translation>
+    </message>
+    <message>
+        <source>Hints asked for at the table</source>
+        <translation>Masada istenen ipuçları</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Kaydedildi</translation>
+    </message>
+    <message>
+        <source>Rule set</source>
+        <translation>Kurallar</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Oyuncu</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Sayılar</translation>
+    </message>
+    <message>
+        <source>Replays</source>
+        <translation>Tekrarlar</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>İzle</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>İncele</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <translation>alıştırma</translation>
+    </message>
+    <message>
+        <source>This file is far bigger than any replay: it cannot be watched.</source>
+        <translation>Dosya her tekrardan çok büyük: izlenemez.</translation>
+    </message>
+    <message>
+        <source>This file is no replay of this game: it cannot be watched.</source>
+        <translation>Dosya bu oyunun bir tekrarı değil: izlenemez.</translation>
+    </message>
+    <message>
+        <source>This replay was kept by another version of the game (format %1).</source>
+        <translation>Bu tekrarı oyunun başka bir sürümü kaydetti (biçim %1).</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: its deals do not play by the rules.</source>
+        <translation>Bu tekrar bozuk: elleri kurallara göre oynanmıyor.</translation>
+    </message>
+    <message>
+        <source>We %1 – They %2</source>
+        <translation>Biz %1 – Onlar %2</translation>
+    </message>
+    <message>
+        <source>%1, left before the end</source>
+        <translation>%1, bitmeden bırakıldı</translation>
+    </message>
+    <message>
+        <source>%1, won</source>
+        <translation>%1, kazandık</translation>
+    </message>
+    <message>
+        <source>%1, lost</source>
+        <translation>%1, kaybettik</translation>
+    </message>
+    <message>
+        <source>cannot be watched</source>
+        <translation>izlenemez</translation>
+    </message>
+    <message>
+        <source>No match has been kept as a replay yet.</source>
+        <translation>Henüz hiçbir oyun tekrar olarak kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>%1 cards played; no deal to its end, so none to review.</source>
+        <translation>%1 kâğıt oynandı; sonuna kadar oynanan el yok, incelenecek bir şey yok.</translation>
+    </message>
+    <message>
+        <source>Deals: %1, cards played: %2.</source>
+        <translation>El: %1, oynanan kâğıt: %2.</translation>
     </message>
 </context>
 </TS>

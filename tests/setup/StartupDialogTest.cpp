@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QLabel>
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -29,6 +31,9 @@
 #include <vector>
 
 #include "Version.h"
+#include "replay/DealNumber.h"
+#include "rules/Random.h"
+#include "setup/KeptReplays.h"
 #include "setup/Language.h"
 #include "setup/SavedMatch.h"
 #include "setup/StartupDialog.h"
@@ -47,8 +52,51 @@ std::string Describe(const Settings& s) {
       << " TwoPlayers=" << s.TwoPlayers << " PlayerCount=" << s.PlayerCount
       << " UseVidMem=" << s.UseVidMem << " FullScreen=" << s.FullScreen
       << " ScreenWidth=" << s.ScreenWidth << " ScreenHeight=" << s.ScreenHeight
-      << " Language=" << s.Language << " Opponents=" << StrengthWord(s.Opponents);
+      << " Language=" << s.Language << " Opponents=" << StrengthWord(s.Opponents)
+      << " Practice=" << s.Practice << " ShowTableAids=" << s.ShowTableAids << " DealNumber=" << s.DealNumber
+      << " ReplayFile=" << s.ReplayFile << " ReviewReplay=" << s.ReviewReplay;
   return out.str();
+}
+
+// A match of two played on the rules, each seat playing its first card, as it is kept
+// as a replay: played to its end, or left after lastPlays cards of its deal number deals.
+Replay PlayedReplay(int deals = 1000, int lastPlays = -1) {
+  Replay r;
+  r.PlayerCount = 2;
+  r.TargetScore = RuleBookOf(r.Rules).DefaultTarget;
+  Match match(RulesOf(r));
+  r.Start = match.Standing();
+  Random random(7);
+  auto draw = [&random] { return random.Unit(); };
+  for (int d = 0; d < deals && !match.MatchOver(); ++d) {
+    DealRecording record;
+    record.Seed = 100 + std::uint64_t(d);
+    record.FirstSeatDrawn = !match.Standing().FirstDealDone;
+    match.BeginDeal(draw);
+    record.TakeStock(match);
+    while (match.BottomIsJack()) {
+      match.SwapBottomJack(draw);
+      record.TakeStock(match);
+    }
+    match.DealHands();
+    match.LayOpening();
+    for (int played = 0; !match.DealOver() && !(d + 1 == deals && played == lastPlays); ++played) {
+      record.AddPlay(match.HandOf(match.Turn())[0]);
+      match.Play(match.Turn(), 0);
+    }
+    r.Deals.push_back(record);
+  }
+  EXPECT_TRUE(FinishReplay(r));
+  return r;
+}
+
+// A kept replay file, newer than any the game keeps while the test runs.
+QString WriteReplayFile(const char* name, const std::string& text) {
+  const QString path = KeptFiles::PathOf(Kept::Replays) + "/" + name;
+  QDir().mkpath(KeptFiles::PathOf(Kept::Replays));
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text.data(), qint64(text.size())) == qint64(text.size()));
+  return path;
 }
 
 // A home of its own, where the dialog finds and keeps its options, statistics and a
@@ -484,12 +532,14 @@ TEST(StartupDialog, ChoicesComeBackAtTheNextStart) {
     first.PressDownOnTargetList(2);  // 501 points
     OpenDialog::Click(first.Dialog.TwoPlayersBox);
     OpenDialog::Click(first.Dialog.SlowAnimationBox);
+    OpenDialog::Click(first.Dialog.PracticeBox);
     OpenDialog::Click(first.Dialog.StartButton);
     ASSERT_TRUE(first.Dialog.Chosen());
     chosen = *first.Dialog.Chosen();
   }
   EXPECT_EQ(chosen.DeckFolder, "Roya2");
   EXPECT_EQ(chosen.TargetScore, 500);
+  EXPECT_TRUE(chosen.Practice);
   {
     OpenDialog second(home);
     StartupDialog& d = second.Dialog;
@@ -500,6 +550,7 @@ TEST(StartupDialog, ChoicesComeBackAtTheNextStart) {
     EXPECT_EQ(d.TargetList->currentText(), "501 points");
     EXPECT_TRUE(d.TwoPlayersBox->isChecked());
     EXPECT_TRUE(d.SlowAnimationBox->isChecked());
+    EXPECT_TRUE(d.PracticeBox->isChecked());
     EXPECT_TRUE(d.WindowedBox->isChecked());
     EXPECT_EQ(Describe(d.StoreSettings()), Describe(chosen));
     // Changed, then left with "Exit": nothing of it is kept.
@@ -697,32 +748,35 @@ TEST(StartupDialog, StatisticsPageShowsTheTableAndResetAsksFirst) {
     MatchTally deals;
     deals.AddDeal(40, 12, 2, 0);
     deals.AddDeal(35, 20, 1, 1);
+    deals.Hints = 3;
     s.RecordMatch({RuleSet::Vuzla, 4}, deals, true);
     s.RecordMatch({RuleSet::Vuzla, 4}, deals, true);
     s.RecordMatch({RuleSet::Zing, 2}, deals, false);
     s.RecordMatch({RuleSet::Zing, 2, Strength::Expert}, deals, false);
+    s.RecordMatch({RuleSet::Zing, 2, Strength::Expert, true}, deals, true);
     ASSERT_TRUE(s.Save(kept));
   }
   OpenDialog open(home);
   open.ClickTab(StatisticsTab);
   StatisticsPage& page = *open.Dialog.Statistics;
   ASSERT_TRUE(page.Table->isVisible());
-  ASSERT_EQ(page.Table->rowCount(), 3);
+  ASSERT_EQ(page.Table->rowCount(), 4);
   EXPECT_EQ(page.Table->verticalHeaderItem(0)->text(), "Vuzla\n4 players\nNormal");
   EXPECT_EQ(page.Table->verticalHeaderItem(1)->text(), "Zing\n2 players\nNormal");
   EXPECT_EQ(page.Table->verticalHeaderItem(2)->text(), "Zing\n2 players\nExpert");
+  EXPECT_EQ(page.Table->verticalHeaderItem(3)->text(), "Zing\n2 players\nExpert\npractice");
   QStringList vuzla;
   for (int c = 0; c < page.Table->columnCount(); ++c) vuzla << page.Table->item(0, c)->text();
   // played, won, lost, deals, points for and against, bonus for and against, best deal,
-  // streak, longest streak
-  EXPECT_EQ(vuzla, QStringList({"2", "2", "0", "4", "150", "64", "6", "2", "40", "2", "2"}));
+  // streak, longest streak, hints
+  EXPECT_EQ(vuzla, QStringList({"2", "2", "0", "4", "150", "64", "6", "2", "40", "2", "2", "6"}));
   QDir().mkpath(VUZLA_SHOT_DIR);
   EXPECT_TRUE(open.Dialog.grab().save(VUZLA_SHOT_DIR "/dialog-statistics.png"));
 
   int asked = 0;
   page.ConfirmReset = [&asked](QWidget*) { return ++asked == 2; };  // no, then yes
   OpenDialog::Click(page.ResetButton);
-  EXPECT_EQ(page.Table->rowCount(), 3) << "a no keeps them";
+  EXPECT_EQ(page.Table->rowCount(), 4) << "a no keeps them";
   OpenDialog::Click(page.ResetButton);
   EXPECT_EQ(asked, 2);
   EXPECT_FALSE(page.Table->isVisible());
@@ -730,6 +784,148 @@ TEST(StartupDialog, StatisticsPageShowsTheTableAndResetAsksFirst) {
   EXPECT_FALSE(page.ResetButton->isEnabled());
   KeptFiles kept;
   EXPECT_TRUE(Statistics::Load(kept).Tallies().empty()) << "forgotten in the file too";
+}
+
+// A deal's number is checked letter by letter as it is typed: what it deals, or why it
+// deals nothing; only a number's deal can be played, and it starts as the start button
+// does, asking first when a kept match would be lost.
+TEST(StartupDialog, ADealNumberIsCheckedAsItIsTypedAndStartsItsDeal) {
+  const std::string number = *DealNumberText({RuleSet::Pishti, 2, 1, 0xC0FFEE42u});
+  std::string typo = number;
+  typo[1] = typo[1] == 'A' ? 'B' : 'A';
+  const struct {
+    std::string Typed;
+    const char* Note;  // a part of what the page says
+    bool Playable;
+  } cases[] = {
+      {"", "", false},
+      {number.substr(0, 4), "Too short", false},
+      {number + "-" + number, "Too long", false},
+      {number.substr(0, number.size() - 1), "left out", false},
+      {typo, "mistyped", false},
+      {number.substr(0, 3) + "\u00E9" + number.substr(4), "no \u201C\u00E9\u201D", false},
+      {number, "A Pishti deal for 2 players.", true},
+  };
+  OpenDialog open;
+  StartupDialog& d = open.Dialog;
+  ASSERT_TRUE(d.DealNumberField->isVisible());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    d.DealNumberField->clear();
+    // Typed a key at a time; a letter no key of the test's keyboard has, put in whole.
+    const QString typed = QString::fromUtf8(c.Typed);
+    for (const QChar key : typed) {
+      if (key.unicode() < 0x80)
+        QTest::keyClicks(d.DealNumberField, QString(key));
+      else
+        d.DealNumberField->insert(QString(key));
+    }
+    EXPECT_TRUE(d.DealNumberNote->text().contains(QString::fromUtf8(c.Note))) << d.DealNumberNote->text().toStdString();
+    EXPECT_EQ(d.DealNumberNote->text().isEmpty(), c.Typed.empty());
+    EXPECT_EQ(d.PlayDealButton->isEnabled(), c.Playable);
+    if (c.Playable) continue;
+    OpenDialog::Click(d.PlayDealButton);
+    EXPECT_FALSE(d.Chosen()) << "a click on a refused number starts nothing";
+  }
+  // Typed as a player reads it out: lower case, spaces; the game gets the number's own text.
+  d.DealNumberField->clear();
+  std::string spoken;
+  for (const char ch : number) spoken += ch == '-' ? ' ' : char(std::tolower(static_cast<unsigned char>(ch)));
+  QTest::keyClicks(d.DealNumberField, QString::fromStdString(spoken));
+  QTest::keyClick(d.DealNumberField, Qt::Key_Return);
+  EXPECT_FALSE(d.Chosen()) << "Enter in the field starts nothing";
+  OpenDialog::Click(d.PlayDealButton);
+  ASSERT_TRUE(d.Chosen());
+  EXPECT_EQ(d.Chosen()->DealNumber, number);
+  EXPECT_EQ(d.Chosen()->ReplayFile, "");
+}
+
+// The kept replays, newest first: when, what and how each ended; Watch and Review start
+// the game with the one chosen, Review only on a replay with a deal played to its end. A
+// replay that does not read, even one damaged after the list was made, says why, and
+// the dialog stays as it was.
+TEST(StartupDialog, TheStatisticsPageWatchesAndReviewsTheKeptReplays) {
+  const auto home = std::make_shared<KeptHome>();
+  home->PointAt();
+  const Replay decided = PlayedReplay();
+  const Replay leftEarly = PlayedReplay(1, 9);
+  {
+    KeptFiles kept;
+    ASSERT_TRUE(KeepReplay(kept, decided));
+  }
+  const QString early = WriteReplayFile("20990101-000000-000.json", ReplayText(leftEarly));
+  Replay wrongTotal = decided;
+  wrongTotal.WeTotal += 1;
+  WriteReplayFile("20990101-000000-001.json", ReplayText(wrongTotal));
+  std::string otherVersion = ReplayText(decided);
+  const std::size_t version = otherVersion.find("\"version\": 1");
+  ASSERT_NE(version, std::string::npos) << otherVersion;
+  otherVersion.replace(version, 12, "\"version\": 9");
+  WriteReplayFile("20990101-000000-002.json", otherVersion);
+
+  OpenDialog open(home);
+  open.ClickTab(StatisticsTab);
+  StatisticsPage& page = *open.Dialog.Statistics;
+  EXPECT_FALSE(page.Replays->isVisible());
+  OpenDialog::Click(page.ReplaysButton);
+  ASSERT_TRUE(page.Replays->isVisible());
+  EXPECT_FALSE(page.Table->isVisible());
+  EXPECT_FALSE(page.ResetButton->isVisible());
+  ASSERT_EQ(page.Replays->rowCount(), 4);
+  const auto chooseRow = [&page](int row) {
+    page.Replays->selectRow(row);
+    QCoreApplication::processEvents();
+  };
+  const struct {
+    int Row;
+    const char* Result;
+    const char* Note;
+    bool Watchable, Reviewable;
+  } rows[] = {
+      {0, "cannot be watched", "another version of the game (format 9)", false, false},
+      {1, "cannot be watched", "damaged", false, false},
+      {2, "left before the end", "no deal to its end", true, false},
+      {3, decided.WeTotal > decided.TheyTotal ? ", won" : ", lost", "Deals: ", true, true},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.Row);
+    chooseRow(r.Row);
+    EXPECT_TRUE(page.Replays->item(r.Row, 3)->text().contains(r.Result)) << page.Replays->item(r.Row, 3)->text().toStdString();
+    EXPECT_TRUE(page.ReplayNote->text().contains(r.Note)) << page.ReplayNote->text().toStdString();
+    EXPECT_EQ(page.WatchButton->isEnabled(), r.Watchable);
+    EXPECT_EQ(page.ReviewButton->isEnabled(), r.Reviewable);
+  }
+  EXPECT_EQ(page.Replays->item(3, 1)->text(), "Vuzla");
+  EXPECT_EQ(page.Replays->item(3, 2)->text(), "2");
+  EXPECT_TRUE(page.Replays->item(3, 3)->text().startsWith(
+      QString("We %1 \u2013 They %2").arg(decided.WeTotal).arg(decided.TheyTotal)));
+  EXPECT_FALSE(page.Replays->item(3, 0)->text().isEmpty()) << "when it was kept";
+
+  // Damaged after the list was made: Watch says so and starts nothing.
+  chooseRow(2);
+  WriteReplayFile("20990101-000000-000.json", "{\"format\":");
+  OpenDialog::Click(page.WatchButton);
+  EXPECT_FALSE(open.Dialog.Chosen());
+  EXPECT_TRUE(open.Dialog.isVisible());
+  EXPECT_TRUE(page.ReplayNote->text().contains("no replay of this game")) << page.ReplayNote->text().toStdString();
+  EXPECT_FALSE(page.WatchButton->isEnabled());
+  EXPECT_EQ(page.Replays->rowCount(), 4);
+  EXPECT_TRUE(QFile::exists(early)) << "nothing is removed";
+
+  chooseRow(3);
+  OpenDialog::Click(page.ReviewButton);
+  ASSERT_TRUE(open.Dialog.Chosen());
+  EXPECT_EQ(QString::fromStdString(open.Dialog.Chosen()->ReplayFile), KeptReplayFiles().back());
+  EXPECT_TRUE(open.Dialog.Chosen()->ReviewReplay);
+
+  OpenDialog again(home);
+  EXPECT_EQ(again.Dialog.CurrentPage, StatisticsTab) << "the page is kept as for a match";
+  OpenDialog::Click(again.Dialog.Statistics->ReplaysButton);
+  again.Dialog.Statistics->Replays->selectRow(3);
+  OpenDialog::Click(again.Dialog.Statistics->WatchButton);
+  ASSERT_TRUE(again.Dialog.Chosen());
+  EXPECT_FALSE(again.Dialog.Chosen()->ReplayFile.empty());
+  EXPECT_FALSE(again.Dialog.Chosen()->ReviewReplay);
 }
 
 TEST(StartupDialog, PagesCarryTheirTexts) {
@@ -813,6 +1009,17 @@ void ExpectNoTextCutOff(OpenDialog& open) {
   EXPECT_GE(bar->tabRect(bar->count() - 1).right(), 0);
   EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width()) << "the last tab is cut";
 
+  // Each kept replay's cells within the list's width.
+  if (const QTableWidget* replays = d.Statistics->Replays; replays->isVisible()) {
+    const QFontMetrics metrics(replays->font());
+    for (int row = 0; row < replays->rowCount(); ++row) {
+      for (int c = 0; c < replays->columnCount(); ++c) {
+        SCOPED_TRACE(replays->item(row, c)->text().toStdString());
+        EXPECT_LE(metrics.horizontalAdvance(replays->item(row, c)->text()), replays->columnWidth(c) - 4);
+      }
+    }
+    EXPECT_LE(replays->horizontalHeader()->length(), replays->viewport()->width());
+  }
   QTableWidget* table = d.Statistics->Table;
   // The headings' cells are laid out while their page shows.
   if (!table->isVisible()) return;
@@ -855,8 +1062,32 @@ std::shared_ptr<KeptHome> AHomeWithEveryText() {
   deals.AddDeal(140, 112, 12, 10);
   for (RuleSet rules : {RuleSet::Vuzla, RuleSet::Pishti, RuleSet::Zing})
     for (Strength strength : Strengths) s.RecordMatch({rules, 4, strength}, deals, true);
+  s.RecordMatch({RuleSet::Pishti, 2, Strength::Expert, true}, deals, true);
   EXPECT_TRUE(s.Save(kept));
+  // Replays of each result: left before its end (the newest, chosen first), decided.
+  EXPECT_TRUE(KeepReplay(kept, PlayedReplay()));
+  WriteReplayFile("20991231-235959-999.json", ReplayText(PlayedReplay(3, 5)));
   return home;
+}
+
+// A deal by its number over a kept match asks as the start button does.
+TEST(StartupDialog, ADealByNumberOverAKeptMatchAsksFirst) {
+  OpenDialog open(AHomeWithEveryText());
+  StartupDialog& d = open.Dialog;
+  std::vector<QString> asked;
+  bool answer = false;
+  d.ConfirmNewMatch = [&](QWidget*, const QString& question) {
+    asked.push_back(question);
+    return answer;
+  };
+  d.DealNumberField->setText(QString::fromStdString(*DealNumberText({RuleSet::Vuzla, 4, -1, 5})));
+  OpenDialog::Click(d.PlayDealButton);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_FALSE(d.Chosen()) << "a no keeps the dialog open";
+  answer = true;
+  OpenDialog::Click(d.PlayDealButton);
+  ASSERT_TRUE(d.Chosen());
+  EXPECT_FALSE(d.Chosen()->DealNumber.empty());
 }
 
 TEST(StartupDialog, NoTextIsCutOffInAnyLanguage) {
@@ -879,6 +1110,21 @@ TEST(StartupDialog, NoTextIsCutOffInAnyLanguage) {
       const QString file = QString(VUZLA_SHOT_DIR "/dialog-%1-%2.png").arg(language.Code).arg(page);
       EXPECT_TRUE(open.Dialog.grab().save(file)) << file.toStdString();
     }
+    // The replays in place of the figures, and a deal number typed wrong and right.
+    open.ClickTab(StatisticsTab);
+    OpenDialog::Click(open.Dialog.Statistics->ReplaysButton);
+    ASSERT_TRUE(open.Dialog.Statistics->Replays->isVisible());
+    ExpectNoTextCutOff(open);
+    EXPECT_TRUE(open.Dialog.grab().save(QString(VUZLA_SHOT_DIR "/dialog-%1-replays.png").arg(language.Code)));
+    OpenDialog::Click(open.Dialog.Statistics->ReplaysButton);
+    open.ClickTab(DeckPage);
+    for (const char* typed : {"4F7K-2M9Q-XH0", "4F7K-2M9Q-XH03-4F7K-2M9Q-XH03", "4F7K-2M9Q-XH0!", "4F7K"}) {
+      open.Dialog.DealNumberField->setText(typed);
+      ExpectNoTextCutOff(open);
+    }
+    open.Dialog.DealNumberField->setText(QString::fromStdString(*DealNumberText({RuleSet::Pishti, 4, 1, 77})));
+    ExpectNoTextCutOff(open);
+    EXPECT_TRUE(open.Dialog.grab().save(QString(VUZLA_SHOT_DIR "/dialog-%1-deal.png").arg(language.Code)));
   }
   InstallLanguage("en");
 }
