@@ -245,6 +245,11 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
   if (replay) {
     watching_ = std::make_unique<Watching>(*replay, settings_, &media_.Sounds);
     watching_->Start(game_->layout().CardWidth, game_->layout().CardHeight);
+    if (settings_.ReviewReplay) {
+      reviewed_ = LastClosedDealRecord(*replay);
+      if (!reviewed_) throw FatalError("Cannot review the replay " + settings_.ReplayFile + ": no deal of it was played to its end");
+      watching_->ToDealEnd(reviewed_->Deal);
+    }
     watchedGeneration_ = watching_->Generation();
   } else if (point) {
     ResumeAt(*game_, services_->Generator(), *point);
@@ -260,6 +265,7 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
   host_ = std::make_unique<DeviceHost>(*this, input_);
   frame_ = std::make_unique<Frame>(watching_ ? watching_->game() : *game_, media_, display_.BackBuffer(), *host_);
   if (watching_) frame_->SetOverlay([this](std::vector<AidMark>& out) { ComposeWatchingControls(out); });
+  if (reviewed_) frame_->OpenReview(reviewed_->Record);
   cleanup_.EnterMainLoop(WakeEventWait);
 }
 
@@ -438,6 +444,7 @@ void Application::WatchingKeys(std::vector<InputEvent>& input) {
 }
 
 void Application::ComposeWatchingControls(std::vector<AidMark>& out) const {
+  if (frame_ && frame_->Review().Open()) return;  // the review's page over the table says it all
   const TableTexts& texts = media_.Texts;
   const std::string& line = watching_->Held() ? texts.ReplayHeld : texts.ReplayRunning;
   ComposeTopNote(media_, WithFigures(line, {watching_->Speed(), watching_->Played(), watching_->Plays()}), out);

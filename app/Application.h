@@ -131,6 +131,8 @@ class Application {
   // A replay watched instead of a match played; the frame runs on its game.
   std::unique_ptr<Watching> watching_;
   int watchedGeneration_ = 0;
+  // The deal of the replay opened on its review, from the dialog's statistics page.
+  std::optional<ClosedDealRecord> reviewed_;
   // The replay's keys, taken from the input before the frame sees it; done before the next frame.
   void WatchingKeys(std::vector<InputEvent>& input);
   std::vector<int> watchingKeys_;

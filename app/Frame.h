@@ -105,6 +105,12 @@ class Frame {
   void SetOverlay(std::function<void(std::vector<AidMark>&)> overlay) { overlay_ = std::move(overlay); }
   const TableCoach& Coach() const { return coach_; }
   const TableReview& Review() const { return review_; }
+  // Opens the review of a deal recorded elsewhere, the table at its score page; false
+  // when the table shows no score page.
+  bool OpenReview(const DealRecord& record) {
+    review_.Take(record);
+    return review_.Toggle(game_);
+  }
   const TableMenu& Menu() const { return menu_; }
   // After ToDialog: the entry chosen, Options, Rules or Statistics.
   MenuEntry DialogAsked() const { return dialogAsked_; }

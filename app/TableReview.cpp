@@ -49,6 +49,14 @@ void TableReview::Watch(const Game& game) {
   last_ = now;
 }
 
+void TableReview::Take(const DealRecord& record) {
+  record_ = record;
+  recording_ = false;
+  complete_ = true;
+  review_.Cancel();
+  page_ = -1;
+}
+
 bool TableReview::Toggle(const Game& game) {
   if (Open()) {
     page_ = -1;

@@ -35,6 +35,9 @@ class TableReview {
   // The score page of a deal recorded whole: opens its review (searched now, once), or
   // closes it when open. False when there is nothing to review.
   bool Toggle(const Game& game);
+  // The deal to review instead of the one watched: a deal recorded elsewhere (a kept
+  // replay's), with the table at its score page.
+  void Take(const DealRecord& record);
   // The next page; after the last the review closes.
   void NextPage();
   bool Open() const { return page_ >= 0; }

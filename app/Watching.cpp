@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/GameMedia.h"
+#include "replay/Playback.h"
 #include "rules/AtStrength.h"
 
 namespace vuzla {
@@ -14,6 +15,18 @@ constexpr int ScorePageFrames = 180;  // a score page shows for 3 s at speed 1
 constexpr long MostSilentSteps = 2000000;
 
 }  // namespace
+
+std::optional<ClosedDealRecord> LastClosedDealRecord(const Replay& replay) {
+  const std::optional<Playback> playback = Playback::Of(replay);
+  const std::optional<Playback::ClosedDeal> closed = playback ? playback->LastClosedDeal() : std::nullopt;
+  if (!closed) return std::nullopt;
+  ClosedDealRecord deal{closed->Deal, {playback->At(closed->Dealt), {}}};
+  for (int p = closed->Dealt + 1; p <= closed->Closed; ++p) {
+    const Playback::Step& step = playback->StepTo(p);
+    deal.Record.Plays.push_back({static_cast<std::int8_t>(step.Seat), static_cast<std::int8_t>(step.Card)});
+  }
+  return deal;
+}
 
 Settings SettingsForReplay(Settings settings, const Replay& replay) {
   settings.Rules = replay.Rules;
@@ -134,6 +147,13 @@ void Watching::StepBack() {
   const int played = Played();
   if (played == 0) return;
   Rebuild(played - 1);
+}
+
+void Watching::ToDealEnd(int deal) {
+  int played = 0;
+  for (int d = 0; d <= deal && d < static_cast<int>(replay_.Deals.size()); ++d)
+    played += replay_.Deals[static_cast<std::size_t>(d)].PlayCount;
+  Rebuild(played);
 }
 
 void Watching::Step() {

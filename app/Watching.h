@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/TablePainter.h"
+#include "coach/Review.h"
 #include "match/Game.h"
 #include "media/Sound.h"
 #include "replay/Replay.h"
@@ -25,6 +26,15 @@
 #include "rules/Services.h"
 
 namespace vuzla {
+
+// The last deal of the replay played to its end (counted from 0), as the coach reviews
+// it: the match dealt and opened, and its plays. Nothing when no deal was played to its
+// end, or the replay does not play.
+struct ClosedDealRecord {
+  int Deal = 0;
+  DealRecord Record;
+};
+std::optional<ClosedDealRecord> LastClosedDealRecord(const Replay& replay);
 
 // The settings a replay is watched with: its rule set, players, target and strength;
 // the rest (deck, window) as given.
@@ -57,6 +67,8 @@ class Watching {
   void StepForward();
   // Back to the card before, held there: the match is dealt again from the start.
   void StepBack();
+  // To the score page of deal (counted from 0), held there, dealt again as a step back is.
+  void ToDealEnd(int deal);
   // 1, 2 or 4 steps of the match a frame.
   void SetSpeed(int speed);
 

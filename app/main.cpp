@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
       if (dialog != nullptr) dialog->EndToolkit();
       return 0;
     }
-    settings->ReplayFile = command.Options.ReplayFile;
+    // A replay named on the command line, or chosen on the dialog's statistics page.
+    if (!command.Options.ReplayFile.empty()) settings->ReplayFile = command.Options.ReplayFile;
     if (!command.Options.DealNumber.empty()) settings->DealNumber = command.Options.DealNumber;
 
     int status = 0;

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "app/GameServices.h"
 #include "app/ReplayKeeping.h"
 #include "app/TablePainter.h"
+#include "app/TableReview.h"
 #include "app/Watching.h"
 #include "media/Sound.h"
 #include "rules/AtStrength.h"
@@ -105,8 +107,9 @@ PlayedMatch PlayWholeMatch(const Settings& settings, std::uint64_t seed) {
   return played;
 }
 
-// Frames of the watching until the replay has played `plays` cards and stands still.
-void WatchUntil(Watching& watching, int plays) {
+// Frames of the watching until the replay has played `plays` cards and stands still;
+// each frame's game is shown to `each`.
+void WatchUntil(Watching& watching, int plays, const std::function<void(const Game&)>& each = {}) {
   for (long frame = 0; frame < 40 * sim::DealFrameLimit; ++frame) {
     const Game& game = watching.game();
     if (watching.Played() >= plays && !game.AnyCardMoving() && !game.table().Waiting &&
@@ -118,6 +121,7 @@ void WatchUntil(Watching& watching, int plays) {
     watching.game().MatchStep();
     watching.game().LaunchClickedCard();
     watching.AfterFrame();
+    if (each) each(watching.game());
     ASSERT_FALSE(watching.Broken());
   }
   ADD_FAILURE() << "the replay did not reach card " << plays;
@@ -176,6 +180,46 @@ TEST_P(WatchingTest, AStepBackLandsOnTheValueOfTheMatchThere) {
   watching.StepForward();
   WatchUntil(watching, firstDeal - 2);
   EXPECT_TRUE(watching.game().match() == forward[static_cast<std::size_t>(firstDeal - 2)]);
+}
+
+// A kept replay reviewed from the statistics page: the table stands still at the score
+// page of its last deal played to its end, and the review is given that deal as the
+// table records it while it is played.
+TEST(WatchingReview, OpensOnTheScorePageOfTheLastDealPlayedToItsEnd) {
+  const Settings settings = SettingsFor("pishti", 2, Strength::Normal);
+  Replay replay = PlayWholeMatch(settings, 5).Kept;
+  ASSERT_GE(replay.Deals.size(), 3u);
+  // Left in the middle of its third deal: the second is the last played to its end.
+  replay.Deals.resize(3);
+  replay.Deals[2].PlayCount = 5;
+  ASSERT_TRUE(FinishReplay(replay));
+  const std::optional<ClosedDealRecord> closed = LastClosedDealRecord(replay);
+  ASSERT_TRUE(closed);
+  EXPECT_EQ(closed->Deal, 1);
+
+  Watching watching(replay, settings, nullptr);
+  watching.Start(0, 0);
+  watching.ToDealEnd(closed->Deal);
+  EXPECT_TRUE(watching.Held());
+  EXPECT_EQ(watching.game().table().GameState, GameState::EndOfMatch);
+  EXPECT_EQ(watching.Played(), replay.Deals[0].PlayCount + replay.Deals[1].PlayCount);
+  Match end = closed->Record.Start;
+  for (const Move& play : closed->Record.Plays) ASSERT_TRUE(end.TryPlayCard(play.Seat, play.Card).Played());
+  EXPECT_TRUE(watching.game().match() == end);
+  TableReview review;
+  review.Watch(watching.game());
+  review.Take(closed->Record);
+  EXPECT_TRUE(review.Toggle(watching.game()));
+  EXPECT_TRUE(review.Open());
+
+  // The same deal recorded by the table as it is watched card by card.
+  Watching again(replay, settings, nullptr);
+  again.Start(0, 0);
+  TableReview recorded;
+  WatchUntil(again, watching.Played(), [&recorded](const Game& game) { recorded.Watch(game); });
+  ASSERT_TRUE(recorded.Recorded());
+  EXPECT_TRUE(recorded.Record().Start == closed->Record.Start);
+  EXPECT_EQ(recorded.Record().Plays, closed->Record.Plays);
 }
 
 INSTANTIATE_TEST_SUITE_P(SetUps, WatchingTest,
