@@ -1,11 +1,16 @@
 #include "net/Client.h"
 
 #include <charconv>
+#include <vector>
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/error.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/websocket.hpp>
+
+#include <openssl/ssl.h>
+#include <openssl/x509_vfy.h>
 
 #include "net/Protocol.h"
 
@@ -15,7 +20,8 @@ namespace beast = boost::beast;
 namespace websocket = boost::beast::websocket;
 using tcp = boost::asio::ip::tcp;
 
-Client::Client(std::chrono::milliseconds limit, std::chrono::milliseconds idle) : limit_(limit), idle_(idle), ws_(io_) {
+Client::Client(std::chrono::milliseconds limit, std::chrono::milliseconds idle, TlsContext tls)
+    : limit_(limit), idle_(idle), tls_(std::move(tls)), ws_(io_, tls_.get()) {
   ws_.read_message_max(4 * MaxServerMessageBytes);
 }
 
@@ -46,30 +52,49 @@ void Client::Drop() {
 
 bool Client::Connect(const std::string& host, unsigned short port, const std::string& bindAddress) {
   beast::error_code error;
-  const auto address = boost::asio::ip::make_address(host, error);
-  if (error) {
-    error_ = "not an address: " + host;
-    return false;
-  }
-  tcp::socket& socket = beast::get_lowest_layer(ws_).socket();
-  socket.open(address.is_v4() ? tcp::v4() : tcp::v6(), error);
-  if (!error && !bindAddress.empty()) {
-    socket.bind(tcp::endpoint(boost::asio::ip::make_address(bindAddress, error), 0), error);
-  }
-  if (error) {
-    error_ = "cannot open a socket: " + error.message();
-    return false;
-  }
+  const std::string where = host + ":" + std::to_string(port);
   bool done = false;
-  beast::get_lowest_layer(ws_).socket().async_connect(tcp::endpoint(address, port), [&](beast::error_code e) {
-    error = e;
-    done = true;
-  });
-  if (!RunUntil(done)) return false;
+  std::vector<tcp::endpoint> endpoints;
+  if (const auto address = boost::asio::ip::make_address(host, error); !error) {
+    endpoints.emplace_back(address, port);
+  } else {
+    tcp::resolver resolver(io_);
+    resolver.async_resolve(host, std::to_string(port), [&](beast::error_code e, tcp::resolver::results_type found) {
+      error = e;
+      for (const auto& each : found) endpoints.push_back(each.endpoint());
+      done = true;
+    });
+    if (!RunUntil(done)) return false;
+    if (error || endpoints.empty()) {
+      error_ = "cannot find " + host + (error ? ": " + error.message() : "");
+      return false;
+    }
+  }
+  // Each address the name has, in turn, until one answers.
+  tcp::socket& socket = beast::get_lowest_layer(ws_).socket();
+  for (const tcp::endpoint& endpoint : endpoints) {
+    if (socket.is_open()) socket.close(error);
+    socket.open(endpoint.protocol(), error);
+    if (!error && !bindAddress.empty()) {
+      socket.bind(tcp::endpoint(boost::asio::ip::make_address(bindAddress, error), 0), error);
+    }
+    if (error) {
+      error_ = "cannot open a socket: " + error.message();
+      return false;
+    }
+    done = false;
+    socket.async_connect(endpoint, [&](beast::error_code e) {
+      error = e;
+      done = true;
+    });
+    if (!RunUntil(done)) return false;
+    if (!error) break;
+  }
   if (error) {
-    error_ = "cannot connect to " + host + ":" + std::to_string(port) + ": " + error.message();
+    error_ = "cannot connect to " + where + ": " + error.message();
     return false;
   }
+  if (ws_.next_layer().Secure() && !Secure(host, port)) return false;
   done = false;
   ws_.async_handshake(host, "/", [&](beast::error_code e) {
     error = e;
@@ -77,7 +102,7 @@ bool Client::Connect(const std::string& host, unsigned short port, const std::st
   });
   if (!RunUntil(done)) return false;
   if (error) {
-    error_ = "no WebSocket at " + host + ":" + std::to_string(port) + ": " + error.message();
+    error_ = "no WebSocket at " + where + ": " + error.message();
     return false;
   }
   beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), error);
@@ -90,6 +115,37 @@ bool Client::Connect(const std::string& host, unsigned short port, const std::st
   ws_.text(true);
   open_ = true;
   return true;
+}
+
+// The TLS handshake, checking the certificate for host: a name, or an address.
+bool Client::Secure(const std::string& host, unsigned short port) {
+  const std::string where = host + ":" + std::to_string(port);
+  SSL* ssl = ws_.next_layer().Secured().native_handle();
+  beast::error_code error;
+  boost::asio::ip::make_address(host, error);
+  const bool named = static_cast<bool>(error);
+  // A name goes to the server too (SNI), for a server that serves several.
+  const bool checked = named ? SSL_set_tlsext_host_name(ssl, host.c_str()) == 1 && SSL_set1_host(ssl, host.c_str()) == 1
+                             : X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), host.c_str()) == 1;
+  if (!checked) {
+    error_ = "cannot check a certificate for " + host;
+    return false;
+  }
+  bool done = false;
+  ws_.next_layer().Secured().async_handshake(boost::asio::ssl::stream_base::client, [&](beast::error_code e) {
+    error = e;
+    done = true;
+  });
+  if (!RunUntil(done)) return false;
+  if (!error) return true;
+  const long verified = SSL_get_verify_result(ssl);
+  if (verified != X509_V_OK) {
+    error_ = "refused the server at " + where + ": " + CertificateRefusal(verified, host);
+  } else {
+    error_ = "no TLS at " + where + ": " + error.message();
+  }
+  Drop();
+  return false;
 }
 
 bool Client::Send(std::string_view text) {

@@ -7,6 +7,10 @@
 //   if (!client.Connect("127.0.0.1", port)) Fail(client.Error());
 //   client.Send(EncodeClient(HelloMessage{ProtocolVersion, "Ana"}));
 //   while (const auto text = client.Receive()) { ... }   // nothing once it closes
+//
+// Given a TLS context (net/Tls.h), the client speaks TLS under the WebSocket and
+// refuses a server whose certificate does not check out for the host it was asked
+// to reach, saying why.
 
 #include <chrono>
 #include <optional>
@@ -18,18 +22,22 @@
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
+#include "net/Tls.h"
+#include "net/Transport.h"
+
 namespace vuzla::net {
 
 class Client {
  public:
   // With idle, the connection is pinged once it has been quiet half that long and
   // fails once nothing at all has come for that long: a cut link is noticed.
-  explicit Client(std::chrono::milliseconds limit, std::chrono::milliseconds idle = {});
+  explicit Client(std::chrono::milliseconds limit, std::chrono::milliseconds idle = {}, TlsContext tls = {});
   ~Client();
   Client(const Client&) = delete;
   Client& operator=(const Client&) = delete;
 
-  // Connects to host:port and opens the WebSocket; from bindAddress when one is
+  // Connects to host:port (an address, or a name to look up) and opens the
+  // WebSocket, over TLS when the client has a context; from bindAddress when one is
   // given (a test's hostile client comes from its own loopback address).
   bool Connect(const std::string& host, unsigned short port, const std::string& bindAddress = "");
   // Sends one text message of any length.
@@ -53,12 +61,14 @@ class Client {
   // Runs the io_context until done is set or the limit passes; false on the limit,
   // with the operation cancelled and the connection dropped.
   bool RunUntil(const bool& done);
+  bool Secure(const std::string& host, unsigned short port);
   void Drop();
 
   std::chrono::milliseconds limit_;
   std::chrono::milliseconds idle_;
   boost::asio::io_context io_;
-  boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
+  TlsContext tls_;
+  boost::beast::websocket::stream<Transport> ws_;
   boost::beast::flat_buffer buffer_;
   bool open_ = false;
   std::string error_;

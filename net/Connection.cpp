@@ -13,8 +13,8 @@ namespace vuzla::net {
 namespace beast = boost::beast;
 namespace websocket = boost::beast::websocket;
 
-Connection::Connection(Socket&& socket, const ConnectionLimits& limits)
-    : ws_(std::move(socket)), limits_(limits) {
+Connection::Connection(Socket&& socket, const ConnectionLimits& limits, boost::asio::ssl::context* tls)
+    : ws_(std::move(socket), tls), limits_(limits) {
   boost::system::error_code ignored;
   address_ = beast::get_lowest_layer(ws_).socket().remote_endpoint(ignored).address();
   // What a turn of the loop sends is gathered into one write, which goes at once.
@@ -24,13 +24,26 @@ Connection::Connection(Socket&& socket, const ConnectionLimits& limits)
 void Connection::Start() {
   boost::asio::dispatch(ws_.get_executor(), [self = shared_from_this()] {
     self->ws_.next_layer().KeepAlive(self->weak_from_this());
-    auto timeout = websocket::stream_base::timeout::suggested(beast::role_type::server);
-    timeout.idle_timeout = self->limits_.Idle;
-    timeout.keep_alive_pings = true;
-    self->ws_.set_option(timeout);
-    self->ws_.read_message_max(self->limits_.MaxMessageBytes);
-    self->ws_.async_accept([self](beast::error_code error) { self->OnAccept(error); });
+    Transport& transport = self->ws_.next_layer().next_layer();
+    if (!transport.Secure()) return self->Accept();
+    // The stream's own time limit covers the TLS handshake; the WebSocket's after it.
+    beast::get_lowest_layer(self->ws_).expires_after(
+        websocket::stream_base::timeout::suggested(beast::role_type::server).handshake_timeout);
+    transport.Secured().async_handshake(boost::asio::ssl::stream_base::server, [self](beast::error_code error) {
+      beast::get_lowest_layer(self->ws_).expires_never();
+      if (error) return self->Ended();
+      self->Accept();
+    });
   });
+}
+
+void Connection::Accept() {
+  auto timeout = websocket::stream_base::timeout::suggested(beast::role_type::server);
+  timeout.idle_timeout = limits_.Idle;
+  timeout.keep_alive_pings = true;
+  ws_.set_option(timeout);
+  ws_.read_message_max(limits_.MaxMessageBytes);
+  ws_.async_accept([self = shared_from_this()](beast::error_code error) { self->OnAccept(error); });
 }
 
 void Connection::OnAccept(beast::error_code error) {

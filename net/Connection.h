@@ -29,6 +29,7 @@
 
 #include "net/GatheringStream.h"
 #include "net/Protocol.h"
+#include "net/Transport.h"
 
 namespace vuzla::net {
 
@@ -45,7 +46,9 @@ struct ConnectionLimits {
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
   using Socket = boost::asio::ip::tcp::socket;
-  Connection(Socket&& socket, const ConnectionLimits& limits);
+  // tls, when given, outlives the connection: the connection is TLS first (its
+  // handshake within the WebSocket handshake's time), then the WebSocket over it.
+  Connection(Socket&& socket, const ConnectionLimits& limits, boost::asio::ssl::context* tls = nullptr);
 
   std::function<void(std::string_view text)> OnText;
   std::function<void()> OnClosed;
@@ -64,6 +67,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   const boost::asio::ip::address& PeerAddress() const { return address_; }
 
  private:
+  void Accept();
   void OnAccept(boost::beast::error_code error);
   void ReadNext();
   void OnRead(boost::beast::error_code error, std::size_t bytes);
@@ -73,7 +77,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void CloseWith(boost::beast::websocket::close_code code, std::string reason);
   void Ended();
 
-  boost::beast::websocket::stream<GatheringStream<boost::beast::tcp_stream>> ws_;
+  boost::beast::websocket::stream<GatheringStream<Transport>> ws_;
   boost::beast::flat_buffer buffer_;
   ConnectionLimits limits_;
   boost::asio::ip::address address_;

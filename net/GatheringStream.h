@@ -152,11 +152,15 @@ class GatheringStream {
                              });
   }
 
-  // Writes what it can of waiting_ without waiting, when Next is a plain TCP stream;
-  // a failure other than a full socket fails the stream.
+  // Writes what it can of waiting_ without waiting, when Next is a plain TCP stream
+  // (or a stream over one that says it is not Secure, without TLS between); a failure
+  // other than a full socket fails the stream.
   std::size_t WriteNow() {
-    if constexpr (std::is_same_v<Next, boost::beast::tcp_stream>) {
-      auto& socket = next_.socket();
+    if constexpr (requires { next_.Secure(); }) {
+      if (next_.Secure()) return 0;
+    }
+    if constexpr (std::is_same_v<Next, boost::beast::tcp_stream> || requires { next_.Secure(); }) {
+      auto& socket = boost::beast::get_lowest_layer(next_).socket();
       boost::system::error_code error;
       if (!socket.non_blocking()) socket.non_blocking(true, error);
       const std::size_t taken = error ? 0 : socket.write_some(boost::asio::buffer(waiting_), error);

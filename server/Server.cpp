@@ -106,7 +106,7 @@ void Server::Welcome(tcp::socket socket) {
   }
   auto guest = std::make_shared<Guest>();
   guest->Id = nextGuest_++;
-  guest->Link = std::make_shared<net::Connection>(std::move(socket), options_.Limits);
+  guest->Link = std::make_shared<net::Connection>(std::move(socket), options_.Limits, options_.Tls.get());
   guest->Link->OnText = [this, guest](std::string_view text) { OnText(guest, text); };
   guest->Link->OnClosed = [this, guest] {
     if (const auto host = guest->At) {

@@ -23,6 +23,7 @@
 #include <boost/asio/strand.hpp>
 
 #include "net/Connection.h"
+#include "net/Tls.h"
 #include "server/Table.h"
 
 namespace vuzla::server {
@@ -31,6 +32,7 @@ struct ServerOptions {
   std::string Address = "127.0.0.1";  // where to listen
   unsigned short Port = 0;            // 0: one the system picks
   net::ConnectionLimits Limits{};
+  net::TlsContext Tls;  // every connection speaks TLS with it when given (net::ServerTls)
   std::size_t MaxConnections = 512;
   // Wrong table codes: a connection may try this many, and all connections from one
   // address this many in a window, before joins from there are refused for the window.

@@ -10,6 +10,7 @@
 
 #include "tests/Program.h"
 #include "tests/ScratchFolder.h"
+#include "tests/TestAuthority.h"
 
 namespace {
 
@@ -69,6 +70,42 @@ TEST(Programs, BotsPlayWholeMatchesAtAServerAndAgreeOnEveryDeal) {
           << "bot " << b;
     }
   }
+}
+
+TEST(Programs, BotsPlayAWholeMatchOverTlsAndRefuseAnUnknownAuthority) {
+  const vuzla::testing::ScratchFolder scratch("server-tls-programs");
+  const vuzla::testing::TestAuthority authority(scratch.File("authority"));
+  const auto certificate = authority.Issue(scratch.File("server"), {{"127.0.0.1"}});
+  const std::string record = scratch.File("record.jsonl"), ready = scratch.File("server.out");
+  Program server({VUZLA_SERVER, "--port", "0", "--players", "2", "--people", "2", "--matches", "1", "--seed", "4",
+                  "--record", record, "--tls-cert", certificate.CertificateFile, "--tls-key", certificate.KeyFile},
+                 ready);
+  const std::string line = FirstLine(ready, 30s);
+  char code[32] = {};
+  unsigned port = 0;
+  ASSERT_EQ(std::sscanf(line.c_str(), "table %31s on port %u", code, &port), 2) << line;
+  const std::string address = "127.0.0.1:" + std::to_string(port);
+
+  // Neither a plain player nor one that trusts only the system's authorities sits down.
+  for (const char* tls : {"plain", "--tls"}) {
+    std::vector<std::string> args{VUZLA_BOT, "--connect", address, "--code", code, "--timeout", "20"};
+    if (std::string(tls) == "--tls") args.push_back(tls);
+    Program stranger(args, scratch.File("stranger.out"));
+    EXPECT_EQ(stranger.Wait(30s), 1) << tls;
+  }
+  std::vector<std::unique_ptr<Program>> bots;
+  for (int b = 0; b < 2; ++b) {
+    bots.push_back(std::make_unique<Program>(
+        std::vector<std::string>{VUZLA_BOT, "--connect", address, "--code", code, "--tls-ca", authority.CertificateFile,
+                                 "--seed", std::to_string(b + 1), "--timeout", "120"},
+        scratch.File("bot" + std::to_string(b) + ".out")));
+  }
+  for (auto& bot : bots) EXPECT_EQ(bot->Wait(150s), 0);
+  EXPECT_EQ(server.Wait(30s), 0);
+  const auto expected = DealLines(Lines(record));
+  ASSERT_FALSE(expected.empty());
+  EXPECT_NE(expected.back().find("\"result\":\"We"), std::string::npos) << expected.back();
+  for (int b = 0; b < 2; ++b) EXPECT_EQ(DealLines(Lines(scratch.File("bot" + std::to_string(b) + ".out"))), expected);
 }
 
 TEST(Programs, ComputersAloneWriteTheSimulatorsDealsOnTheRules) {

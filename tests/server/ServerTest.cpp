@@ -1,5 +1,6 @@
-// The server over loopback: clients say hello, join by code and token and play, and
-// hostile clients get their refusals while another seat's match goes on.
+// The server over loopback: clients say hello, join by code and token and play,
+// hostile clients get their refusals while another seat's match goes on, and over
+// TLS a client plays only at a server whose certificate checks out.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -10,6 +11,8 @@
 #include "net/Client.h"
 #include "net/Protocol.h"
 #include "server/Server.h"
+#include "tests/ScratchFolder.h"
+#include "tests/TestAuthority.h"
 
 namespace vuzla::server {
 namespace {
@@ -48,6 +51,10 @@ class TestClient {
  public:
   explicit TestClient(unsigned short port, const std::string& from = "") : client_(5000ms) {
     EXPECT_TRUE(client_.Connect("127.0.0.1", port, from)) << client_.Error();
+  }
+  // Over TLS to host.
+  TestClient(unsigned short port, net::TlsContext tls, const std::string& host) : client_(5000ms, {}, std::move(tls)) {
+    EXPECT_TRUE(client_.Connect(host, port)) << client_.Error();
   }
 
   void Send(const net::ClientMessage& message) { client_.Send(net::EncodeClient(message)); }
@@ -275,6 +282,82 @@ TEST(Server, HostileClientsAreRefusedWhileAnotherMatchGoesOn) {
 
   // The player's match went on through all of it, to its end.
   EXPECT_TRUE(player.PlayOut());
+}
+
+TEST(Server, OverTlsAPlayerPlaysAWholeMatch) {
+  const testing::ScratchFolder scratch("server-tls");
+  const testing::TestAuthority authority(scratch.File("authority"));
+  const auto certificate = authority.Issue(scratch.File("server"), {{"127.0.0.1", "localhost"}});
+  std::string error;
+  ServerOptions options;
+  options.Tls = net::ServerTls(certificate.CertificateFile, certificate.KeyFile, error);
+  ASSERT_TRUE(options.Tls) << error;
+  RunningServer server(TableFor(4, 1), options);
+  const net::TlsContext trust = net::ClientTls(authority.CertificateFile, error);
+  ASSERT_TRUE(trust) << error;
+
+  TestClient player(server.Port(), trust, "localhost");
+  ASSERT_GE(player.Join(server.Code()), 0);
+  EXPECT_TRUE(player.PlayOut());
+}
+
+TEST(Server, OverTlsACertificateThatDoesNotCheckOutIsRefusedWithItsReason) {
+  const testing::ScratchFolder scratch("server-tls-refused");
+  const testing::TestAuthority authority(scratch.File("authority"));
+  const testing::TestAuthority stranger(scratch.File("stranger"));
+  std::string error;
+  const net::TlsContext trust = net::ClientTls(authority.CertificateFile, error);
+  ASSERT_TRUE(trust) << error;
+  testing::CertificateForm expired{{"127.0.0.1"}};
+  expired.ValidFrom = -48h;
+  expired.ValidUntil = -24h;
+  testing::CertificateForm early{{"127.0.0.1"}};
+  early.ValidFrom = 24h;
+  early.ValidUntil = 48h;
+  struct Case {
+    const char* What;
+    testing::TestCertificate Certificate;
+    const char* Host;
+    bool Tls;           // the client speaks TLS
+    const char* Error;  // what the refusal says
+  };
+  const Case cases[] = {
+      {"another address", authority.Issue(scratch.File("a"), {{"127.0.0.2"}}), "127.0.0.1", true,
+       "the server's certificate is not for 127.0.0.1"},
+      {"another name", authority.Issue(scratch.File("b"), {{"elsewhere.example"}}), "localhost", true,
+       "the server's certificate is not for localhost"},
+      {"expired", authority.Issue(scratch.File("c"), expired), "127.0.0.1", true,
+       "the server's certificate has expired"},
+      {"not yet valid", authority.Issue(scratch.File("d"), early), "127.0.0.1", true,
+       "the server's certificate is not valid yet"},
+      {"self-signed", testing::TestAuthority::SelfSigned(scratch.File("e"), {{"127.0.0.1"}}), "127.0.0.1", true,
+       "the server's certificate is self-signed"},
+      {"another authority", stranger.Issue(scratch.File("f"), {{"127.0.0.1"}}), "127.0.0.1", true,
+       "the server's certificate is not signed by a trusted certificate authority"},
+      {"a plain client", authority.Issue(scratch.File("g"), {{"127.0.0.1"}}), "127.0.0.1", false, "no WebSocket at"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    ServerOptions options;
+    options.Tls = net::ServerTls(c.Certificate.CertificateFile, c.Certificate.KeyFile, error);
+    ASSERT_TRUE(options.Tls) << error;
+    RunningServer server(TableFor(4, 1), options);
+    net::Client client(5000ms, {}, c.Tls ? trust : nullptr);
+    EXPECT_FALSE(client.Connect(c.Host, server.Port()));
+    EXPECT_NE(client.Error().find(c.Error), std::string::npos) << client.Error();
+    EXPECT_FALSE(client.IsOpen());
+  }
+  // A TLS client at a plain server, and a key that is not the certificate's.
+  {
+    RunningServer plain(TableFor(4, 1));
+    net::Client client(5000ms, {}, trust);
+    EXPECT_FALSE(client.Connect("127.0.0.1", plain.Port()));
+    EXPECT_NE(client.Error().find("no TLS at 127.0.0.1:"), std::string::npos) << client.Error();
+    const auto a = authority.Issue(scratch.File("i"), {{"127.0.0.1"}});
+    const auto b = authority.Issue(scratch.File("j"), {{"127.0.0.1"}});
+    EXPECT_FALSE(net::ServerTls(a.CertificateFile, b.KeyFile, error));
+    EXPECT_NE(error.find("is not the key of the certificate"), std::string::npos) << error;
+  }
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ std::string Usage() {
          "                        from the server (default 30), then come back to the seat\n"
          "  --return SECONDS      how long to try to come back (default 60)\n"
          "  --think MS            wait this long before each move (default 0)\n"
-         "  --timings FILE        write when each play was sent and told to this seat\n";
+         "  --timings FILE        write when each play was sent and told to this seat\n"
+         "  --tls                 speak TLS, trusting the system's certificate authorities\n"
+         "  --tls-ca FILE         speak TLS, trusting the certificate authorities of FILE (PEM)\n";
 }
 
 bool PlaysFromView(Strength strength) { return strength != Strength::Expert; }
@@ -42,6 +44,10 @@ std::optional<BotOptions> ParseOptions(int argc, const char* const* argv, std::s
     if (option == "--help" || option == "-h") {
       help = true;
       return options;
+    }
+    if (option == "--tls") {
+      options.Tls = true;
+      continue;
     }
     if (i + 1 >= argc) {
       error = std::string(option.starts_with("--") ? "missing value for " : "unknown option ") + std::string(option);
@@ -98,6 +104,9 @@ std::optional<BotOptions> ParseOptions(int argc, const char* const* argv, std::s
       options.Think = std::chrono::milliseconds(n);
     } else if (option == "--timings") {
       options.TimingsFile = std::string(value);
+    } else if (option == "--tls-ca") {
+      options.TlsAuthorities = std::string(value);
+      options.Tls = true;
     } else {
       error = "unknown option " + std::string(option);
       return std::nullopt;
@@ -154,8 +163,10 @@ class Run {
   int Play(std::string& error) {
     const auto deadline = std::chrono::steady_clock::now() + options_.Limit;
     std::chrono::steady_clock::time_point lostAt{};
+    TlsContext tls;
+    if (options_.Tls && !(tls = ClientTls(options_.TlsAuthorities, error))) return 1;
     while (std::chrono::steady_clock::now() < deadline) {
-      Client client(options_.Quiet, options_.Idle);
+      Client client(options_.Quiet, options_.Idle, tls);
       if (!token_.empty()) client.SetLimit(std::min(options_.Quiet, std::chrono::milliseconds(2000)));
       if (!client.Connect(options_.Host, options_.Port)) {
         if (token_.empty() || std::chrono::steady_clock::now() - lostAt >= options_.Return) {

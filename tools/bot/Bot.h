@@ -32,6 +32,10 @@ struct BotOptions {
   std::chrono::milliseconds Return{60000};
   std::chrono::milliseconds Think{0};  // the wait before each move, as a person's
   std::string TimingsFile;             // where the times of the plays go, when given
+  // TLS, checking the server's certificate against the system's store, or against
+  // the authorities of TlsAuthorities when it is given.
+  bool Tls = false;
+  std::string TlsAuthorities;
 };
 
 // What the player tells beside the deal lines: "seen VERSION SEAT NANOS" for each play

@@ -35,6 +35,8 @@ constexpr const char* UsageText =
     "  --idle SECONDS            a connection from which nothing has come for this long has\n"
     "                            lost its link and ends (default 60; pinged at half of it)\n"
     "  --record FILE             write each play and each finished deal as JSON lines\n"
+    "  --tls-cert FILE           speak TLS with this certificate chain (PEM, the server's first)\n"
+    "  --tls-key FILE            ... and this private key (PEM); both or neither\n"
     "  --computers-only          play one whole match with computer players in every seat,\n"
     "                            write the record (to standard output without --record), exit\n";
 
@@ -43,6 +45,7 @@ struct ServerCommand {
   server::TableOptions Table;
   std::string Code;
   std::string Record;
+  std::string TlsCertificate, TlsKey;
   bool ComputersOnly = false;
 };
 
@@ -119,10 +122,22 @@ std::optional<ServerCommand> Parse(int argc, char** argv, std::string& error, bo
       command.Server.Limits.Idle = std::chrono::seconds(number);
     } else if (option == "--record") {
       command.Record = std::string(value);
+    } else if (option == "--tls-cert") {
+      command.TlsCertificate = std::string(value);
+    } else if (option == "--tls-key") {
+      command.TlsKey = std::string(value);
     } else {
       error = "unknown option " + std::string(option);
       return std::nullopt;
     }
+  }
+  if (command.TlsCertificate.empty() != command.TlsKey.empty()) {
+    error = "--tls-cert and --tls-key go together";
+    return std::nullopt;
+  }
+  if (!command.TlsCertificate.empty()) {
+    command.Server.Tls = net::ServerTls(command.TlsCertificate, command.TlsKey, error);
+    if (!command.Server.Tls) return std::nullopt;
   }
   if (command.Table.People > players) {
     error = "--people is more than --players";
