@@ -148,6 +148,36 @@ bool Client::Secure(const std::string& host, unsigned short port) {
   return false;
 }
 
+bool Client::Greet(const std::string& name, const Identity& identity) {
+  if (!Send(EncodeClient(HelloMessage{ProtocolVersion, name, identity.PublicKey()}))) return false;
+  while (const auto text = Receive()) {
+    const DecodeResult<ServerMessage> in = DecodeServer(*text);
+    if (!in.Message) {
+      error_ = "the server sent what is not a message: " + in.Error;
+      return false;
+    }
+    if (const auto* ping = std::get_if<PingMessage>(&*in.Message)) {
+      if (!Send(EncodeClient(PongMessage{ping->Id}))) return false;
+      continue;
+    }
+    if (const auto* failure = std::get_if<ErrorMessage>(&*in.Message)) {
+      error_ = std::string(ErrorCodeWord(failure->Code)) + ": " + failure->Message;
+      return false;
+    }
+    const auto* hello = std::get_if<HelloMessage>(&*in.Message);
+    if (hello == nullptr) {
+      error_ = "the server did not begin with its hello";
+      return false;
+    }
+    if (hello->Version != ProtocolVersion) {
+      error_ = VersionMismatchText(ProtocolVersion, hello->Version);
+      return false;
+    }
+    return Send(EncodeClient(ProveMessage{identity.Sign(hello->Challenge)}));
+  }
+  return false;
+}
+
 bool Client::Send(std::string_view text) {
   if (!open_) return false;
   bool done = false;

@@ -5,7 +5,8 @@
 //
 //   Client client(std::chrono::seconds(10));
 //   if (!client.Connect("127.0.0.1", port)) Fail(client.Error());
-//   client.Send(EncodeClient(HelloMessage{ProtocolVersion, "Ana"}));
+//   if (!client.Greet("Ana", identity)) Fail(client.Error());  // the hellos and the key's proof
+//   client.Send(EncodeClient(JoinMessage{code, "", std::nullopt}));
 //   while (const auto text = client.Receive()) { ... }   // nothing once it closes
 //
 // Given a TLS context (net/Tls.h), the client speaks TLS under the WebSocket and
@@ -22,6 +23,7 @@
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
+#include "net/Identity.h"
 #include "net/Tls.h"
 #include "net/Transport.h"
 
@@ -40,6 +42,11 @@ class Client {
   // WebSocket, over TLS when the client has a context; from bindAddress when one is
   // given (a test's hostile client comes from its own loopback address).
   bool Connect(const std::string& host, unsigned short port, const std::string& bindAddress = "");
+  // Says hello as name with identity's key, waits for the server's hello and answers
+  // its challenge; true once the answer is sent (a join may follow at once). False,
+  // with Error set, when the server speaks another version (VersionMismatchText) or
+  // answers with anything but its hello.
+  bool Greet(const std::string& name, const Identity& identity);
   // Sends one text message of any length.
   bool Send(std::string_view text);
   // The next text message, or nothing when the connection closed, failed or the time

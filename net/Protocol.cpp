@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "net/Identity.h"
 #include "net/Secrets.h"
 #include "rules/Utf8.h"
 
@@ -23,10 +24,10 @@ constexpr std::array<std::string_view, 5> EventWords = {"deal", "play", "seats",
 constexpr std::array<std::string_view, EventKinds> StepWords = {
     "deal_begun", "bottom_jack_back", "hand_dealt", "opening_card", "jack_under_stock", "card_played", "capture",
     "bonus", "new_hands", "remainders", "deal_scored", "match_decided", "target_raised"};
-constexpr std::array<std::string_view, 14> ErrorWords = {
+constexpr std::array<std::string_view, 15> ErrorWords = {
     "bad_message", "version",   "hello_first", "no_such_table", "too_many_tries",
     "table_full",  "bad_token", "not_seated",  "already_seated", "refused",
-    "stale",       "too_fast",  "taken_over",  "closing"};
+    "stale",       "too_fast",  "taken_over",  "closing",        "bad_proof"};
 
 template <std::size_t N>
 std::optional<int> IndexOfWord(const std::array<std::string_view, N>& words, std::string_view word) {
@@ -256,7 +257,10 @@ Json Pair(const std::array<int, 2>& pair) { return Json::array({pair[0], pair[1]
 // ---- Both ways -------------------------------------------------------------------
 
 Json ToJson(const HelloMessage& m) {
-  return Json{{"kind", "hello"}, {"version", m.Version}, {"name", m.Name}};
+  Json j{{"kind", "hello"}, {"version", m.Version}, {"name", m.Name}};
+  if (!m.Key.empty()) j["key"] = m.Key;
+  if (!m.Challenge.empty()) j["challenge"] = m.Challenge;
+  return j;
 }
 Json ToJson(const PingMessage& m) { return Json{{"kind", "ping"}, {"id", m.Id}}; }
 Json ToJson(const PongMessage& m) { return Json{{"kind", "pong"}, {"id", m.Id}}; }
@@ -266,6 +270,14 @@ void Read(Fields& f, HelloMessage& m) {
   f.Int("version", 0, 1 << 30, m.Version);
   f.Text("name", m.Name);
   if (f.Ok() && !FitsName(m.Name)) f.Fail("name", "is not a name of 1 to 24 printable characters");
+  if (f.Has("key")) {
+    f.Text("key", m.Key);
+    if (f.Ok() && !IsHexadecimal(m.Key, PublicKeyDigits)) f.Fail("key", "is not a public key");
+  }
+  if (f.Has("challenge")) {
+    f.Text("challenge", m.Challenge);
+    if (f.Ok() && !IsHexadecimal(m.Challenge, ChallengeDigits)) f.Fail("challenge", "is not a challenge");
+  }
 }
 void Read(Fields& f, PingMessage& m) { f.Unsigned("id", UINT64_MAX, m.Id); }
 void Read(Fields& f, PongMessage& m) { f.Unsigned("id", UINT64_MAX, m.Id); }
@@ -284,6 +296,7 @@ Json ToJson(const MoveMessage& m) {
   return Json{{"kind", "move"}, {"version", m.Version}, {"card", m.Card}};
 }
 Json ToJson(const ResyncMessage& m) { return Json{{"kind", "resync"}, {"last", m.Last}}; }
+Json ToJson(const ProveMessage& m) { return Json{{"kind", "prove"}, {"signature", m.Signature}}; }
 
 void Read(Fields& f, JoinMessage& m) {
   f.Text("code", m.Code);
@@ -307,6 +320,10 @@ void Read(Fields& f, MoveMessage& m) {
   f.Int("card", 0, CardCount - 1, m.Card);
 }
 void Read(Fields& f, ResyncMessage& m) { f.Unsigned("last", MaxVersion, m.Last); }
+void Read(Fields& f, ProveMessage& m) {
+  f.Text("signature", m.Signature);
+  if (f.Ok() && !IsHexadecimal(m.Signature, SignatureDigits)) f.Fail("signature", "is not a signature");
+}
 
 // ---- From the server -------------------------------------------------------------
 
@@ -907,8 +924,8 @@ std::string EncodeServer(const ServerMessage& message) {
 
 DecodeResult<ClientMessage> DecodeClient(std::string_view text) {
   return Decode<ClientMessage, HelloMessage, JoinMessage, MoveMessage, ResyncMessage, PingMessage,
-                PongMessage>(text, MaxClientMessageBytes,
-                             {"hello", "join", "move", "resync", "ping", "pong"});
+                PongMessage, ProveMessage>(text, MaxClientMessageBytes,
+                                           {"hello", "join", "move", "resync", "ping", "pong", "prove"});
 }
 
 DecodeResult<ServerMessage> DecodeServer(std::string_view text) {

@@ -27,7 +27,7 @@ namespace vuzla::net {
 
 // The version of the protocol this build speaks; a peer of another version is told
 // so plainly and the connection ends.
-inline constexpr int ProtocolVersion = 1;
+inline constexpr int ProtocolVersion = 2;
 
 // The largest message a client may send, and the largest a server sends.
 inline constexpr std::size_t MaxClientMessageBytes = 4096;
@@ -42,10 +42,15 @@ bool IsPlayerName(std::string_view name);
 // ---- Both ways -----------------------------------------------------------------
 
 // The first message of each side: the protocol version it speaks. The client names
-// its player; the server names itself.
+// its player and the player's public key (net/Identity.h); the server names itself and
+// gives the challenge the player signs to prove the key (ProveMessage). Key and
+// Challenge may be left out in decoding, so that a hello of another version is still
+// read and answered with the version message.
 struct HelloMessage {
   int Version = ProtocolVersion;
   std::string Name;
+  std::string Key = {};        // from a client: 64 hexadecimal digits
+  std::string Challenge = {};  // from the server: 32 hexadecimal digits
   bool operator==(const HelloMessage&) const = default;
 };
 
@@ -60,6 +65,14 @@ struct PongMessage {
 };
 
 // ---- From a client -------------------------------------------------------------
+
+// The answer to the server's challenge: the signature of ProofText(challenge) by the
+// key of the hello, 128 hexadecimal digits. Nothing but a ping may come between the
+// hellos and it.
+struct ProveMessage {
+  std::string Signature;
+  bool operator==(const ProveMessage&) const = default;
+};
 
 // Takes a seat at the table of code: the seat of token when one is given (a seat
 // belongs to whoever holds its token), else the seat asked for, else the first free.
@@ -86,7 +99,7 @@ struct ResyncMessage {
 };
 
 using ClientMessage = std::variant<HelloMessage, JoinMessage, MoveMessage, ResyncMessage,
-                                   PingMessage, PongMessage>;
+                                   PingMessage, PongMessage, ProveMessage>;
 
 // ---- From the server -----------------------------------------------------------
 
@@ -185,6 +198,7 @@ enum class ErrorCode : std::uint8_t {
   TooFast,        // too many messages in a short time: the connection ends
   TakenOver,      // the seat's token was used on another connection
   Closing,        // the server is closing
+  BadProof,       // the signature does not prove the hello's key
 };
 std::string_view ErrorCodeWord(ErrorCode code);
 

@@ -1,7 +1,10 @@
 #include "server/Server.h"
 
+#include <utility>
+
 #include <boost/asio/post.hpp>
 
+#include "net/Identity.h"
 #include "net/Secrets.h"
 
 namespace vuzla::server {
@@ -25,8 +28,11 @@ struct Server::Host {
 struct Server::Guest final : SeatPeer {
   std::uint64_t Id = 0;
   std::shared_ptr<net::Connection> Link;
-  bool Greeted = false;
+  bool Greeted = false;  // the hello said and the player's key proved
   std::string Name;
+  std::string Key;        // the hello's public key
+  std::string Challenge;  // given with the server's hello until answered, once
+  std::string Player;     // the key's fingerprint, once proved
   int WrongCodes = 0;
   std::shared_ptr<Host> At;  // the table of its seat, once seated
   int Seat = -1;
@@ -133,10 +139,12 @@ void Server::OnText(const std::shared_ptr<Guest>& guest, std::string_view text) 
       guest->Link->Close({ErrorCode::Version, net::VersionMismatchText(net::ProtocolVersion, hello->Version)});
       return;
     }
-    if (guest->Greeted) return guest->Tell({ErrorCode::BadMessage, "hello: already said"});
-    guest->Greeted = true;
+    if (guest->Greeted || !guest->Challenge.empty()) return guest->Tell({ErrorCode::BadMessage, "hello: already said"});
+    if (hello->Key.empty()) return guest->Tell({ErrorCode::BadMessage, "hello: the player's key is missing"});
     guest->Name = hello->Name;
-    guest->Link->Send(net::EncodeServer(net::HelloMessage{net::ProtocolVersion, options_.Name}));
+    guest->Key = hello->Key;
+    guest->Challenge = net::MakeSeatToken();
+    guest->Link->Send(net::EncodeServer(net::HelloMessage{net::ProtocolVersion, options_.Name, "", guest->Challenge}));
     return;
   }
   if (const auto* ping = std::get_if<net::PingMessage>(&message)) {
@@ -144,7 +152,21 @@ void Server::OnText(const std::shared_ptr<Guest>& guest, std::string_view text) 
     return;
   }
   if (std::holds_alternative<net::PongMessage>(message)) return;
-  if (!guest->Greeted) return guest->Tell({ErrorCode::HelloFirst, "say hello first"});
+  if (const auto* prove = std::get_if<net::ProveMessage>(&message)) {
+    if (guest->Challenge.empty()) return guest->Tell({ErrorCode::BadMessage, "prove: no challenge to answer"});
+    // A challenge is answered once: right or wrong, it is spent.
+    const std::string challenge = std::exchange(guest->Challenge, std::string());
+    if (!net::Proves(guest->Key, challenge, prove->Signature)) {
+      guest->Link->Close({ErrorCode::BadProof, "the signature does not prove the player's key"});
+      return;
+    }
+    guest->Player = net::KeyFingerprint(guest->Key);
+    guest->Greeted = true;
+    return;
+  }
+  if (!guest->Greeted) {
+    return guest->Tell({ErrorCode::HelloFirst, guest->Challenge.empty() ? "say hello first" : "prove the player's key first"});
+  }
 
   if (const auto* join = std::get_if<net::JoinMessage>(&message)) return OnJoin(guest, *join);
   const std::shared_ptr<Host> host = guest->At;

@@ -110,7 +110,7 @@ void Drive(unsigned short port, const std::string& code, Clock::time_point deadl
   for (Seat& seat : seats) {
     seat.Link = std::make_unique<net::Client>(std::chrono::milliseconds(10000));
     if (!seat.Link->Connect("127.0.0.1", port)) return;
-    seat.Link->Send(net::EncodeClient(net::HelloMessage{net::ProtocolVersion, "Bench"}));
+    if (!seat.Link->Greet("Bench", net::Identity::Make())) return;
     seat.Link->Send(net::EncodeClient(net::JoinMessage{code, "", std::nullopt}));
   }
   for (Seat& seat : seats) {

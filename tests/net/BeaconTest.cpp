@@ -77,7 +77,7 @@ TEST(Beacon, WhatIsNotAnAnnouncementIsRefused) {
       with("\"port\":47150", "\"port\":\"47150\""),
       with("\"target\":150", "\"target\":150.5"),
       with("\"target\":150", "\"target\":-1"),
-      with("\"version\":1", "\"version\":true"),
+      with("\"version\":" + std::to_string(ProtocolVersion), "\"version\":true"),
       good + std::string(MaxAnnouncementBytes, ' '),            // over the size limit
   };
   for (const std::string& text : cases) {

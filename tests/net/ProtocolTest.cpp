@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "net/Identity.h"
 #include "net/Protocol.h"
 #include "net/Secrets.h"
 
@@ -53,7 +54,9 @@ SeenTable SampleView() {
 TEST(Protocol, EveryMessageSurvivesItsEncoding) {
   JoinMessage byToken{"K7QM2X", "0123456789abcdef0123456789abcdef", std::nullopt};
   const std::vector<ClientMessage> fromClients = {
-      HelloMessage{ProtocolVersion, "Ana María"}, JoinMessage{"K7QM2X", "", std::nullopt},
+      HelloMessage{ProtocolVersion, "Ana María"},
+      HelloMessage{ProtocolVersion, "Ana", "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff"},
+      ProveMessage{std::string(SignatureDigits, 'e')}, JoinMessage{"K7QM2X", "", std::nullopt},
       JoinMessage{"K7QM2X", "", 3}, byToken, MoveMessage{41, 51}, ResyncMessage{7}, PingMessage{99},
       PongMessage{UINT64_MAX}};
   for (const ClientMessage& message : fromClients) {
@@ -94,6 +97,7 @@ TEST(Protocol, EveryMessageSurvivesItsEncoding) {
   scored.Step.Result = MatchResult::WeWon;
   const std::vector<ServerMessage> fromServers = {
       HelloMessage{ProtocolVersion, "vuzla-server"},
+      HelloMessage{ProtocolVersion, "vuzla-server", "", "0123456789abcdef0123456789abcdef"},
       JoinedMessage{"K7QM2X", 1, "0123456789abcdef0123456789abcdef", RuleSet::Zing, 2, 100, Strength::Hard},
       EventMessage{5, deal}, EventMessage{6, play}, EventMessage{7, seats}, EventMessage{8, over},
       EventMessage{9, dealt}, EventMessage{10, scored},
@@ -145,6 +149,14 @@ TEST(Protocol, MalformedMessagesAreRefusedWithAReason) {
        "\"token\" is not a seat token"},
       {"{\"kind\":\"join\",\"code\":\"K7QM2X\",\"seat\":4}", "\"seat\" is out of range"},
       {"{\"kind\":\"resync\",\"last\":[1]}", "\"last\" is not a whole number"},
+      {"{\"kind\":\"hello\",\"version\":2,\"name\":\"A\",\"key\":\"" + std::string(63, 'a') + "\"}",
+       "\"key\" is not a public key"},
+      {"{\"kind\":\"hello\",\"version\":2,\"name\":\"A\",\"key\":\"" + std::string(64, 'A') + "\"}",
+       "\"key\" is not a public key"},
+      {"{\"kind\":\"hello\",\"version\":2,\"name\":\"A\",\"key\":7}", "\"key\" is not a text"},
+      {"{\"kind\":\"prove\"}", "missing field \"signature\""},
+      {"{\"kind\":\"prove\",\"signature\":\"" + std::string(127, 'f') + "\"}", "\"signature\" is not a signature"},
+      {"{\"kind\":\"prove\",\"signature\":\"" + std::string(128, 'g') + "\"}", "\"signature\" is not a signature"},
       {"{\"kind\":\"ping\",\"id\":1,\"x\":[[[[[1]]]]]}", "nests deeper"},
       {"{\"kind\":\"hello\",\"version\":1,\"name\":\"\xff\xfe\"}", "not JSON"},
       {"{\"kind\":\"ping\",\"id\":1}x", "not JSON"},

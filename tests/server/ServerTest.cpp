@@ -3,12 +3,14 @@
 // TLS a client plays only at a server whose certificate checks out.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 
 #include "net/Client.h"
+#include "net/Identity.h"
 #include "net/Protocol.h"
 #include "server/Server.h"
 #include "tests/ScratchFolder.h"
@@ -95,10 +97,18 @@ class TestClient {
     return std::nullopt;
   }
 
+  // The hellos, and the answer to the server's challenge with the player's key.
+  bool Hello(const std::string& name = "Tester") {
+    Send(net::HelloMessage{net::ProtocolVersion, name, identity_.PublicKey()});
+    const auto hello = Await<net::HelloMessage>();
+    if (!hello) return false;
+    Send(net::ProveMessage{identity_.Sign(hello->Challenge)});
+    return true;
+  }
+
   // Hello and join; the seat's number.
   int Join(const std::string& code, const std::string& token = "") {
-    Send(net::HelloMessage{net::ProtocolVersion, "Tester"});
-    EXPECT_TRUE(Await<net::HelloMessage>());
+    EXPECT_TRUE(Hello());
     Send(net::JoinMessage{code, token, std::nullopt});
     const auto joined = Await<net::JoinedMessage>();
     EXPECT_TRUE(joined);
@@ -134,6 +144,7 @@ class TestClient {
     }
   }
   net::Client client_;
+  net::Identity identity_ = net::Identity::Make();
   int seat_ = -1;
   std::string token_;
   std::optional<net::SeenTable> last_;
@@ -164,6 +175,79 @@ TEST(Server, AnotherVersionIsToldPlainlyAndTheConnectionEnds) {
   EXPECT_NE(mismatch->Message.find("version " + std::to_string(net::ProtocolVersion + 1)), std::string::npos);
   EXPECT_FALSE(early.Next());
   EXPECT_FALSE(early.Raw().IsOpen());
+
+  // A client of the first version, whose hello names no key, is told the same.
+  TestClient old(server.Port());
+  ASSERT_TRUE(old.SendText(R"({"kind":"hello","version":1,"name":"Old"})"));
+  const auto told = old.Await<net::ErrorMessage>();
+  ASSERT_TRUE(told);
+  EXPECT_EQ(told->Code, ErrorCode::Version);
+  EXPECT_NE(told->Message.find("the other side version 1"), std::string::npos) << told->Message;
+  EXPECT_FALSE(old.Next());
+}
+
+TEST(Server, APlayerSitsDownOnlyWithAKeyItProvesOnThatConnection) {
+  RunningServer server(TableFor(4, 2));
+  const net::Identity ana = net::Identity::Make();
+  const net::Identity eve = net::Identity::Make();
+  const std::string otherChallenge(net::ChallengeDigits, '7');
+
+  // Ana proves her key; what she signed is kept for the replay below.
+  std::string seen;
+  {
+    TestClient client(server.Port());
+    client.Send(net::HelloMessage{net::ProtocolVersion, "Ana", ana.PublicKey()});
+    const auto hello = client.Await<net::HelloMessage>();
+    ASSERT_TRUE(hello);
+    ASSERT_EQ(hello->Challenge.size(), net::ChallengeDigits);
+    seen = ana.Sign(hello->Challenge);
+    client.Send(net::ProveMessage{seen});
+    client.Send(net::JoinMessage{server.Code(), "", std::nullopt});
+    ASSERT_TRUE(client.Await<net::JoinedMessage>());
+    // A challenge is answered once.
+    client.Send(net::ProveMessage{seen});
+    const auto again = client.Await<net::ErrorMessage>();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Code, ErrorCode::BadMessage);
+  }
+
+  struct Case {
+    const char* What;
+    const net::Identity* Claimed;  // whose key the hello names
+    // The signature sent for the challenge given.
+    std::function<std::string(const std::string& challenge)> Answer;
+  };
+  const Case cases[] = {
+      {"a signature of another challenge", &ana, [&](const std::string&) { return ana.Sign(otherChallenge); }},
+      {"a signature replayed from another connection", &ana, [&](const std::string&) { return seen; }},
+      {"another player's key", &ana, [&](const std::string& challenge) { return eve.Sign(challenge); }},
+      {"a signature of nothing", &eve, [](const std::string&) { return std::string(net::SignatureDigits, '0'); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    TestClient client(server.Port());
+    client.Send(net::HelloMessage{net::ProtocolVersion, "Eve", c.Claimed->PublicKey()});
+    const auto hello = client.Await<net::HelloMessage>();
+    ASSERT_TRUE(hello);
+    // No seat before the proof.
+    client.Send(net::JoinMessage{server.Code(), "", std::nullopt});
+    const auto early = client.Await<net::ErrorMessage>();
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->Code, ErrorCode::HelloFirst);
+    client.Send(net::ProveMessage{c.Answer(hello->Challenge)});
+    const auto refused = client.Await<net::ErrorMessage>();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->Code, ErrorCode::BadProof);
+    EXPECT_FALSE(client.Next());
+    EXPECT_FALSE(client.Raw().IsOpen());
+  }
+  // A hello without a key takes no challenge.
+  TestClient keyless(server.Port());
+  keyless.Send(net::HelloMessage{net::ProtocolVersion, "Eve"});
+  const auto keyError = keyless.Await<net::ErrorMessage>();
+  ASSERT_TRUE(keyError);
+  EXPECT_EQ(keyError->Code, ErrorCode::BadMessage);
+  EXPECT_NE(keyError->Message.find("key"), std::string::npos);
 }
 
 TEST(Server, SeatsAreJoinedByCodeAndTakenBackByToken) {
@@ -215,8 +299,7 @@ TEST(Server, HostileClientsAreRefusedWhileAnotherMatchGoesOn) {
   // Not JSON, or not a message: an error, and the connection goes on.
   {
     TestClient hostile(server.Port(), "127.0.0.2");
-    hostile.Send(net::HelloMessage{net::ProtocolVersion, "Eve"});
-    ASSERT_TRUE(hostile.Await<net::HelloMessage>());
+    ASSERT_TRUE(hostile.Hello("Eve"));
     for (const std::string text : {"{\"kind\":", "[]", "{\"kind\":\"move\",\"version\":1,\"card\":99}",
                                    "{\"kind\":\"join\",\"code\":\"ABCDEF\",\"admin\":1}"}) {
       ASSERT_TRUE(hostile.SendText(text));
@@ -257,8 +340,7 @@ TEST(Server, HostileClientsAreRefusedWhileAnotherMatchGoesOn) {
   // Guessed codes: a few per connection, then a few more from the address, then none.
   for (int connection = 0; connection < 3; ++connection) {
     TestClient guesser(server.Port(), "127.0.0.3");
-    guesser.Send(net::HelloMessage{net::ProtocolVersion, "Eve"});
-    ASSERT_TRUE(guesser.Await<net::HelloMessage>());
+    ASSERT_TRUE(guesser.Hello("Eve"));
     std::optional<net::ErrorMessage> last;
     for (int guess = 0; guess < 10 && guesser.Raw().IsOpen(); ++guess) {
       guesser.Send(net::JoinMessage{"GUESS" + std::to_string(guess), "", std::nullopt});
@@ -272,8 +354,7 @@ TEST(Server, HostileClientsAreRefusedWhileAnotherMatchGoesOn) {
   }
   {
     TestClient blocked(server.Port(), "127.0.0.3");
-    blocked.Send(net::HelloMessage{net::ProtocolVersion, "Eve"});
-    ASSERT_TRUE(blocked.Await<net::HelloMessage>());
+    ASSERT_TRUE(blocked.Hello("Eve"));
     blocked.Send(net::JoinMessage{server.Code(), "", std::nullopt});
     const auto error = blocked.Await<net::ErrorMessage>();
     ASSERT_TRUE(error);

@@ -48,7 +48,7 @@ HostOptions OnLoopback(unsigned short firstPort = 0) {
 
 // Hello and join on client; the joined message's seat, or -1.
 int Join(net::Client& client, const std::string& code) {
-  client.Send(net::EncodeClient(net::HelloMessage{net::ProtocolVersion, "Ben"}));
+  if (!client.Greet("Ben", net::Identity::Make())) return -1;
   client.Send(net::EncodeClient(net::JoinMessage{code, "", std::nullopt}));
   while (const auto text = client.Receive()) {
     const auto message = net::DecodeServer(*text);

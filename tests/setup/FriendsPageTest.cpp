@@ -272,7 +272,7 @@ TEST(FriendsPage, ATableHostedFromOneDialogIsHeardInAnother) {
 
   net::Client friendly(5000ms);
   ASSERT_TRUE(friendly.Connect(address, port)) << friendly.Error();
-  friendly.Send(net::EncodeClient(net::HelloMessage{net::ProtocolVersion, "Ben"}));
+  ASSERT_TRUE(friendly.Greet("Ben", net::Identity::Make())) << friendly.Error();
   friendly.Send(net::EncodeClient(net::JoinMessage{code.toStdString(), "", std::nullopt}));
   bool seated = false;
   while (!seated) {

@@ -24,6 +24,7 @@
 #include "setup/KeptFiles.h"
 #include "setup/KeptReplays.h"
 #include "setup/Options.h"
+#include "setup/PlayerKey.h"
 #include "setup/SavedMatch.h"
 #include "setup/Statistics.h"
 #include "tests/ScratchFolder.h"
@@ -153,6 +154,25 @@ TEST_F(KeptTest, EachKindComesBackAsKeptInTheDesktopsFolders) {
   int files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(Home.Path)) files += entry.is_regular_file();
   EXPECT_EQ(files, 3);
+}
+
+TEST_F(KeptTest, ThePlayersKeyIsMadeOnceBesideTheOptionsForTheUserAlone) {
+  const fs::path place = Home / "config/vuzla/player.key";
+  EXPECT_EQ(PlayerKeyPath().toStdString(), place);
+  const auto made = PlayerKey(Files);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(fs::status(place).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  const auto again = PlayerKey(Files);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->PublicKey(), made->PublicKey());
+  EXPECT_EQ(Notices, std::vector<std::string>{});
+
+  // A damaged key is said and left for the player to look at, never replaced.
+  WriteFile(place, "not a key");
+  EXPECT_FALSE(PlayerKey(Files));
+  EXPECT_EQ(ReadFile(place), "not a key");
+  ASSERT_EQ(Notices.size(), 1u);
+  EXPECT_NE(Notices[0].find("player's key"), std::string::npos) << Notices[0];
 }
 
 TEST_F(KeptTest, WithoutAStateFolderTheMatchIsKeptUnderTheHome) {

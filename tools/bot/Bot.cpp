@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "net/Client.h"
+#include "net/Identity.h"
 #include "net/Record.h"
 #include "net/Secrets.h"
 #include "rules/Computer.h"
@@ -31,7 +32,9 @@ std::string Usage() {
          "  --think MS            wait this long before each move (default 0)\n"
          "  --timings FILE        write when each play was sent and told to this seat\n"
          "  --tls                 speak TLS, trusting the system's certificate authorities\n"
-         "  --tls-ca FILE         speak TLS, trusting the certificate authorities of FILE (PEM)\n";
+         "  --tls-ca FILE         speak TLS, trusting the certificate authorities of FILE (PEM)\n"
+         "  --key FILE            the player's key, kept in FILE (made there the first time;\n"
+         "                        default: a new key for each run)\n";
 }
 
 bool PlaysFromView(Strength strength) { return strength != Strength::Expert; }
@@ -79,7 +82,8 @@ std::optional<BotOptions> ParseOptions(int argc, const char* const* argv, std::s
       options.Plays = *strength;
     } else if (option == "--name") {
       options.Name = std::string(value);
-      const DecodeResult<ClientMessage> hello = DecodeClient(EncodeClient(HelloMessage{ProtocolVersion, options.Name}));
+      const DecodeResult<ClientMessage> hello =
+          DecodeClient(EncodeClient(HelloMessage{ProtocolVersion, options.Name, std::string(PublicKeyDigits, '0')}));
       if (!hello.Message) return bad("name");
     } else if (option == "--matches") {
       if (!number(1, 1000000, n)) return bad("matches");
@@ -104,6 +108,8 @@ std::optional<BotOptions> ParseOptions(int argc, const char* const* argv, std::s
       options.Think = std::chrono::milliseconds(n);
     } else if (option == "--timings") {
       options.TimingsFile = std::string(value);
+    } else if (option == "--key") {
+      options.KeyFile = std::string(value);
     } else if (option == "--tls-ca") {
       options.TlsAuthorities = std::string(value);
       options.Tls = true;
@@ -165,6 +171,11 @@ class Run {
     std::chrono::steady_clock::time_point lostAt{};
     TlsContext tls;
     if (options_.Tls && !(tls = ClientTls(options_.TlsAuthorities, error))) return 1;
+    if (!options_.KeyFile.empty()) {
+      auto kept = Identity::LoadOrMake(options_.KeyFile, error);
+      if (!kept) return 1;
+      identity_ = std::move(*kept);
+    }
     while (std::chrono::steady_clock::now() < deadline) {
       Client client(options_.Quiet, options_.Idle, tls);
       if (!token_.empty()) client.SetLimit(std::min(options_.Quiet, std::chrono::milliseconds(2000)));
@@ -192,7 +203,7 @@ class Run {
   static constexpr int Lost = -1;
 
   int Session(Client& client, std::chrono::steady_clock::time_point deadline, std::string& error) {
-    client.Send(EncodeClient(HelloMessage{ProtocolVersion, options_.Name}));
+    client.Send(EncodeClient(HelloMessage{ProtocolVersion, options_.Name, identity_.PublicKey()}));
     moved_ = false;
     while (std::chrono::steady_clock::now() < deadline) {
       const auto text = client.Receive();
@@ -213,6 +224,7 @@ class Run {
           error = VersionMismatchText(ProtocolVersion, hello->Version);
           return 3;
         }
+        client.Send(EncodeClient(ProveMessage{identity_.Sign(hello->Challenge)}));
         JoinMessage join;
         join.Code = options_.Code;
         join.Token = token_;
@@ -310,6 +322,7 @@ class Run {
   const BotOptions& options_;
   const BotOutput& output_;
   Random own_;
+  Identity identity_ = Identity::Make();
   std::string token_;
   int seat_ = -1;
   bool back_ = false;

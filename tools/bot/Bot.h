@@ -36,6 +36,8 @@ struct BotOptions {
   // the authorities of TlsAuthorities when it is given.
   bool Tls = false;
   std::string TlsAuthorities;
+  // The player's key, kept there (made the first time); a new one each run when empty.
+  std::string KeyFile;
 };
 
 // What the player tells beside the deal lines: "seen VERSION SEAT NANOS" for each play

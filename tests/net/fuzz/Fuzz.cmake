@@ -4,8 +4,9 @@ vuzla_fuzzer(
   CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/DecoderFuzz.cpp ${PROJECT_SOURCE_DIR}/net/Protocol.cpp
           ${PROJECT_SOURCE_DIR}/net/Announcement.cpp
-          ${PROJECT_SOURCE_DIR}/net/Secrets.cpp ${PROJECT_SOURCE_DIR}/rules/Strength.cpp
+          ${PROJECT_SOURCE_DIR}/net/Secrets.cpp ${PROJECT_SOURCE_DIR}/net/Identity.cpp ${PROJECT_SOURCE_DIR}/rules/Strength.cpp
   DEPENDS ${PROJECT_SOURCE_DIR}/net/Protocol.h ${PROJECT_SOURCE_DIR}/net/Announcement.h ${PROJECT_SOURCE_DIR}/net/Secrets.h
+          ${PROJECT_SOURCE_DIR}/net/Identity.h
           ${PROJECT_SOURCE_DIR}/rules/Match.h ${PROJECT_SOURCE_DIR}/rules/SeatView.h
           ${PROJECT_SOURCE_DIR}/rules/Strength.h
   LIBRARIES -lcrypto)
