@@ -10,6 +10,7 @@ struct Rating {
   double Value = 1500.0;
   double Deviation = 350.0;
   double Volatility = 0.06;
+  bool operator==(const Rating&) const = default;
 };
 
 // One result of a period: the opponent's rating before it, and the score against them
