@@ -1,5 +1,6 @@
 #include "server/Server.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <boost/asio/post.hpp>
@@ -20,6 +21,8 @@ struct Server::Host {
       : Strand(asio::make_strand(io)), Tables(std::move(code), options, std::move(record)) {}
   asio::strand<asio::io_context::executor_type> Strand;
   Table Tables;
+  // Who first held each seat: the key's fingerprint and the name, for the ratings.
+  std::array<std::string, MaxSeats> Players, Names;
   bool ClosedTold = false;
   bool ThinkPosted = false;
 };
@@ -71,7 +74,20 @@ std::string Server::OpenTable(const TableOptions& options, std::string code, Tab
     do code = net::MakeTableCode();
     while (tables_.contains(code));
   }
-  tables_[code] = std::make_shared<Host>(io_, code, options, std::move(record));
+  const auto host = std::make_shared<Host>(io_, code, options, std::move(record));
+  if (options_.OnRatedMatch) {
+    host->Tables.OnMatchOver = [this, at = host.get()](const Match& match, bool peopleBegan) {
+      const int players = match.Rules().PlayerCount;
+      if (!peopleBegan || std::any_of(at->Players.begin(), at->Players.begin() + players,
+                                      [](const std::string& player) { return player.empty(); })) {
+        return;
+      }
+      RatedMatch rated{net::RuleSetOf(match.Rules()), players, at->Players, at->Names,
+                       match.Result() == MatchResult::WeWon};
+      options_.OnRatedMatch(rated);
+    };
+  }
+  tables_[code] = host;
   return code;
 }
 
@@ -214,6 +230,10 @@ void Server::OnJoin(const std::shared_ptr<Guest>& guest, const net::JoinMessage&
     }
     guest->At = host;
     guest->Seat = std::get<int>(seat);
+    if (auto& player = host->Players[static_cast<std::size_t>(guest->Seat)]; player.empty()) {
+      player = guest->Player;
+      host->Names[static_cast<std::size_t>(guest->Seat)] = guest->Name;
+    }
     if (!guest->Link) {  // the connection ended while the join waited
       host->Tables.Leave(guest->Seat, guest.get(), Clock::now());
       guest->At.reset();

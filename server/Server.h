@@ -12,7 +12,9 @@
 //   std::printf("table %s on port %u\n", code.c_str(), server.Port());
 //   io.run();
 
+#include <array>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +30,16 @@
 
 namespace vuzla::server {
 
+// A match to rate: a person, known by their key's fingerprint, held every seat as it
+// began. Seats 0 and 2 play as We.
+struct RatedMatch {
+  net::RuleSet Rules = net::RuleSet::Vuzla;
+  int Players = 4;
+  std::array<std::string, MaxSeats> Player;  // the fingerprints
+  std::array<std::string, MaxSeats> Name;
+  bool WeWon = false;
+};
+
 struct ServerOptions {
   std::string Address = "127.0.0.1";  // where to listen
   unsigned short Port = 0;            // 0: one the system picks
@@ -41,6 +53,8 @@ struct ServerOptions {
   std::chrono::seconds WrongCodeWindow{60};
   std::chrono::milliseconds TickEvery{250};  // how often the tables look at their seats' grace
   std::string Name = "vuzla-server";
+  // Called on the table's strand as a rated match ends: hand it on, never wait in it.
+  std::function<void(const RatedMatch&)> OnRatedMatch;
 };
 
 class Server {

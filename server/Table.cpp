@@ -263,6 +263,10 @@ void Table::StartDeal() {
     dealNumber_ = 0;
   }
   ++dealNumber_;
+  if (dealNumber_ == 1) {
+    peopleBegan_ = std::all_of(seats_.begin(), seats_.begin() + match_.Rules().PlayerCount,
+                               [](const Seat& s) { return s.Person; });
+  }
   if (record_) {
     const Random::State state = engine_.Save();
     char line[256];
@@ -321,6 +325,7 @@ void Table::EndOfDeal() {
   Record(DealLine(match_, matchNumber_, dealNumber_, match_.FirstSeat(), dealTarget_));
   if (!match_.MatchOver()) return;
   ++matchesPlayed_;
+  if (OnMatchOver) OnMatchOver(match_, peopleBegan_);
   if (options_.Matches > 0 && matchesPlayed_ >= options_.Matches) {
     net::TableEvent over;
     over.Type = net::EventType::Over;

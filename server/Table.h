@@ -106,6 +106,10 @@ class Table {
   static std::optional<Table> Restore(std::string code, std::string_view snapshot, Clock::time_point now,
                                       RecordSink record = {});
 
+  // Called as each match ends, with the match and whether a person held every seat
+  // as it began: a match a computer player began in is not rated.
+  std::function<void(const Match& match, bool peopleBegan)> OnMatchOver;
+
   bool Closed() const { return closed_; }
   std::uint64_t Version() const { return version_; }
   const Match& match() const { return match_; }
@@ -174,6 +178,7 @@ class Table {
   int dealNumber_ = 0;
   int dealTarget_ = 0;
   int matchesPlayed_ = 0;
+  bool peopleBegan_ = false;  // a person held every seat as this match began
 };
 
 }  // namespace vuzla::server

@@ -1,12 +1,16 @@
 // The ratings kept in a JetStream bucket of a nats-server the test starts: a rated
 // match moves each person's rating as the rating system says, two servers rating one
-// player at once lose neither match, and the best hundred are listed in order.
+// player at once lose neither match, the best hundred are listed in order, and
+// vuzla-server rates the matches headless players play at every seat.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <thread>
 
 #include "lobby/RatingStore.h"
+#include "net/Identity.h"
+#include "tests/Program.h"
 #include "tests/fleet/NatsNode.h"
 
 namespace vuzla::lobby {
@@ -125,6 +129,51 @@ TEST_F(RatingStoreTest, TheBestHundredAreListedBestFirst) {
   ASSERT_EQ(top.size(), TopPlayers);
   EXPECT_EQ(top, everyone);
   EXPECT_TRUE(A->Top(RuleSet::Vuzla, 4).empty());
+}
+
+TEST_F(RatingStoreTest, AServerRatesTheMatchesPeoplePlayAtEverySeat) {
+  const testing::ScratchFolder scratch("rated-programs");
+  struct Case {
+    const char* What;
+    int People;  // of two seats; a computer player has the other
+    int Rated;   // matches each person has then
+  };
+  const Case cases[] = {{"two people", 2, 1}, {"a computer in a seat", 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    const std::string ready = scratch.File(std::string(c.What) + "-server.out");
+    testing::Program server({VUZLA_SERVER, "--players", "2", "--people", std::to_string(c.People), "--matches", "1",
+                             "--seed", "9", "--rules", "zing", "--ratings", Node.Url()},
+                            ready);
+    const std::string line = testing::FirstLine(ready, std::chrono::seconds(30));
+    char code[32] = {};
+    unsigned port = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "table %31s on port %u", code, &port), 2) << line;
+    std::vector<std::unique_ptr<testing::Program>> bots;
+    std::vector<std::string> players;
+    for (int b = 0; b < c.People; ++b) {
+      const std::string key = scratch.File(std::string(c.What) + "-bot" + std::to_string(b) + ".key");
+      std::string error;
+      const auto identity = net::Identity::LoadOrMake(key, error);
+      ASSERT_TRUE(identity) << error;
+      players.push_back(net::KeyFingerprint(identity->PublicKey()));
+      bots.push_back(std::make_unique<testing::Program>(
+          std::vector<std::string>{VUZLA_BOT, "--connect", "127.0.0.1:" + std::to_string(port), "--code", code,
+                                   "--key", key, "--name", "Bot" + std::to_string(b), "--seed",
+                                   std::to_string(b + 1), "--timeout", "120"},
+          scratch.File(std::string(c.What) + "-bot" + std::to_string(b) + ".out")));
+    }
+    for (auto& bot : bots) EXPECT_EQ(bot->Wait(std::chrono::seconds(150)), 0);
+    EXPECT_EQ(server.Wait(std::chrono::seconds(30)), 0);
+    std::string error;
+    const auto kept = RatingStore::Open(Node.Url(), "vuzla-ratings", 1, error);  // the server's bucket
+    ASSERT_TRUE(kept) << error;
+    for (const std::string& player : players) {
+      const auto rating = kept->Get(RuleSet::Zing, 2, player);
+      ASSERT_TRUE(rating);
+      EXPECT_EQ(rating->Matches, c.Rated);
+    }
+  }
 }
 
 TEST(RatingRecordTest, ARecordReadsBackAndADamagedOneIsRefused) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include <boost/asio/io_context.hpp>
@@ -133,6 +134,7 @@ class TestClient {
   // The last view read, if any.
   const std::optional<net::SeenTable>& LastView() const { return last_; }
   std::string Token() const { return token_; }
+  const net::Identity& Key() const { return identity_; }
   int Seat() const { return seat_; }
   net::Client& Raw() { return client_; }
 
@@ -363,6 +365,52 @@ TEST(Server, HostileClientsAreRefusedWhileAnotherMatchGoesOn) {
 
   // The player's match went on through all of it, to its end.
   EXPECT_TRUE(player.PlayOut());
+}
+
+TEST(Server, AMatchPeopleBeganAtEverySeatIsHandedOnForRating) {
+  struct Case {
+    const char* What;
+    int Players, People;
+    bool Rated;
+  };
+  const Case cases[] = {{"two people", 2, 2, true}, {"a computer in a seat", 2, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    std::mutex lock;
+    std::vector<RatedMatch> rated;
+    ServerOptions options;
+    options.OnRatedMatch = [&](const RatedMatch& match) {
+      const std::lock_guard<std::mutex> held(lock);
+      rated.push_back(match);
+    };
+    std::vector<std::unique_ptr<TestClient>> people;
+    {
+      RunningServer server(TableFor(c.Players, c.People), options);
+      for (int i = 0; i < c.People; ++i) {
+        people.push_back(std::make_unique<TestClient>(server.Port()));
+        ASSERT_EQ(people.back()->Join(server.Code()), i);
+      }
+      // One thread a person, since each waits for the others' plays.
+      std::vector<std::thread> playing;
+      for (auto& person : people) playing.emplace_back([&person] { EXPECT_TRUE(person->PlayOut()); });
+      for (std::thread& each : playing) each.join();
+    }  // the server's thread has ended: whatever it handed on is in
+    if (!c.Rated) {
+      EXPECT_TRUE(rated.empty());
+      continue;
+    }
+    {
+      ASSERT_EQ(rated.size(), 1u);
+      const RatedMatch& match = rated[0];
+      EXPECT_EQ(match.Rules, net::RuleSet::Vuzla);
+      EXPECT_EQ(match.Players, 2);
+      for (int seat = 0; seat < 2; ++seat) {
+        EXPECT_EQ(match.Player[static_cast<std::size_t>(seat)], net::KeyFingerprint(people[static_cast<std::size_t>(seat)]->Key().PublicKey()));
+        EXPECT_EQ(match.Name[static_cast<std::size_t>(seat)], "Tester");
+      }
+      EXPECT_EQ(match.WeWon, people[0]->LastView()->Result == MatchResult::WeWon);
+    }
+  }
 }
 
 TEST(Server, OverTlsAPlayerPlaysAWholeMatch) {

@@ -13,6 +13,7 @@
 
 #include "net/Secrets.h"
 #include "server/Server.h"
+#include "tools/server/Rater.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ constexpr const char* UsageText =
     "  --record FILE             write each play and each finished deal as JSON lines\n"
     "  --tls-cert FILE           speak TLS with this certificate chain (PEM, the server's first)\n"
     "  --tls-key FILE            ... and this private key (PEM); both or neither\n"
+    "  --ratings URLS            rate the matches people play at every seat and keep the ratings\n"
+    "                            in JetStream on these NATS servers (separated by commas)\n"
     "  --computers-only          play one whole match with computer players in every seat,\n"
     "                            write the record (to standard output without --record), exit\n";
 
@@ -46,6 +49,7 @@ struct ServerCommand {
   std::string Code;
   std::string Record;
   std::string TlsCertificate, TlsKey;
+  std::string Ratings;
   bool ComputersOnly = false;
 };
 
@@ -126,6 +130,8 @@ std::optional<ServerCommand> Parse(int argc, char** argv, std::string& error, bo
       command.TlsCertificate = std::string(value);
     } else if (option == "--tls-key") {
       command.TlsKey = std::string(value);
+    } else if (option == "--ratings") {
+      command.Ratings = std::string(value);
     } else {
       error = "unknown option " + std::string(option);
       return std::nullopt;
@@ -216,9 +222,20 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // Before the server and after it: a rated match its last play ends is still rated.
+  std::unique_ptr<Rater> rater;
+  server::ServerOptions options = command->Server;
+  if (!command->Ratings.empty()) {
+    rater = Rater::Open(command->Ratings, error);
+    if (!rater) {
+      std::fprintf(stderr, "vuzla-server: cannot keep ratings at %s: %s\n", command->Ratings.c_str(), error.c_str());
+      return 1;
+    }
+    options.OnRatedMatch = [&rater](const server::RatedMatch& match) { rater->Rate(match); };
+  }
   try {
     boost::asio::io_context io;
-    server::Server listener(io, command->Server);
+    server::Server listener(io, options);
     const std::string code =
         listener.OpenTable(command->Table, command->Code, record.Active() ? sink : server::Table::RecordSink{});
     boost::asio::signal_set signals(io, SIGINT, SIGTERM);
