@@ -5,6 +5,11 @@
 # inputs go into a scratch corpus in the build folder; the committed seeds are only read.
 function(vuzla_fuzzer)
   cmake_parse_arguments(F "" "NAME;WHAT;TARGET;TEST;CORPUS" "SOURCES;DEPENDS;FLAGS;LIBRARIES;ENVIRONMENT" ${ARGN})
+  # The fuzzer carries the sanitizers itself and runs in the normal tree alone (label
+  # nosanitize): the sanitized tree does not build it a second time.
+  if(VUZLA_SANITIZE)
+    return()
+  endif()
   find_program(VUZLA_CLANGXX NAMES clang++ clang++-14)
   if(NOT VUZLA_CLANGXX)
     message(STATUS "clang++ not found: the ${F_WHAT} fuzzer is not built")
@@ -28,6 +33,7 @@ function(vuzla_fuzzer)
            COMMAND ${fuzzer} -max_total_time=20 -max_len=4096 -print_final_stats=1 ${corpus} ${F_CORPUS}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(${F_TEST} PROPERTIES LABELS nosanitize TIMEOUT 120)
+  vuzla_slow_tests(TESTS ${F_TEST} SECONDS 22)
   if(F_ENVIRONMENT)
     set_tests_properties(${F_TEST} PROPERTIES ENVIRONMENT "${F_ENVIRONMENT}")
   endif()
