@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/Match.h"
@@ -111,11 +112,14 @@ struct ServerAt {
   std::string Code;
   std::string Address;  // HOST:PORT
   std::string Record;
+  std::string Output;  // its first line says where it listens
   MatchRules Rules{};
 };
 
-ServerAt StartServer(const TestHost& host, const ScratchFolder& scratch, const std::string& name,
-                     const char* rules, int target, int seed, std::vector<std::string> more = {}) {
+// Starts the server without waiting for it: several start at once, then each is waited
+// for with AwaitServer.
+ServerAt LaunchServer(const TestHost& host, const ScratchFolder& scratch, const std::string& name,
+                      const char* rules, int target, int seed, std::vector<std::string> more = {}) {
   ServerAt server;
   server.Record = scratch.File(name + ".jsonl");
   server.Rules = server::RulesOf(*net::RuleSetOfWord(rules), 4, target);
@@ -123,15 +127,26 @@ ServerAt StartServer(const TestHost& host, const ScratchFolder& scratch, const s
                                 "--players", "4", "--people", "4", "--matches", "1", "--target",
                                 std::to_string(target), "--seed", std::to_string(seed), "--record", server.Record};
   args.insert(args.end(), more.begin(), more.end());
-  const std::string ready = scratch.File(name + ".out");
-  server.Process = std::make_unique<Program>(host.Run(args), ready);
-  const std::string line = FirstLine(ready, 30s);
+  server.Output = scratch.File(name + ".out");
+  server.Process = std::make_unique<Program>(host.Run(args), server.Output);
+  return server;
+}
+
+// Waits until the server says its code and port.
+void AwaitServer(const TestHost& host, ServerAt& server) {
+  const std::string line = FirstLine(server.Output, 30s);
   char code[32] = {};
   unsigned port = 0;
   if (std::sscanf(line.c_str(), "table %31s on port %u", code, &port) == 2) {
     server.Code = code;
     server.Address = host.Address + ":" + std::to_string(port);
   }
+}
+
+ServerAt StartServer(const TestHost& host, const ScratchFolder& scratch, const std::string& name,
+                     const char* rules, int target, int seed, std::vector<std::string> more = {}) {
+  ServerAt server = LaunchServer(host, scratch, name, rules, target, seed, std::move(more));
+  AwaitServer(host, server);
   return server;
 }
 
@@ -162,17 +177,25 @@ TEST(Namespaces, ManyTablesOverSlowAndLossyLinksAgreeOnEveryDeal) {
   const auto start = std::chrono::steady_clock::now();
   std::vector<ServerAt> servers;
   for (int t = 0; t < Tables; ++t) {
-    servers.push_back(StartServer(serverHost, scratch, "table" + std::to_string(t), ruleSets[t % 3], targets[t % 3],
-                                  100 + t));
-    ASSERT_FALSE(servers.back().Code.empty()) << "table " << t << " did not open";
+    servers.push_back(LaunchServer(serverHost, scratch, "table" + std::to_string(t), ruleSets[t % 3], targets[t % 3],
+                                   100 + t));
+  }
+  for (int t = 0; t < Tables; ++t) {
+    AwaitServer(serverHost, servers[static_cast<std::size_t>(t)]);
+    ASSERT_FALSE(servers[static_cast<std::size_t>(t)].Code.empty()) << "table " << t << " did not open";
   }
   // A quarter of the links slow and lossy: one seat a table, at a different seat.
+  std::vector<bool> slow;
+  for (int t = 0; t < Tables; ++t) {
+    for (int seat = 0; seat < 4; ++seat) slow.push_back(seat == t % 4);
+  }
+  const std::vector<TestHost> hosts = network.AddHosts(slow);
   std::vector<std::unique_ptr<Program>> bots;
   for (int t = 0; t < Tables; ++t) {
     for (int seat = 0; seat < 4; ++seat) {
-      const TestHost host = network.AddHost(seat == t % 4);
-      bots.push_back(StartBot(host, scratch, "t" + std::to_string(t) + "s" + std::to_string(seat),
-                              servers[static_cast<std::size_t>(t)], seat));
+      bots.push_back(StartBot(hosts[static_cast<std::size_t>(t * 4 + seat)], scratch,
+                              "t" + std::to_string(t) + "s" + std::to_string(seat), servers[static_cast<std::size_t>(t)],
+                              seat));
     }
   }
   const auto started = std::chrono::steady_clock::now();
@@ -240,6 +263,20 @@ struct DropTable {
     }
     return false;
   }
+  // Waits until the computer has taken seat and played for it; false after limit.
+  bool WaitForComputerPlay(int seat, std::chrono::seconds limit) const {
+    const std::string seatLine = "\"seat\":" + std::to_string(seat);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+      const auto record = Lines(Server.Record);
+      const auto taken = std::find(record.begin(), record.end(), "{\"computer\":{" + seatLine + "}}");
+      if (std::any_of(taken, record.end(), [&](const std::string& l) { return l.starts_with("{\"play\":{" + seatLine); })) {
+        return true;
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+    return false;
+  }
 };
 
 TEST(Namespaces, ACutLinkGoesToTheComputerAndTheSeatComesBackWithItsHand) {
@@ -250,7 +287,8 @@ TEST(Namespaces, ACutLinkGoesToTheComputerAndTheSeatComesBackWithItsHand) {
   constexpr int Cut = 1;
   ASSERT_TRUE(table.WaitForPlays(20, 120s));
   table.Network.Cut(table.Hosts[Cut]);
-  std::this_thread::sleep_for(20s);
+  // Cut until the grace period is over and the computer has played the seat.
+  ASSERT_TRUE(table.WaitForComputerPlay(Cut, 120s));
   table.Network.Mend(table.Hosts[Cut]);
   for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(table.Bots[static_cast<std::size_t>(seat)]->Wait(300s), 0) << seat;
   EXPECT_EQ(table.Server.Process->Wait(30s), 0);

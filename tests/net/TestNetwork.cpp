@@ -1,11 +1,14 @@
 #include "tests/net/TestNetwork.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <stdexcept>
 #include <sstream>
+#include <thread>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -21,10 +24,14 @@ namespace fs = std::filesystem;
 constexpr const char* Prefix = "vzt";  // vzt<pid>-...: the namespaces of one test process
 
 // Runs args and waits; its exit status (-1 when it could not start), what it printed
-// into out when given.
+// into out when given. Several threads may run programs at once: the child of the fork
+// only redirects and starts the program.
 int Run(const std::vector<std::string>& args, std::string* out = nullptr) {
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
   int pipes[2];
-  if (pipe(pipes) != 0) return -1;
+  if (pipe2(pipes, O_CLOEXEC) != 0) return -1;
   const pid_t pid = fork();
   if (pid == 0) {
     dup2(pipes[1], 1);
@@ -33,9 +40,6 @@ int Run(const std::vector<std::string>& args, std::string* out = nullptr) {
     close(pipes[1]);
     const int none = open("/dev/null", O_RDONLY);
     dup2(none, 0);
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
     execvp(argv[0], argv.data());
     _exit(127);
   }
@@ -142,14 +146,46 @@ TestNetwork::~TestNetwork() {
   fs::remove_all(folder_, ignored);
 }
 
-TestHost TestNetwork::AddHost(bool slow) {
-  const int n = hosts_++;
+TestHost TestNetwork::AddHost(bool slow) { return AddHosts({slow}).front(); }
+
+std::vector<TestHost> TestNetwork::AddHosts(const std::vector<bool>& slow) {
+  const int first = hosts_;
+  hosts_ += static_cast<int>(slow.size());
+  std::vector<TestHost> made(slow.size());
+  std::vector<std::vector<std::string>> namespaces(slow.size()), pidFiles(slow.size());
+  std::vector<std::string> errors(slow.size());
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t i; (i = next++) < slow.size();) {
+      try {
+        made[i] = MakeHost(first + static_cast<int>(i), slow[i], namespaces[i], pidFiles[i]);
+      } catch (const std::exception& e) {
+        errors[i] = e.what();
+      }
+    }
+  };
+  std::vector<std::thread> workers;
+  for (std::size_t w = 1; w < std::min<std::size_t>(8, slow.size()); ++w) workers.emplace_back(work);
+  work();
+  for (std::thread& worker : workers) worker.join();
+  for (std::size_t i = 0; i < slow.size(); ++i) {
+    namespaces_.insert(namespaces_.end(), namespaces[i].begin(), namespaces[i].end());
+    pidFiles_.insert(pidFiles_.end(), pidFiles[i].begin(), pidFiles[i].end());
+  }
+  for (const std::string& error : errors) {
+    if (!error.empty()) throw std::runtime_error(error);
+  }
+  return made;
+}
+
+TestHost TestNetwork::MakeHost(int n, bool slow, std::vector<std::string>& namespaces,
+                               std::vector<std::string>& pidFiles) const {
   TestHost host;
   host.Namespace = prefix_ + "h" + std::to_string(n);
   host.Address = "10.213." + std::to_string(n / 200) + "." + std::to_string(n % 200 + 1);
   host.Slow = slow;
   Must({"ip", "netns", "add", host.Namespace});
-  namespaces_.push_back(host.Namespace);
+  namespaces.push_back(host.Namespace);
   Must({"ip", "-n", host.Namespace, "link", "set", "lo", "up"});
   const std::string port = "p" + std::to_string(n);  // the host's port on the bridge
   std::string device = "eth0";
@@ -160,12 +196,12 @@ TestHost TestNetwork::AddHost(bool slow) {
     device = "tap0";
     const std::string near = folder_ + "/" + port + "-host", far = folder_ + "/" + port + "-hub";
     for (const auto& [where, socket, tap] : {std::tuple{host.Namespace, near, device}, std::tuple{hub_, far, port}}) {
-      pidFiles_.push_back(socket + ".pid");
+      pidFiles.push_back(socket + ".pid");
       Must({"ip", "netns", "exec", where, "vde_switch", "--sock", socket, "--tap", tap, "--daemon", "--pidfile",
             socket + ".pid"});
     }
-    pidFiles_.push_back(folder_ + "/" + port + "-wire.pid");
-    Must({"wirefilter", "-v", near + ":" + far, "-d", "80+20", "--daemon", "-p", pidFiles_.back()});
+    pidFiles.push_back(folder_ + "/" + port + "-wire.pid");
+    Must({"wirefilter", "-v", near + ":" + far, "-d", "80+20", "--daemon", "-p", pidFiles.back()});
     // 5 % of the packets lost each way.
     Must({"ip", "netns", "exec", host.Namespace, "nft", "add", "table", "inet", "loss"});
     for (const char* hook : {"input", "output"}) {

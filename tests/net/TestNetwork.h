@@ -9,6 +9,7 @@
 //   TestNetwork network;              // check TestNetwork::Unavailable() first
 //   const TestHost server = network.AddHost(false);
 //   const TestHost bot = network.AddHost(true);
+//   const std::vector<TestHost> bots = network.AddHosts({false, true, false});
 //   Program p(bot.Run({"vuzla-bot", "--connect", server.Address + ":" + port, ...}), out);
 //   network.Cut(bot); ... network.Mend(bot);
 
@@ -37,11 +38,16 @@ class TestNetwork {
   TestNetwork& operator=(const TestNetwork&) = delete;
 
   TestHost AddHost(bool slow);
+  // Hosts made side by side, much quicker than one by one: one for each entry of slow.
+  std::vector<TestHost> AddHosts(const std::vector<bool>& slow);
   // Every packet to and from host is dropped until Mend.
   void Cut(const TestHost& host);
   void Mend(const TestHost& host);
 
  private:
+  // Host number n; what it made, to be undone, goes into namespaces and pidFiles.
+  TestHost MakeHost(int n, bool slow, std::vector<std::string>& namespaces, std::vector<std::string>& pidFiles) const;
+
   std::string prefix_;  // of every namespace's name: the test process's own
   std::string hub_;
   std::string folder_;  // the wires' sockets and process ids
