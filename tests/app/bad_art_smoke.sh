@@ -40,12 +40,20 @@ measure_window "$window"
 
 edges=("4 4" "396 4" "788 4" "4 588" "40 588" "788 588")
 shot="$out/bad-art-1920x1080.png"
-sleep 2  # the pictures at the screen's size are made by then
-import -window root "$shot"
-for spot in "${edges[@]}"; do
-  read -r x y <<<"$spot"
-  colour=$(picture_colour "$shot" "$x" "$y" 8 8)
-  is_cloth "$colour" || fail "the table's edge at $x, $y shows $colour, not the cloth (see $shot)"
+# The pictures at the screen's size are made a moment after the window shows, later on a
+# busy machine: the screen is looked at again until every edge shows the cloth.
+edges_show_cloth() {
+  import -window root "$shot"
+  for spot in "${edges[@]}"; do
+    read -r x y <<<"$spot"
+    colour=$(picture_colour "$shot" "$x" "$y" 8 8)
+    is_cloth "$colour" || { wrong="the table's edge at $x, $y shows $colour"; return 1; }
+  done
+}
+for ((look = 1; ; look++)); do
+  edges_show_cloth && break
+  ((look < 60)) || fail "$wrong, not the cloth (see $shot)"
+  sleep 0.25
 done
 
 game_ended_cleanly
