@@ -6,11 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <filesystem>
 #include <exception>
 #include <iostream>
-#include <thread>
 #include <vector>
 
 #include "app/GameMedia.h"
@@ -43,8 +41,7 @@ int MakeSharpPictures(const std::string& pakFile, std::string_view deck, int wid
     if (art.empty()) throw std::runtime_error("the deck has no vector art");
     SharpPainter painter(media, DeckArtSource{std::string(deck), std::move(art)}, CardCache(CardCache::DefaultFolder()),
                          SheetFaceFiles{}, std::move(tableArt));
-    painter.Prepare(width, height);
-    while (!painter.Ready()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (!painter.MakeIntoCache(width, height)) throw std::runtime_error("the card cache cannot be written");
     return 0;
   } catch (const std::exception& failure) {
     cleanup.Remove();

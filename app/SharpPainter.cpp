@@ -152,6 +152,37 @@ bool SharpPainter::Cached(int width, int height) const {
              error);
 }
 
+bool SharpPainter::MakeIntoCache(int width, int height) const {
+  const Rect table = PictureRectInWindow(width, height);
+  const double scale = (table.right - table.left) / 800.0;
+  const int cardHeight = PixelsAt(media_.CardBackSurface.Height(), scale);
+  std::error_code error;
+  const std::uint64_t deckContent = ContentHash(art_.Svg);
+  if (!std::filesystem::exists(cache_.EntryPath(art_.Deck, cardHeight, deckContent), error)) {
+    std::optional<CardCache::Writer> writer = cache_.Begin(art_.Deck, cardHeight, deckContent, DeckArtCards);
+    if (!writer) return false;
+    const bool drawn =
+        RenderDeckArtEach(art_.Svg, cardHeight, {}, [&writer](const ArgbImage& card) { return writer->Add(card); });
+    if (!drawn || !writer->Finish()) return false;
+  }
+  NoteStartupStep("sharp cards stored");
+  const PictureList pictures = TablePictures();
+  const int baizeHeight = PixelsAt(media_.BackgroundSurface.Height(), scale);
+  const std::uint64_t content = TablePicturesContent(pictures, scale, {width, height});
+  if (std::filesystem::exists(cache_.EntryPath(TablePicturesEntry, baizeHeight, content), error)) return true;
+  std::optional<CardCache::Writer> writer = cache_.Begin(TablePicturesEntry, baizeHeight, content, pictures.size());
+  if (!writer) return false;
+  for (const auto& [picture, art] : pictures) {
+    const bool baize = picture == &media_.BackgroundSurface;
+    if (!writer->Add(AtScale(*picture, *art, baize ? std::optional(table) : std::nullopt, scale,
+                             ShownPart(*picture, scale), width, height)))
+      return false;
+  }
+  if (!writer->Finish()) return false;
+  NoteStartupStep("sharp pictures stored");
+  return true;
+}
+
 void SharpPainter::Prepare(int width, int height) {
   if (width == width_ && height == height_) return;
   // Pictures being made for another size are given up; done cards may serve again.

@@ -69,6 +69,11 @@ class SharpPainter : public TablePainter {
   bool Cached(int width, int height) const;
   // Whether the pictures for the last prepared size are made.
   bool Ready();
+  // For the process that makes them on a first start: the cards and the table's pictures
+  // for a window of width x height pixels made into the card cache where it lacks them,
+  // each written as soon as it is made and none of them held. False when they could not
+  // be stored.
+  bool MakeIntoCache(int width, int height) const;
   // The frame on the canvas: the baize to the window's edges, the list, the pointer, all
   // within the canvas's clip. Only when Ready() for the canvas's size.
   void Paint(const FramePicture& picture, Point pointer, ScaledCanvas& canvas);

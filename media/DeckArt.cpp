@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +18,7 @@
 #include <string_view>
 #include <system_error>
 
+#include <signal.h>
 #include <unistd.h>
 
 namespace vuzla {
@@ -170,18 +173,29 @@ void RenderCard(RsvgHandle* handle, const SheetPlaces& places, int id, ArgbImage
 
 }  // namespace
 
-std::vector<ArgbImage> RenderDeckArt(const std::vector<unsigned char>& svg, int cardHeight, std::stop_token stop) {
+bool RenderDeckArtEach(const std::vector<unsigned char>& svg, int cardHeight, std::stop_token stop,
+                       const std::function<bool(const ArgbImage&)>& take) {
   const svglib::HandlePtr handle = ReadArt(svg);
   const SheetPlaces places = PlacesOf(handle.get(), cardHeight);
-  std::vector<ArgbImage> cards(DeckArtCards);
+  ArgbImage card;
+  card.Width = places.Box.right - places.Box.left;
+  card.Height = cardHeight;
   for (int id = 0; id < DeckArtCards; ++id) {
-    if (stop.stop_requested()) return {};
-    ArgbImage& card = cards[static_cast<std::size_t>(id)];
-    card.Width = places.Box.right - places.Box.left;
-    card.Height = cardHeight;
+    if (stop.stop_requested()) return false;
     RenderCard(handle.get(), places, id, card);
+    if (!take(card)) return false;
   }
-  return cards;
+  return true;
+}
+
+std::vector<ArgbImage> RenderDeckArt(const std::vector<unsigned char>& svg, int cardHeight, std::stop_token stop) {
+  std::vector<ArgbImage> cards;
+  cards.reserve(DeckArtCards);
+  const bool whole = RenderDeckArtEach(svg, cardHeight, stop, [&cards](const ArgbImage& card) {
+    cards.push_back(card);
+    return true;
+  });
+  return whole ? cards : std::vector<ArgbImage>{};
 }
 
 std::uint64_t ContentHash(const std::vector<unsigned char>& bytes) {
@@ -277,6 +291,26 @@ std::filesystem::path CardCache::EntryPath(std::string_view deck, int cardHeight
   return folder_ / (std::string(deck) + "-" + std::to_string(cardHeight) + "-" + hex + ".cards");
 }
 
+std::vector<std::uint64_t> CardCache::ContentsOf(std::string_view name, int key) const {
+  std::vector<std::pair<std::filesystem::file_time_type, std::uint64_t>> found;
+  if (folder_.empty()) return {};
+  const std::string prefix = std::string(name) + "-" + std::to_string(key) + "-";
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
+    const std::string fileName = entry->path().filename().string();
+    if (!fileName.starts_with(prefix) || !fileName.ends_with(".cards")) continue;
+    const std::string hex = fileName.substr(prefix.size(), fileName.size() - prefix.size() - 6);
+    if (hex.size() != 16 || !std::ranges::all_of(hex, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+      continue;
+    std::error_code ignored;
+    found.emplace_back(entry->last_write_time(ignored), std::stoull(hex, nullptr, 16));
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<std::uint64_t> contents;
+  for (const auto& [written, content] : found) contents.push_back(content);
+  return contents;
+}
+
 // The file: the magic, the content hash, the card height, the number of cards, then per
 // card its width, height and pixels, and last the EntrySum of everything before it.
 std::optional<std::vector<ArgbImage>> CardCache::Load(std::string_view deck, int cardHeight,
@@ -330,46 +364,123 @@ std::optional<std::vector<ArgbImage>> CardCache::LoadEntry(std::string_view name
   return cards;
 }
 
-bool CardCache::Store(std::string_view deck, int cardHeight, std::uint64_t content,
-                      const std::vector<ArgbImage>& cards) const {
-  if (folder_.empty()) return false;
-  std::error_code error;
-  std::filesystem::create_directories(folder_, error);
-  const std::filesystem::path path = EntryPath(deck, cardHeight, content);
-  // Written beside it and renamed, so that a reader never sees half an entry.
-  const std::filesystem::path partial = path.string() + ".part" + std::to_string(::getpid());
-  {
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
-    EntrySum sum;
-    const auto write = [&](const void* from, std::size_t size) {
-      file.write(static_cast<const char*>(from), static_cast<std::streamsize>(size));
-      sum.Add(from, size);
-    };
-    write(Magic, sizeof Magic);
-    write(&content, sizeof content);
-    const std::int32_t header[2] = {cardHeight, static_cast<std::int32_t>(cards.size())};
-    write(header, sizeof header);
-    for (const ArgbImage& card : cards) {
-      const std::int32_t size[2] = {card.Width, card.Height};
-      write(size, sizeof size);
-      write(card.Pixels.data(), card.Pixels.size() * sizeof(std::uint32_t));
-    }
-    const std::uint64_t closing = sum.Sum();
-    file.write(reinterpret_cast<const char*>(&closing), sizeof closing);
-    if (!file.flush()) {
-      file.close();
-      std::filesystem::remove(partial, error);
-      return false;
-    }
+struct CardCache::Writer::Open {
+  const CardCache* cache = nullptr;
+  std::string name;
+  std::filesystem::path path;
+  std::filesystem::path partial;
+  std::ofstream file;
+  EntrySum sum;
+  std::size_t count = 0;
+  std::size_t added = 0;
+
+  void Write(const void* from, std::size_t size) {
+    file.write(static_cast<const char*>(from), static_cast<std::streamsize>(size));
+    sum.Add(from, size);
   }
-  std::filesystem::rename(partial, path, error);
-  if (error) {
-    std::filesystem::remove(partial, error);
+};
+
+CardCache::Writer::Writer(std::unique_ptr<Open> open) : open_(std::move(open)) {}
+CardCache::Writer::Writer(Writer&& other) noexcept = default;
+CardCache::Writer::~Writer() { GiveUp(); }
+
+void CardCache::Writer::GiveUp() noexcept {
+  if (!open_) return;
+  open_->file.close();
+  std::error_code error;
+  std::filesystem::remove(open_->partial, error);
+  open_.reset();
+}
+
+bool CardCache::Writer::Add(const ArgbImage& picture) {
+  if (!open_ || open_->added == open_->count) {
+    GiveUp();
     return false;
   }
-  Prune(deck, path);
+  const std::int32_t size[2] = {picture.Width, picture.Height};
+  open_->Write(size, sizeof size);
+  open_->Write(picture.Pixels.data(), picture.Pixels.size() * sizeof(std::uint32_t));
+  ++open_->added;
+  if (!open_->file) {
+    GiveUp();
+    return false;
+  }
   return true;
+}
+
+bool CardCache::Writer::Finish() {
+  if (!open_ || open_->added != open_->count) {
+    GiveUp();
+    return false;
+  }
+  const std::uint64_t closing = open_->sum.Sum();
+  open_->file.write(reinterpret_cast<const char*>(&closing), sizeof closing);
+  open_->file.close();
+  if (!open_->file) {
+    GiveUp();
+    return false;
+  }
+  std::error_code error;
+  std::filesystem::rename(open_->partial, open_->path, error);
+  if (error) {
+    GiveUp();
+    return false;
+  }
+  const std::unique_ptr<Open> done = std::move(open_);
+  done->cache->Prune(done->name, done->path);
+  return true;
+}
+
+namespace {
+
+// "NAME.partPID" of a process that no longer runs: left by a writer that was killed.
+bool LeftByEndedProcess(const std::string& fileName) {
+  const std::size_t at = fileName.rfind(".part");
+  if (at == std::string::npos || !std::string_view(fileName).substr(0, at).ends_with(".cards")) return false;
+  const std::string digits = fileName.substr(at + 5);
+  if (digits.empty() || digits.size() > 9 || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  const pid_t pid = static_cast<pid_t>(std::stol(digits));
+  return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
+std::optional<CardCache::Writer> CardCache::Begin(std::string_view name, int key, std::uint64_t content,
+                                                   std::size_t count) const {
+  if (folder_.empty()) return std::nullopt;
+  std::error_code error;
+  std::filesystem::create_directories(folder_, error);
+  auto open = std::make_unique<Writer::Open>();
+  open->cache = this;
+  open->name = std::string(name);
+  open->path = EntryPath(name, key, content);
+  // Written beside it and renamed, so that a reader never sees half an entry. Halves left
+  // by writers that were killed go first.
+  for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code ignored;
+    if (LeftByEndedProcess(entry->path().filename().string())) std::filesystem::remove(entry->path(), ignored);
+  }
+  open->partial = open->path.string() + ".part" + std::to_string(::getpid());
+  open->count = count;
+  open->file.open(open->partial, std::ios::binary | std::ios::trunc);
+  if (!open->file) return std::nullopt;
+  Writer writer(std::move(open));
+  writer.open_->Write(Magic, sizeof Magic);
+  writer.open_->Write(&content, sizeof content);
+  const std::int32_t header[2] = {key, static_cast<std::int32_t>(count)};
+  writer.open_->Write(header, sizeof header);
+  return writer;
+}
+
+bool CardCache::Store(std::string_view deck, int cardHeight, std::uint64_t content,
+                      const std::vector<ArgbImage>& cards) const {
+  std::optional<Writer> writer = Begin(deck, cardHeight, content, cards.size());
+  if (!writer) return false;
+  for (const ArgbImage& card : cards) {
+    if (!writer->Add(card)) return false;
+  }
+  return writer->Finish();
 }
 
 // A window resized by hand passes through many sizes: of each deck only the entries of

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -30,6 +31,11 @@ inline constexpr int DeckArtBack = 52;
 // requested the cards not yet begun are left, and nothing is returned.
 std::vector<ArgbImage> RenderDeckArt(const std::vector<unsigned char>& svg, int cardHeight,
                                      std::stop_token stop = {});
+// The same cards handed to `take` one at a time, in order, each drawn into the one
+// picture `take` is given (so that no more than one is held); false once a stop is
+// requested or `take` returns false, the cards after it not drawn.
+bool RenderDeckArtEach(const std::vector<unsigned char>& svg, int cardHeight, std::stop_token stop,
+                       const std::function<bool(const ArgbImage&)>& take);
 
 // FNV-1a over the bytes: the cache tells apart the art of different archives by it.
 std::uint64_t ContentHash(const std::vector<unsigned char>& bytes);
@@ -44,11 +50,42 @@ class CardCache {
   static std::filesystem::path DefaultFolder();
 
   std::filesystem::path EntryPath(std::string_view deck, int cardHeight, std::uint64_t content) const;
+  // The contents of the entries kept under a name (a deck's, or another) and a key (the
+  // card height), the entry written last first.
+  std::vector<std::uint64_t> ContentsOf(std::string_view name, int key) const;
   std::optional<std::vector<ArgbImage>> Load(std::string_view deck, int cardHeight, std::uint64_t content) const;
   // False when the entry could not be written. Of each deck, the entries of the
   // KeptSizes sizes written last stay; older ones are removed.
   bool Store(std::string_view deck, int cardHeight, std::uint64_t content,
              const std::vector<ArgbImage>& cards) const;
+
+  // An entry written one picture at a time, so that its writer holds none of them: the
+  // bytes go to a file beside the entry, renamed into place only when the last of the
+  // `count` pictures is added and everything reached the disk. An entry left unfinished
+  // (given up, a failure, the process ended) is never found; its file goes with the
+  // writer, or, left by a process that was killed, with the next start's writer.
+  class Writer {
+   public:
+    Writer(Writer&& other) noexcept;
+    Writer& operator=(Writer&&) = delete;
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer();
+    // False when it could not be written (the entry is then given up).
+    bool Add(const ArgbImage& picture);
+    // Once every picture is added: the entry in its place, and of a deck the older
+    // sizes pruned. False when it could not be completed.
+    bool Finish();
+
+   private:
+    friend class CardCache;
+    struct Open;
+    explicit Writer(std::unique_ptr<Open> open);
+    void GiveUp() noexcept;
+    std::unique_ptr<Open> open_;
+  };
+  // Nothing when the folder cannot be made or the file cannot be written.
+  std::optional<Writer> Begin(std::string_view name, int key, std::uint64_t content, std::size_t count) const;
   static constexpr std::size_t KeptSizes = 3;
 
   // Any other set of pictures made for a size: stored with Store under a name of their

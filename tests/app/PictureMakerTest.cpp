@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -136,6 +138,41 @@ TEST_F(PictureMakerTest, AMakerEndedWhileAtWorkLeavesNothingBehind) {
     for (const std::string& name : folders.CacheFiles()) EXPECT_EQ(name.find(".part"), std::string::npos) << name;
     const testing::ScratchFolder fresh{"vuzla-maker-fresh"};
     EXPECT_TRUE(Painted(*PainterWith(folders.Cards()), 1920, 1080) == Painted(*PainterWith(fresh.Path), 1920, 1080));
+  }
+}
+
+// The maker writes each picture as soon as it is made; killed while it writes the cards or
+// the table's pictures (no chance to clean up), it leaves the entries it finished and a
+// part that is never taken for an entry: the next start paints the frame of a start from
+// nothing, and its writing sweeps the part away.
+TEST_F(PictureMakerTest, AMakerKilledHalfwayLeavesACacheTheNextStartUses) {
+  struct Case {
+    const char* what;
+    const char* writing;  // the part being written when it is killed
+  };
+  const Case cases[] = {{"while it writes the cards", "Royal-"}, {"while it writes the table's pictures", "table-"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const MakerFolders folders;
+    std::optional<PictureMaker> maker = PictureMaker::Start(VUZLA_GAME, "Royal", 1920, 1080);
+    ASSERT_TRUE(maker);
+    std::string part;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (part.empty() && maker->Running() && std::chrono::steady_clock::now() < until) {
+      for (const std::string& name : folders.CacheFiles())
+        if (name.starts_with(c.writing) && name.find(".part") != std::string::npos) part = name;
+    }
+    ASSERT_FALSE(part.empty()) << "the part was seen while written";
+    ASSERT_EQ(::kill(std::stoi(part.substr(part.rfind(".part") + 5)), SIGKILL), 0);
+    ASSERT_TRUE(WaitForEnd(*maker));
+    EXPECT_FALSE(maker->Stored());
+    const std::vector<std::string> left = folders.CacheFiles();
+    EXPECT_NE(std::find(left.begin(), left.end(), part), left.end()) << "a killed writer cleans nothing up";
+
+    const testing::ScratchFolder fresh{"vuzla-maker-fresh"};
+    EXPECT_TRUE(Painted(*PainterWith(folders.Cards()), 1920, 1080) == Painted(*PainterWith(fresh.Path), 1920, 1080));
+    for (const std::string& name : folders.CacheFiles()) EXPECT_EQ(name.find(".part"), std::string::npos) << name;
+    EXPECT_TRUE(PainterWith(folders.Cards())->Cached(1920, 1080));
   }
 }
 

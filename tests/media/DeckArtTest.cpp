@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "media/DeckArt.h"
@@ -251,6 +253,84 @@ TEST_F(CardCacheTest, ADamagedEntryIsNotFoundAndIsMadeAgain) {
     EXPECT_TRUE(SameCards(DeckCards(cache, "Royal", svg, 48), drawn)) << damage.what;
     EXPECT_TRUE(cache.Load("Royal", 48, content)) << damage.what << ": the entry is made again";
   }
+}
+
+// Written one picture at a time, the entry is the one written whole, and it is found only
+// once finished.
+TEST_F(CardCacheTest, AnEntryWrittenPictureByPictureIsTheWholeOnes) {
+  const std::vector<ArgbImage> drawn = RenderDeckArt(svg, 48);
+  ASSERT_TRUE(cache.Store("Royal", 48, content, drawn));
+  const std::string whole = ReadFile(cache.EntryPath("Royal", 48, content));
+  fs::remove(cache.EntryPath("Royal", 48, content));
+
+  std::optional<CardCache::Writer> writer = cache.Begin("Royal", 48, content, drawn.size());
+  ASSERT_TRUE(writer);
+  for (const ArgbImage& card : drawn) {
+    EXPECT_FALSE(cache.Load("Royal", 48, content)) << "not found before it is finished";
+    ASSERT_TRUE(writer->Add(card));
+  }
+  EXPECT_FALSE(cache.Load("Royal", 48, content));
+  ASSERT_TRUE(writer->Finish());
+  EXPECT_EQ(ReadFile(cache.EntryPath("Royal", 48, content)), whole);
+  EXPECT_EQ(cache.ContentsOf("Royal", 48), std::vector<std::uint64_t>{content});
+}
+
+// An entry given up, short of pictures or with one too many is never found, and its
+// writer leaves no file behind.
+TEST_F(CardCacheTest, AnUnfinishedEntryIsNeverFound) {
+  const std::vector<ArgbImage> drawn = RenderDeckArt(svg, 48);
+  struct Case {
+    const char* what;
+    std::size_t added;   // pictures added
+    bool finished;       // Finish asked for
+  };
+  const Case cases[] = {{"given up halfway", drawn.size() / 2, false},
+                        {"given up before the first picture", 0, false},
+                        {"finished a picture short", drawn.size() - 1, true},
+                        {"a picture too many", drawn.size() + 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      std::optional<CardCache::Writer> writer = cache.Begin("Royal", 48, content, drawn.size());
+      ASSERT_TRUE(writer);
+      bool added = true;
+      for (std::size_t i = 0; i < c.added; ++i) added = writer->Add(drawn[i % drawn.size()]) && added;
+      EXPECT_EQ(added, c.added <= drawn.size());
+      if (c.finished) {
+        EXPECT_FALSE(writer->Finish());
+      }
+    }
+    EXPECT_FALSE(cache.Load("Royal", 48, content));
+    EXPECT_TRUE(fs::is_empty(root)) << "nothing left, not even in part";
+  }
+}
+
+// A writer killed halfway leaves its part beside the entry: never found as the entry,
+// and removed by the next writer, unless the process that writes it still runs.
+TEST_F(CardCacheTest, PartsLeftByKilledWritersGoWithTheNextWriter) {
+  const std::vector<ArgbImage> drawn = RenderDeckArt(svg, 48);
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_GT(ended, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(ended, &status, 0), ended);
+  ASSERT_TRUE(cache.Store("Royal", 48, content, drawn));
+  const std::string whole = ReadFile(cache.EntryPath("Royal", 48, content));
+  const std::string entry = cache.EntryPath("Royal", 48, content).string();
+  const std::string otherEntry = cache.EntryPath("Royal", 40, content).string();
+  const std::string leftHere = entry + ".part" + std::to_string(ended);
+  const std::string leftBeside = otherEntry + ".part" + std::to_string(ended);
+  const std::string running = entry + ".part" + std::to_string(getppid());
+  fs::remove(entry);
+  for (const std::string& part : {leftHere, leftBeside, running}) test::WriteFile(part, whole.substr(0, whole.size() / 2));
+  EXPECT_FALSE(cache.Load("Royal", 48, content));
+  EXPECT_TRUE(cache.ContentsOf("Royal", 48).empty()) << "a part is no entry";
+
+  EXPECT_TRUE(SameCards(DeckCards(cache, "Royal", svg, 48), drawn));
+  EXPECT_EQ(ReadFile(entry), whole);
+  EXPECT_FALSE(fs::exists(leftHere));
+  EXPECT_FALSE(fs::exists(leftBeside));
+  EXPECT_TRUE(fs::exists(running)) << "its writer may still be at work";
 }
 
 TEST_F(CardCacheTest, AFolderThatCannotBeWrittenIsSkipped) {
