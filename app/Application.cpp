@@ -212,6 +212,17 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
   display_.OpenWindow(settings_.FullScreen);
   input_.Mouse();
   NoteStartupStep("window");
+  // The sharp pictures a filled cache holds for the window are read while the loading
+  // goes on; the cards of every shipped deck are 153 pixels high in the layout.
+  std::future<CacheReadAhead> readAhead;
+  int width = 0;
+  int height = 0;
+  display_.FramebufferSize(width, height);
+  if (display_.OnWindowFramebuffer() && width >= SmallestSharpWidth && height >= SmallestSharpHeight) {
+    readAhead = std::async(std::launch::async, [deck = settings_.DeckFolder, width, height] {
+      return ReadCacheAhead(CardCache(CardCache::DefaultFolder()), deck, Layout{}.CardHeight, width, height);
+    });
+  }
   LoadedResources loaded = loading.get();
   // After the window: the audio device is opened on a thread of its own, and SDL's
   // subsystems must not start on two threads at once.
@@ -222,6 +233,7 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
     sharp_ = std::make_unique<SharpPainter>(media_, DeckArtSource{settings_.DeckFolder, std::move(loaded.DeckArt)},
                                             CardCache(CardCache::DefaultFolder()), std::move(loaded.Faces),
                                             std::move(loaded.PictureArt));
+    if (readAhead.valid()) sharp_->TakeReadAhead(std::move(readAhead));
     StartSharpPictures();
   }
   NoteStartupStep("sharp prepared");

@@ -128,6 +128,33 @@ std::uint64_t TablePicturesContent(
 
 }  // namespace
 
+CacheReadAhead ReadCacheAhead(const CardCache& cache, std::string_view deck, int cardHeight, int width, int height) {
+  const Rect table = PictureRectInWindow(width, height);
+  const double scale = (table.right - table.left) / 800.0;
+  CacheReadAhead ahead;
+  ahead.Width = width;
+  ahead.Height = height;
+  ahead.CardHeight = PixelsAt(cardHeight, scale);
+  const auto newest = [&cache](std::string_view name, int key, std::size_t count) -> std::optional<CacheReadAhead::Entry> {
+    const std::vector<std::uint64_t> contents = cache.ContentsOf(name, key);
+    if (contents.empty()) return std::nullopt;
+    std::optional<std::vector<ArgbImage>> pictures = count == DeckArtCards
+                                                         ? cache.Load(name, key, contents.front())
+                                                         : cache.LoadPictures(name, key, contents.front(), count);
+    if (!pictures) return std::nullopt;
+    for (const ArgbImage& picture : *pictures) MakeSpans(picture);
+    return CacheReadAhead::Entry{contents.front(), std::move(*pictures)};
+  };
+  // The two entries are read at once.
+  std::future<std::optional<CacheReadAhead::Entry>> tablePictures = std::async(std::launch::async, [&] {
+    return newest(TablePicturesEntry, PixelsAt(BackBufferHeight, scale), SharpPainter::TablePictureCount);
+  });
+  ahead.Cards = newest(deck, ahead.CardHeight, DeckArtCards);
+  ahead.Table = tablePictures.get();
+  NoteStartupStep("sharp pictures read ahead");
+  return ahead;
+}
+
 SharpPainter::PictureList SharpPainter::TablePictures() const {
   return {{
       {&media_.ScorePageSurface, &tableArt_.ScorePage},
@@ -215,17 +242,31 @@ void SharpPainter::Prepare(int width, int height) {
     cards = pictures_.Cards;
   }
   pending_ = std::async(std::launch::async, [this, scale, pictures, cardHeight, table, width, height,
-                                             cards = std::move(cards), stop = stop_.get_token()]() mutable {
+                                             cards = std::move(cards), ahead = std::move(ahead_),
+                                             stop = stop_.get_token()]() mutable {
     Pictures made;
     made.Scale = scale;
+    // What was read ahead for this size serves where it was made from the same art and
+    // pictures as these would be.
+    std::optional<CacheReadAhead> read;
+    if (ahead.valid()) read = ahead.get();
+    if (read && (read->Width != width || read->Height != height)) read.reset();
+    if (cards.empty() && read && read->Cards && read->CardHeight == cardHeight &&
+        read->Cards->Content == ContentHash(art_.Svg)) {
+      cards = std::move(read->Cards->Pictures);
+    }
     made.Cards = cards.empty() ? DeckCards(cache_, art_.Deck, art_.Svg, cardHeight, stop) : std::move(cards);
     if (stop.stop_requested()) return made;
     NoteStartupStep("sharp cards made");
     // The pictures come from the cache too when it holds them for this size.
     const int baizeHeight = PixelsAt(media_.BackgroundSurface.Height(), scale);
     const std::uint64_t content = TablePicturesContent(pictures, scale, {width, height});
-    std::optional<std::vector<ArgbImage>> cached =
-        cache_.LoadPictures(TablePicturesEntry, baizeHeight, content, pictures.size());
+    std::optional<std::vector<ArgbImage>> cached;
+    if (read && read->Table && read->Table->Content == content && baizeHeight == PixelsAt(BackBufferHeight, scale)) {
+      cached = std::move(read->Table->Pictures);
+    } else {
+      cached = cache_.LoadPictures(TablePicturesEntry, baizeHeight, content, pictures.size());
+    }
     std::vector<Rect> parts;
     for (const auto& [picture, art] : pictures) parts.push_back(ShownPart(*picture, scale));
     if (!cached) {

@@ -19,6 +19,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <utility>
@@ -40,6 +41,26 @@ struct DeckArtSource {
   std::vector<unsigned char> Svg;
 };
 
+// The card cache's pictures for a window, read before the loaded pictures that tell
+// which of them serve are known, so that the reading overlaps the loading: the newest
+// entry of the deck's cards at a card height, and of the table's pictures for the
+// window, whatever art and pictures they were made from. The painter takes each only
+// where it was made from its own.
+struct CacheReadAhead {
+  struct Entry {
+    std::uint64_t Content = 0;
+    std::vector<ArgbImage> Pictures;  // their spans made
+  };
+  int Width = 0;
+  int Height = 0;
+  int CardHeight = 0;
+  std::optional<Entry> Cards;
+  std::optional<Entry> Table;
+};
+// For a window of width x height pixels whose table's cards are cardHeight pixels high in
+// the 800 x 600 layout.
+CacheReadAhead ReadCacheAhead(const CardCache& cache, std::string_view deck, int cardHeight, int width, int height);
+
 class SharpPainter : public TablePainter {
  public:
   // faces: the font files of the sheets; without them (or with one that does not open)
@@ -57,6 +78,13 @@ class SharpPainter : public TablePainter {
   ~SharpPainter() { stop_.request_stop(); }
   SharpPainter(const SharpPainter&) = delete;
   SharpPainter& operator=(const SharpPainter&) = delete;
+
+  // The table's pictures: the score page, its four rules, the pointer and the baize.
+  static constexpr std::size_t TablePictureCount = 7;
+
+  // Pictures read ahead from the cache, for the first Prepare of the size they were read
+  // for to take where they fit.
+  void TakeReadAhead(std::future<CacheReadAhead> ahead) { ahead_ = std::move(ahead); }
 
   // Starts making the pictures for a window of width x height pixels, on a thread of its
   // own: the cards (from the cache, or drawn from the art), the baize of the whole
@@ -99,7 +127,8 @@ class SharpPainter : public TablePainter {
     std::map<const Surface*, Placed> Scaled;       // each loaded picture, at the scale
     bool Complete = false;                         // false when given up before the end
   };
-  using PictureList = std::array<std::pair<const Surface*, const std::vector<unsigned char>*>, 7>;
+  using PictureList =
+      std::array<std::pair<const Surface*, const std::vector<unsigned char>*>, TablePictureCount>;
   // The loaded pictures the table's are made from, each with its art.
   PictureList TablePictures() const;
   void DrawPicture(const Surface& picture, int x, int y);
@@ -122,6 +151,7 @@ class SharpPainter : public TablePainter {
   TableArt tableArt_;
   std::array<std::unique_ptr<FaceGlyphs>, FontSheetStyles.size()> drawnFaces_;  // at facesScale_
   double facesScale_ = 0;
+  std::future<CacheReadAhead> ahead_;
   // Last of all: the thread making the pictures reads the members above, and the
   // future's end waits for that thread before any of them goes; the stop asked for
   // first makes that wait short.

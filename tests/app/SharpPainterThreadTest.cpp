@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -150,6 +151,44 @@ TEST_F(SharpPainterThreadTest, APainterGoneWhileThePicturesAreMadeEndsCleanly) {
     EXPECT_FALSE(PartsLeft(cache.Path));
     const testing::ScratchFolder fresh{"vuzla-sharp-fresh"};
     EXPECT_TRUE(Painted(*PainterWith(cache.Path), 1920, 1080) == Painted(*PainterWith(fresh.Path), 1920, 1080));
+  }
+}
+
+// Pictures read from the cache before the loaded pictures are known serve only the size
+// they were read for and only where they were made from the same art and pictures: a
+// painter whose own cache is empty paints the frame of one that made its pictures, and
+// draws nothing itself where the read-ahead fits.
+TEST_F(SharpPainterThreadTest, PicturesReadAheadServeOnlyWhereTheyFit) {
+  const testing::ScratchFolder filled{"vuzla-sharp-filled"};
+  const std::vector<std::uint32_t> made = Painted(*PainterWith(filled.Path), 1920, 1080);
+  Painted(*PainterWith(filled.Path), 1024, 768);
+  // Entries under the same names and keys, made from other art.
+  const testing::ScratchFolder other{"vuzla-sharp-other"};
+  const int cardHeight = static_cast<int>(std::lround(DeckCardHeight * 1.8));
+  const std::vector<ArgbImage> blank(SharpPainter::TablePictureCount, ArgbImage{4, 4, std::vector<std::uint32_t>(16, 0xFF000000u)});
+  ASSERT_TRUE(CardCache(other.Path).Store("Royal", cardHeight, ContentHash(art) + 1,
+                                          std::vector<ArgbImage>(DeckArtCards, ArgbImage{100, cardHeight,
+                                              std::vector<std::uint32_t>(100 * static_cast<std::size_t>(cardHeight), 0xFF000000u)})));
+  ASSERT_TRUE(CardCache(other.Path).Store("table", 1080, 12345, blank));
+  struct Case {
+    const char* what;
+    fs::path readFrom;
+    std::pair<int, int> readFor;
+    bool serves;
+  };
+  const Case cases[] = {{"read for this size", filled.Path, {1920, 1080}, true},
+                        {"read for another size", filled.Path, {1024, 768}, false},
+                        {"made from other art", other.Path, {1920, 1080}, false},
+                        {"nothing to read", other.Path / "none", {1920, 1080}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const testing::ScratchFolder empty{"vuzla-sharp-ahead"};
+    std::unique_ptr<SharpPainter> painter = PainterWith(empty.Path);
+    painter->TakeReadAhead(std::async(std::launch::async, [&c] {
+      return ReadCacheAhead(CardCache(c.readFrom), "Royal", DeckCardHeight, c.readFor.first, c.readFor.second);
+    }));
+    EXPECT_TRUE(Painted(*painter, 1920, 1080) == made);
+    EXPECT_EQ(fs::is_empty(empty.Path), c.serves) << "drawn and stored where nothing served";
   }
 }
 
