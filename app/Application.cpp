@@ -237,9 +237,6 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
     StartSharpPictures();
   }
   NoteStartupStep("sharp prepared");
-  // The first frame is already the window's own: no card flies while the pictures are made.
-  leftBeforePlay_ = !WaitForSharpPictures();
-  NoteStartupStep("sharp ready");
   // A kept match is continued only when it holds together and this copy of the game
   // could claim it; else it brings nothing, not even its deals, and a new match starts.
   std::optional<ResumePoint> point = continued ? ContinuePoint(kept_, *continued, settings_) : std::nullopt;
@@ -278,6 +275,9 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
   frame_ = std::make_unique<Frame>(watching_ ? watching_->game() : *game_, media_, display_.BackBuffer(), *host_);
   if (watching_) frame_->SetOverlay([this](std::vector<AidMark>& out) { ComposeWatchingControls(out); });
   if (reviewed_) frame_->OpenReview(reviewed_->Record);
+  // The first frame is already the window's own: no card flies while the pictures are made.
+  leftBeforePlay_ = !WaitForSharpPictures();
+  NoteStartupStep("sharp ready");
   cleanup_.EnterMainLoop(WakeEventWait);
 }
 
@@ -309,8 +309,9 @@ void Application::StartSharpPictures() {
   int width = 0;
   int height = 0;
   display_.FramebufferSize(width, height);
+  sharpCachedAtStart_ = sharp_->Cached(width, height);
   if (width >= SmallestSharpWidth && height >= SmallestSharpHeight && !CardCache::DefaultFolder().empty() &&
-      !sharp_->Cached(width, height))
+      !sharpCachedAtStart_)
     maker_ = PictureMaker::Start("/proc/self/exe", settings_.DeckFolder, width, height);
   if (!maker_) PrepareSharpPainter();
 }
@@ -323,8 +324,18 @@ bool Application::MakerRunning() {
 bool Application::WaitForSharpPictures() {
   if (!sharp_) return true;
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(FirstPicturesWaitMs);
+  bool tableShown = false;
   while (std::chrono::steady_clock::now() < until) {
     if (!MakerRunning() && (!PrepareSharpPainter() || sharp_->Ready())) return true;
+    // Pictures that are made rather than read: meanwhile the table stands still in the
+    // loaded pictures scaled, so that the window is never black; shown again when the
+    // window was exposed.
+    if (!sharpCachedAtStart_ && (!tableShown || display_.TakeEventsSeen())) {
+      if (!tableShown) frame_->ComposeTable(LocalClockTime());
+      display_.ShowFrame();
+      if (!tableShown) NoteStartupStep("table shown");
+      tableShown = true;
+    }
     display_.WaitForEvent(5);
     if (!ProcessPendingEvents() || cleanup_.QuitRequested()) return false;
   }

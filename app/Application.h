@@ -81,8 +81,10 @@ class Application {
   static constexpr int SmallestSharpWidth = 200;
   static constexpr int SmallestSharpHeight = 150;
   // Before the first frame: waits, the window's events processed, until the sharp
-  // painter's pictures are made, or FirstPicturesWaitMs at most (the scaled back buffer
-  // shows until then). False when the player left meanwhile.
+  // painter's pictures are made, or FirstPicturesWaitMs at most; while they are made
+  // rather than read from the cache, the table stands still in the loaded pictures
+  // scaled (the scaled back buffer shows after that). False when the player left
+  // meanwhile.
   bool WaitForSharpPictures();
   // On a first start (the cache lacks them) the sharp pictures for the window are made
   // by a process of its own, so that the vector renderer never enters the game; once it
@@ -121,6 +123,7 @@ class Application {
   std::unique_ptr<SharpPainter> sharp_;  // with the window framebuffer only
   std::optional<PictureMaker> maker_;     // making the sharp pictures on a first start
   bool sharpShown_ = false;              // the window shows its pictures
+  bool sharpCachedAtStart_ = false;      // the cache held them for the first window
   bool leftBeforePlay_ = false;          // the window closed before the first frame
   std::vector<PaintCall> paintedCalls_;  // what the sharp painter's last frame painted
   KeptFiles kept_;

@@ -96,6 +96,9 @@ class Frame {
   // Takes the presses since the last frame in order, advances the match and composes
   // the picture, the clock showing `now`. Presenting it is the caller's part.
   FrameResult Run(ClockTime now);
+  // The table as it stands, the match not moving, on the back buffer: what the window
+  // shows while the game waits before its first frame.
+  void ComposeTable(ClockTime now) { ComposeStill(now); }
   // What the last composed frame showed, for a second painter, and where its pointer was.
   const FramePicture& Picture() const { return picture_; }
   Point PointerAt() const { return pointer_; }

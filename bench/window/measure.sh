@@ -100,13 +100,22 @@ finish() { kill "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null ||
 
 first_frame_ms() {  # GAME CACHE_FOLDER
   rm -f "$first_shot"
-  XDG_CACHE_HOME=$2 launch "$1" --frames 2 --screenshot-at 1 "$first_shot"
+  XDG_CACHE_HOME=$2 VUZLA_STARTUP_TIMES=1 launch "$1" --frames 2 --screenshot-at 1 "$first_shot"
+  echo "$GAME_START" >"$scratch/start"
   wait_for_file "$first_shot"
   wait "$game_pid" 2>/dev/null || true
   game_pid=
 }
+# After first_frame_ms: the ms from the start to the first picture in the window, the
+# table shown still while the pictures are made or the first frame, as the game told
+# it; "-" from a build that does not tell.
+first_shown_ms() {
+  awk -v start="$(cat "$scratch/start")" '$1 == "vuzla" && $2 == "start-up" && ($4 " " $5 == "table shown" || $4 " " $5 " " $6 == "first frame shown") {
+      split($3, t, "."); printf "%d\n", t[1] * 1000 + t[2] - start; found = 1; exit }
+    END { if (!found) print "-" }' "$scratch/err"
+}
 
-row() { printf '%-10s %-16s %7s %12s %8s %9s %7s %8s %11s %12s %9s %15s\n' "$@"; }
+row() { printf '%-10s %-16s %7s %12s %8s %9s %7s %8s %11s %11s %12s %9s %15s\n' "$@"; }
 
 # Milliseconds from the screenshot of frame FIRST to the end of the game after frame
 # LAST, or "-".
@@ -123,13 +132,14 @@ ms_between() {  # GAME CACHE FIRST LAST
 measure() {  # NAME GAME
   local name=$1 game=$2 cache="$scratch/cache-$1"
   if [[ $mode_args == *--window-size* ]] && ! "$game" --help | grep -q -- --window-size; then
-    row "$name" "$label" - - - - - - - -
+    row "$name" "$label" - - - - - - - - - - -
     return
   fi
   rm -rf "$cache"
   mkdir -p "$cache"
-  local empty filled
+  local empty filled shown
   empty=$(first_frame_ms "$game" "$cache")
+  shown=$(first_shown_ms)
   filled=$(first_frame_ms "$game" "$cache")
 
   # Frames per second while the first deal flies: 121 frames, timed from the first
@@ -174,12 +184,12 @@ measure() {  # NAME GAME
   sleep 0.5
   paused=$(cpu_share "$game_pid")
   finish
-  row "$name" "$label" "$flying" "$flying_empty" "$fps" "$fps_later" "$waiting" "$paused" "$empty" "$filled" \
-    "$peak" "$peak_empty"
+  row "$name" "$label" "$flying" "$flying_empty" "$fps" "$fps_later" "$waiting" "$paused" "$shown" "$empty" \
+    "$filled" "$peak" "$peak_empty"
 }
 
-row build screen "fly_%" fly_empty_% fly_fps fps_later "wait_%" "pause_%" first_empty first_filled peak_MiB \
-  peak_empty_MiB
+row build screen "fly_%" fly_empty_% fly_fps fps_later "wait_%" "pause_%" shown_empty first_empty first_filled \
+  peak_MiB peak_empty_MiB
 for entry in $screens; do
   size=${entry%%:*}
   kind=${entry##*:}
@@ -202,5 +212,6 @@ for entry in $screens; do
 done
 echo "(%: per cent of one core, the game's and its helpers'; fly_empty, peak_empty: on a first start;"
 echo " fly_fps: frames 1 to 121 of the first deal; fps_later: frames 181 to 301;"
-echo " first_*: ms from start to the first table frame;"
+echo " shown_empty: ms from a first start to the first picture in the window (the table still, or the"
+echo " first frame); first_*: ms from start to the first table frame;"
 echo " cache: \$XDG_CACHE_HOME, empty then filled; peak: highest resident memory while playing)"
