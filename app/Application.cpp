@@ -336,7 +336,8 @@ bool Application::WaitForSharpPictures() {
       if (!tableShown) NoteStartupStep("table shown");
       tableShown = true;
     }
-    display_.WaitForEvent(5);
+    // Pictures read from the cache are a few milliseconds away.
+    display_.WaitForEvent(sharpCachedAtStart_ ? 1 : 5);
     if (!ProcessPendingEvents() || cleanup_.QuitRequested()) return false;
   }
   return true;

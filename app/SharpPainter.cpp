@@ -173,10 +173,9 @@ bool SharpPainter::Cached(int width, int height) const {
   const int cardHeight = PixelsAt(media_.CardBackSurface.Height(), scale);
   const int baizeHeight = PixelsAt(media_.BackgroundSurface.Height(), scale);
   std::error_code error;
+  tableContent_ = TableContent{width, height, TablePicturesContent(TablePictures(), scale, {width, height})};
   return std::filesystem::exists(cache_.EntryPath(art_.Deck, cardHeight, ContentHash(art_.Svg)), error) &&
-         std::filesystem::exists(
-             cache_.EntryPath(TablePicturesEntry, baizeHeight, TablePicturesContent(TablePictures(), scale, {width, height})),
-             error);
+         std::filesystem::exists(cache_.EntryPath(TablePicturesEntry, baizeHeight, tableContent_->Content), error);
 }
 
 bool SharpPainter::MakeIntoCache(int width, int height) const {
@@ -241,8 +240,11 @@ void SharpPainter::Prepare(int width, int height) {
   } else if (!pictures_.Cards.empty() && pictures_.Scale == scale) {
     cards = pictures_.Cards;
   }
+  std::optional<std::uint64_t> knownContent;
+  if (tableContent_ && tableContent_->Width == width && tableContent_->Height == height)
+    knownContent = tableContent_->Content;
   pending_ = std::async(std::launch::async, [this, scale, pictures, cardHeight, table, width, height,
-                                             cards = std::move(cards), ahead = std::move(ahead_),
+                                             cards = std::move(cards), ahead = std::move(ahead_), knownContent,
                                              stop = stop_.get_token()]() mutable {
     Pictures made;
     made.Scale = scale;
@@ -260,7 +262,7 @@ void SharpPainter::Prepare(int width, int height) {
     NoteStartupStep("sharp cards made");
     // The pictures come from the cache too when it holds them for this size.
     const int baizeHeight = PixelsAt(media_.BackgroundSurface.Height(), scale);
-    const std::uint64_t content = TablePicturesContent(pictures, scale, {width, height});
+    const std::uint64_t content = knownContent ? *knownContent : TablePicturesContent(pictures, scale, {width, height});
     std::optional<std::vector<ArgbImage>> cached;
     if (read && read->Table && read->Table->Content == content && baizeHeight == PixelsAt(BackBufferHeight, scale)) {
       cached = std::move(read->Table->Pictures);

@@ -152,6 +152,14 @@ class SharpPainter : public TablePainter {
   std::array<std::unique_ptr<FaceGlyphs>, FontSheetStyles.size()> drawnFaces_;  // at facesScale_
   double facesScale_ = 0;
   std::future<CacheReadAhead> ahead_;
+  // The content of the table's pictures for the window Cached() was last asked about:
+  // summing the loaded pictures takes milliseconds, and the first Prepare is for that size.
+  struct TableContent {
+    int Width = 0;
+    int Height = 0;
+    std::uint64_t Content = 0;
+  };
+  mutable std::optional<TableContent> tableContent_;
   // Last of all: the thread making the pictures reads the members above, and the
   // future's end waits for that thread before any of them goes; the stop asked for
   // first makes that wait short.
