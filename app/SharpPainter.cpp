@@ -257,6 +257,8 @@ void SharpPainter::Prepare(int width, int height) {
         read->Cards->Content == ContentHash(art_.Svg)) {
       cards = std::move(read->Cards->Pictures);
     }
+    // Whatever did not fit goes before anything is made in its place.
+    if (read) read->Cards.reset();
     made.Cards = cards.empty() ? DeckCards(cache_, art_.Deck, art_.Svg, cardHeight, stop) : std::move(cards);
     if (stop.stop_requested()) return made;
     NoteStartupStep("sharp cards made");
@@ -267,6 +269,7 @@ void SharpPainter::Prepare(int width, int height) {
     if (read && read->Table && read->Table->Content == content && baizeHeight == PixelsAt(BackBufferHeight, scale)) {
       cached = std::move(read->Table->Pictures);
     } else {
+      read.reset();
       cached = cache_.LoadPictures(TablePicturesEntry, baizeHeight, content, pictures.size());
     }
     std::vector<Rect> parts;
