@@ -1,7 +1,9 @@
 // Speed of the coach on one core: a hint (the whole Expert search of one position) and
 // a whole deal's review, in the thread's processor time, which other programs running
 // beside it do not stretch. The positions are those of deals played by Hard; p50_ms,
-// p99_ms and max_ms are over every position (or deal) of the run.
+// p99_ms and max_ms are over every position (or deal) of the run. Then what the
+// Statistics page does with each kept replay it lists: the text read, the match played
+// back, its last deal played to its end found.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +11,8 @@
 
 #include "coach/Hint.h"
 #include "coach/Review.h"
+#include "replay/Playback.h"
+#include "replay/Replay.h"
 #include "rules/Computer.h"
 #include "rules/Match.h"
 #include "rules/Random.h"
@@ -101,6 +105,57 @@ BENCHMARK_CAPTURE(BM_DealReview, pishti4, RuleSet::Pishti, 4)->Unit(benchmark::k
 BENCHMARK_CAPTURE(BM_DealReview, pishti2, RuleSet::Pishti, 2)->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK_CAPTURE(BM_DealReview, zing4, RuleSet::Zing, 4)->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK_CAPTURE(BM_DealReview, zing2, RuleSet::Zing, 2)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// A whole match of four played by Hard, kept as the game keeps a replay: its text.
+std::string KeptMatchText() {
+  Replay r;
+  r.Seed = 2026;
+  Match match(RulesOf(r));
+  r.Start = match.Standing();
+  Random random(2026);
+  auto draw = [&random] { return random.Unit(); };
+  while (!match.MatchOver()) {
+    DealRecording deal;
+    deal.Seed = random.Next();
+    deal.FirstSeatDrawn = !match.Standing().FirstDealDone;
+    match.BeginDeal(draw);
+    deal.TakeStock(match);
+    while (match.BottomIsJack()) {
+      match.SwapBottomJack(draw);
+      deal.TakeStock(match);
+    }
+    match.DealHands();
+    match.LayOpening();
+    while (!match.DealOver()) {
+      const int seat = match.Turn();
+      const int slot = ChooseHard(SeatViewOf(match, seat));
+      deal.AddPlay(match.HandOf(seat)[static_cast<std::size_t>(slot)]);
+      match.Play(seat, slot);
+    }
+    r.Deals.push_back(deal);
+  }
+  FinishReplay(r);
+  return ReplayText(r);
+}
+
+// One kept replay as the Statistics page lists it; page_ms is the page's 50.
+void BM_KeptReplayListed(benchmark::State& state) {
+  const std::string text = KeptMatchText();
+  std::vector<double> times;
+  for (auto _ : state) {
+    const double start = sim::ThreadMicros();
+    const ReadReplay read = ParseReplay(text);
+    const std::optional<Playback> playback = Playback::Of(*read.Replay);
+    benchmark::DoNotOptimize(playback->LastClosedDeal());
+    times.push_back((sim::ThreadMicros() - start) / 1e3);
+  }
+  Percentiles(state, times);
+  double sum = 0;
+  for (const double t : times) sum += t;
+  state.counters["page_ms"] = 50 * sum / static_cast<double>(times.size());
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_KeptReplayListed)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
 }  // namespace vuzla
