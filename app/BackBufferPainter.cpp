@@ -1,6 +1,9 @@
 #include "app/BackBufferPainter.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "rules/Utf8.h"
 
 namespace vuzla {
 
@@ -43,6 +46,34 @@ void BackBufferPainter::Text(int font, int x, int y, std::string_view text) {
   loaded->X = static_cast<float>(x);
   loaded->Y = static_cast<float>(y);
   loaded->DrawText(backBuffer_, text, true);
+}
+
+// The text drawn as ever, then each pixel of its cells mixed back with what lay there.
+void BackBufferPainter::FadedText(int font, int x, int y, std::string_view text, int weight) {
+  const std::optional<BitmapFont>& loaded = FontOf(media_, font);
+  if (!loaded) return;
+  const int left = std::max(x, 0);
+  const int top = std::max(y, 0);
+  const int right = std::min(x + CharacterCount(text) * (loaded->CellWidth - 2) + 2, backBuffer_.Width());
+  const int bottom = std::min(y + loaded->CellHeight, backBuffer_.Height());
+  if (right <= left || bottom <= top) return;
+  std::vector<std::uint16_t> under;
+  under.reserve(static_cast<std::size_t>(right - left) * static_cast<std::size_t>(bottom - top));
+  for (int row = top; row < bottom; ++row) under.insert(under.end(), backBuffer_.Row(row) + left, backBuffer_.Row(row) + right);
+  Text(font, x, y, text);
+  const int alpha = std::clamp(weight, 0, 255);
+  const auto mix = [alpha](int over, int was) { return was + (over - was) * alpha / 255; };
+  std::size_t at = 0;
+  for (int row = top; row < bottom; ++row) {
+    std::uint16_t* pixels = backBuffer_.Row(row);
+    for (int column = left; column < right; ++column, ++at) {
+      const int now = pixels[column];
+      const int was = under[at];
+      if (now == was) continue;
+      pixels[column] = static_cast<std::uint16_t>(mix(now >> 11, was >> 11) << 11 | mix((now >> 5) & 0x3F, (was >> 5) & 0x3F) << 5 |
+                                                  mix(now & 0x1F, was & 0x1F));
+    }
+  }
 }
 
 void BackBufferPainter::Shade(int left, int top, int right, int bottom, std::uint32_t argb) {

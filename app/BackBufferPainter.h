@@ -17,6 +17,7 @@ class BackBufferPainter : public TablePainter {
   void Card(int cardId, int x, int y) override;
   void Picture(ScorePagePicture picture, int x, int y, bool keyed) override;
   void Text(int font, int x, int y, std::string_view text) override;
+  void FadedText(int font, int x, int y, std::string_view text, int weight) override;
   void Shade(int left, int top, int right, int bottom, std::uint32_t argb) override;
   void Pointer(int x, int y) override;
 

@@ -43,6 +43,12 @@ class Recorder : public TablePainter {
     calls.push_back({PaintCall::Kind::Text, font, x, y, 0, 0, std::string(text),
                      Widened(x, y, right, y + loaded->CellHeight)});
   }
+  // A faded text differs from the same text at another weight.
+  void FadedText(int font, int x, int y, std::string_view text, int weight) override {
+    const std::size_t before = calls.size();
+    Text(font, x, y, text);
+    if (calls.size() > before) calls.back().Colour = static_cast<std::uint32_t>(weight);
+  }
   void Shade(int left, int top, int right, int bottom, std::uint32_t argb) override {
     calls.push_back({PaintCall::Kind::Shade, left, top, right, bottom, argb, {}, Widened(left, top, right, bottom)});
   }

@@ -407,6 +407,29 @@ void SharpPainter::Text(int font, int x, int y, std::string_view text) {
   }
 }
 
+void SharpPainter::FadedText(int font, int x, int y, std::string_view text, int weight) {
+  const std::optional<BitmapFont>& loaded = FontOf(media_, font);
+  if (!loaded) return;
+  const auto alpha = static_cast<std::uint32_t>(std::clamp(weight, 0, 255));
+  const int advance = loaded->CellWidth - 2;
+  int place = 0;
+  for (std::size_t at = 0; at < text.size(); ++place) {
+    const Decoded d = DecodeUtf8(text, at);
+    at += d.Length;
+    const int cell = TextCell(d.Character);
+    if (cell < 0) continue;
+    // The glyph's premultiplied channels, alpha too, taken down together.
+    ArgbImage faded = Glyph(font, cell);
+    faded.Spans = {};
+    for (std::uint32_t& pixel : faded.Pixels) {
+      std::uint32_t mixed = 0;
+      for (int shift = 0; shift < 32; shift += 8) mixed |= ((pixel >> shift & 0xFF) * alpha / 255) << shift;
+      pixel = mixed;
+    }
+    canvas_->Draw(faded, x + static_cast<double>(advance) * static_cast<double>(place), y);
+  }
+}
+
 void SharpPainter::Shade(int left, int top, int right, int bottom, std::uint32_t argb) {
   const int alpha = static_cast<int>(argb >> 24);
   if (alpha == 0 || right <= left || bottom <= top) return;

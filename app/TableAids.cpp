@@ -57,8 +57,11 @@ class Marks {
   void Write(int x, int y, std::string_view text) {
     out_.push_back({x, y, x, y, 0, std::string(text)});
   }
+  void Write(int x, int y, std::string_view text, int weight) {
+    out_.push_back({x, y, x, y, 0, std::string(text), weight});
+  }
   // A cream note with dark blue text, centred on centreX, its top at top; weight 255 is
-  // solid, less lets the table show through (the text goes at half way).
+  // solid, less lets the table show through, the text as much as its note.
   void Note(int centreX, int top, std::string_view text, int weight = 255) {
     const int width = TextWidth(m_, text) + 12;
     const int height = m_.Height + 2;
@@ -66,17 +69,18 @@ class Marks {
     const Box box{left, top, left + width, top + height};
     Fill(box, WithAlpha(Paper, weight));
     Frame(box, 1, WithAlpha(Ink, weight));
-    if (weight >= 128) Write(box.Left + 6, box.Top + 1, text);
+    Write(box.Left + 6, box.Top + 1, text, weight);
   }
-  // A note along the picture's bottom edge, centred on centreX: as tall as the glyphs'
-  // ink (a cell's last row is empty), so that neither the text nor the frame is cut.
-  void EdgeNote(int centreX, std::string_view text) {
+  // A note along the picture's bottom edge, centred on centreX, its top at top: the text
+  // where a cell's ink ends at the edge (a cell's last row is empty), the note from top
+  // down, so that neither the text nor the frame is cut.
+  void EdgeNote(int centreX, int top, std::string_view text) {
     const int width = TextWidth(m_, text) + 12;
     const int left = std::clamp(centreX - width / 2, 2, BackBufferWidth - width - 2);
-    const Box box{left, BackBufferHeight - (m_.Height - 1), left + width, BackBufferHeight};
+    const Box box{left, top, left + width, BackBufferHeight};
     Fill(box, Paper);
     Frame(box, 1, Ink);
-    Write(box.Left + 6, box.Top, text);
+    Write(box.Left + 6, BackBufferHeight - (m_.Height - 1), text);
   }
   const Metrics& Metric() const { return m_; }
 
@@ -161,6 +165,82 @@ void ComposeTopNote(const GameMedia& media, const std::string& text, std::vector
   marks.Note(BackBufferWidth / 2, 4, text);
 }
 
+namespace {
+
+// The right edge of the table pile's count at its widest, whatever the count.
+int PileCountRight(const Layout& layout, const Metrics& m, const TableTexts& texts) {
+  int widest = 0;
+  for (const std::string& count : texts.CardCount) widest = std::max(widest, TextWidth(m, count) + 12);
+  return layout.PlayX + layout.CardWidth / 2 + (widest + 1) / 2;
+}
+
+// The bottom of the score page's card as drawn, its shadow left out, and the right edge
+// of the inside of its printed trim.
+constexpr int CardBottom = 576;
+constexpr int TrimRight = 558;
+
+// The score page's aids, over the page as drawn: under the totals the 3 points for the
+// most cards and the deal's number, "Click to go on" under the card; at the end of a
+// match a note over the history with the winner, the final totals and "Click for a new
+// match".
+void ComposeScorePage(const Game& game, const GameMedia& media, Marks& marks) {
+  const Metrics& m = marks.Metric();
+  const Layout& layout = game.layout();
+  const TableTexts& texts = media.Texts;
+  // Centred on the page's middle line.
+  int centre = BackBufferWidth / 2;
+  for (const PicturePlacement& placement : ScorePagePictures(layout)) {
+    if (placement.Picture == ScorePagePicture::VertLine) centre = placement.X + media.VertLineSurface.Width() / 2;
+  }
+  const auto writeCentred = [&](int y, const std::string& text) { marks.Write(centre - TextWidth(m, text) / 2, y, text); };
+  const TableView& view = game.view();
+  const std::size_t ours = Index(game.OurTeam());
+  const int ourCards = view.Rows[CardsRow][ours];
+  const int theirCards = view.Rows[CardsRow][1 - ours];
+  const std::string mostCards = ourCards > theirCards   ? WithWord(texts.MostCards, texts.ScorePage.We)
+                                : ourCards < theirCards ? WithWord(texts.MostCards, texts.ScorePage.They)
+                                                        : texts.EvenCards;
+  const bool decided = view.Result != MatchResult::None;
+  // Under the result and the page's middle line, above the card's suits, centred between
+  // the left of the page's words (right of its red margin) and the trim.
+  const int y = layout.ScoreResultY + 36;
+  const int wordsLeft = DrawScorePage(game, texts.ScorePage).Lines[0].X;
+  marks.Write((wordsLeft + TrimRight - TextWidth(m, mostCards)) / 2, y, mostCards);
+  if (const std::optional<DealNumber> number = DealNumberOf(game)) {
+    writeCentred(y + m.Height + 6, WithWord(texts.DealNumber, DealNumberText(*number).value_or("")));
+  }
+  // What a click does: under the card, or in the note of a match's end.
+  if (!decided) {
+    marks.EdgeNote(centre, CardBottom, texts.ClickToGoOn);
+    return;
+  }
+
+  const bool weWon = (view.Result == MatchResult::WeWon) == (ours == 0);
+  const std::string lines[] = {weWon ? texts.MatchWon : texts.MatchLost,
+                               WithFigures(texts.FinalTotals, {view.Totals[ours], view.Totals[1 - ours]}),
+                               texts.ClickForNewMatch};
+  int widest = 0;
+  for (const std::string& text : lines) widest = std::max(widest, TextWidth(m, text));
+  constexpr int Padding = SummaryPadding, Gap = 4;
+  const int width = widest + 2 * Padding;
+  const int height = 2 * Padding + 3 * m.Height + 2 * Gap;
+  const int middle = (layout.ScoreTableY + 6 * layout.ScoreRowStep + layout.ScoreTotalY) / 2;
+  const int left = std::clamp(centre - width / 2, 2, BackBufferWidth - width - 2);
+  const Box note{left, middle - height / 2, left + width, middle - height / 2 + height};
+  marks.Fill(note, Paper);
+  marks.Frame(note, 2, Ink);
+  int top = note.Top + Padding;
+  for (const std::string& text : lines) {
+    marks.Write(note.Left + (width - TextWidth(m, text)) / 2, top, text);
+    top += m.Height + Gap;
+  }
+  // Who won underlined in the turn's yellow.
+  marks.Fill({note.Left + Padding, note.Top + Padding + m.Height, note.Right - Padding, note.Top + Padding + m.Height + 2},
+             Marker);
+}
+
+}  // namespace
+
 void TableAids::Compose(const Game& game, const GameMedia& media, std::vector<AidMark>& out,
                         int chosenSlot) const {
   out.clear();
@@ -171,23 +251,13 @@ void TableAids::Compose(const Game& game, const GameMedia& media, std::vector<Ai
   const Layout& layout = game.layout();
 
   if (t.GameState == GameState::EndOfMatch) {
-    // Under the result line, in the page's ink, centred on its middle line.
-    int centre = BackBufferWidth / 2;
-    for (const PicturePlacement& placement : ScorePagePictures(layout)) {
-      if (placement.Picture == ScorePagePicture::VertLine) centre = placement.X + media.VertLineSurface.Width() / 2;
-    }
-    const std::string& goOn = media.Texts.ClickToGoOn;
-    marks.Write(centre - TextWidth(m, goOn) / 2, layout.ScoreResultY + 36, goOn);
-    if (const std::optional<DealNumber> number = DealNumberOf(game)) {
-      const std::string line = WithWord(media.Texts.DealNumber, DealNumberText(*number).value_or(""));
-      marks.Write(centre - TextWidth(m, line) / 2, layout.ScoreResultY + 36 + m.Height + 6, line);
-    }
+    ComposeScorePage(game, media, marks);
     return;
   }
 
-  // The score strip along the bottom edge, below the lowest card row (574) and the
-  // captured pile, left of the clock; first, so that the turn's glow and the chosen
-  // card's frame lie over its edge.
+  // The score strip along the bottom edge, below the human's cards and the captured
+  // pile, left of the clock; first, so that the turn's glow and the chosen card's frame
+  // lie over its edge.
   // Where the whole text would reach the clock (long words, three-figure totals), the
   // players' strength is left out: the totals and the target always show. The local
   // seat's view holds the totals as the rules have them, the local team's first.
@@ -200,7 +270,7 @@ void TableAids::Compose(const Game& game, const GameMedia& media, std::vector<Ai
   if (TextWidth(m, strip) + 12 > room)
     strip = WithFigures(media.Texts.ScoreStrip, {we, they, view.MatchTarget + 1});
   const int width = TextWidth(m, strip) + 12;
-  marks.EdgeNote(layout.ClockX - 8 - width / 2, strip);
+  marks.EdgeNote(layout.ClockX - 8 - width / 2, layout.Hand0HomeY + layout.CardHeight + 1, strip);
 
   // The turn: the human's hand glows; a computer seat gets a bar on the table side of
   // its cards.
@@ -208,7 +278,8 @@ void TableAids::Compose(const Game& game, const GameMedia& media, std::vector<Ai
     const Box hand = HandBox(game, seat);
     if (hand.Width() > 0) {
       if (seat == t.SeatHuman) {
-        marks.Frame({hand.Left - 4, hand.Top - 4, hand.Right + 4, hand.Bottom + 4}, 3, Marker);
+        constexpr int Out = TurnFrameMargin, Thick = TurnFrameThickness;
+        marks.Frame({hand.Left - Out, hand.Top - Out, hand.Right + Out, hand.Bottom + Out}, Thick, Marker);
         // The card chosen by key: a frame round the part of it that shows, where a
         // click would take it, so that it stands out inside the hand's glow.
         if (chosenSlot >= 0 && chosenSlot < HandSlots) {
@@ -245,7 +316,8 @@ void TableAids::Compose(const Game& game, const GameMedia& media, std::vector<Ai
     marks.Note(layout.PlayX + layout.CardWidth / 2, layout.PlayY + layout.CardHeight + 8, CapturedCardsText(media.Texts, t.TableCount));
   }
 
-  // The capture's label at the seat that made it, fading at the end.
+  // The capture's label at the seat that made it, the note and its text fading together
+  // at the end.
   if (labelAge_ >= 0) {
     const int weight = labelAge_ < LabelShownFrames
                            ? 255
@@ -256,14 +328,18 @@ void TableAids::Compose(const Game& game, const GameMedia& media, std::vector<Ai
       at = {home.HomeX, home.HomeY, home.HomeX + layout.CardWidth, home.HomeY + layout.CardHeight};
     }
     const int noteHeight = m.Height + 2;
+    const int labelWidth = TextWidth(m, labelText_) + 12;
     const int cx = (at.Left + at.Right) / 2;
     const int cy = (at.Top + at.Bottom) / 2;
-    if (cy > 400) {  // the human: above the hand
-      marks.Note(cx, at.Top - noteHeight - 12, labelText_, weight);
+    if (labelSeat_ == t.SeatHuman) {
+      // Just above the human's cards, clear of the turn's glow, and right of where the
+      // table pile's count stands, however wide it grows.
+      const int left = std::max(cx - labelWidth / 2, PileCountRight(layout, m, media.Texts) + 8);
+      marks.Note(left + labelWidth / 2, layout.Hand0HomeY - TurnFrameMargin - 2 - noteHeight, labelText_, weight);
     } else if (at.Bottom < 250 || cx < 160) {  // the top and the left seat: below
       marks.Note(cx, at.Bottom + 10, labelText_, weight);
     } else {  // the right seat: on the free cloth right of its cards
-      marks.Note(at.Right + 16 + TextWidth(m, labelText_) / 2, cy - noteHeight / 2, labelText_, weight);
+      marks.Note(at.Right + 16 + labelWidth / 2, cy - noteHeight / 2, labelText_, weight);
     }
   }
 }

@@ -1,10 +1,12 @@
 #pragma once
 // What the table shows on top of the game so that a player can follow it: a marker at
-// the seat that is to play, a frame round the card chosen from the keyboard, a short label where a capture was made, the number of cards
-// on the table pile, the running score and the target, the pause, and "Click to go on"
-// on the score page. All of it is drawn after the table and before the pointer, from what
-// the engine holds; nothing of it changes the match. Switched off, none of it is drawn
-// and the table looks as it always did.
+// the seat that is to play, a frame round the card chosen from the keyboard, a short
+// label at the seat that made a capture, the number of cards on the table pile, the
+// running score and the target, the pause; on the score page who took the 3 points for
+// the most cards and "Click to go on", and at the end of a match a note with the winner,
+// the final totals and "Click for a new match". All of it is drawn after the table and
+// before the pointer, from what the engine holds; nothing of it changes the match.
+// Switched off, none of it is drawn and the table looks as it always did.
 
 #include <cstdint>
 #include <optional>
@@ -48,7 +50,15 @@ inline constexpr std::uint32_t ChosenCardColour = 0xFFE0301E;  // a warm red, on
 inline constexpr int ChosenCardMargin = 2;
 inline constexpr int ChosenCardThickness = 3;
 
-// Frames a capture label stays fully shown, and then fades over.
+// The glow round the human's hand while it is to play: how far it lies outside the
+// cards, and how thick it is.
+inline constexpr int TurnFrameMargin = 4;
+inline constexpr int TurnFrameThickness = 3;
+
+// Between the end-of-match note's frame and its texts.
+inline constexpr int SummaryPadding = 10;
+
+// Frames a capture label stays fully shown, and then fades over, text and note together.
 inline constexpr int LabelShownFrames = 45;
 inline constexpr int LabelFadeFrames = 20;
 

@@ -47,8 +47,10 @@ void PaintAids(const std::vector<AidMark>& aids, TablePainter& painter) {
   for (const AidMark& mark : aids) {
     if (mark.Text.empty()) {
       painter.Shade(mark.Left, mark.Top, mark.Right, mark.Bottom, mark.Colour);
-    } else {
+    } else if (mark.Weight >= 255) {
       painter.Text(AidFont, mark.Left, mark.Top, mark.Text);
+    } else if (mark.Weight > 0) {
+      painter.FadedText(AidFont, mark.Left, mark.Top, mark.Text, mark.Weight);
     }
   }
 }

@@ -30,11 +30,12 @@ inline constexpr int PointerSize = 32;
 
 // One mark of the table's aids (TableAids.h), in the 800 x 600 layout: a rectangle
 // shaded with a colour over what lies under it, or, when Text is not empty, a text in
-// the score page's hand at (Left, Top).
+// the score page's hand at (Left, Top), as solid as its Weight says.
 struct AidMark {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;  // right and bottom excluded
   std::uint32_t Colour = 0;                        // ARGB; alpha 255 covers, 0 leaves
   std::string Text;
+  int Weight = 255;                                // the text's: 255 solid, 0 unseen
 };
 
 // Everything a frame shows besides the background and the pointer.
@@ -64,6 +65,8 @@ class TablePainter {
   virtual void Picture(ScorePagePicture picture, int x, int y, bool keyed) = 0;
   // One byte per character, each one the font's advance right of the last.
   virtual void Text(int font, int x, int y, std::string_view text) = 0;
+  // The same text mixed with what lies under it: weight 255 is Text, 0 leaves it unseen.
+  virtual void FadedText(int font, int x, int y, std::string_view text, int weight) = 0;
   // The rectangle (right and bottom excluded) shaded with an ARGB colour.
   virtual void Shade(int left, int top, int right, int bottom, std::uint32_t argb) = 0;
   // The pointer picture with its hot spot at (x, y).

@@ -41,6 +41,15 @@ struct TableTexts {
   std::string Paused = "Paused \u2014 press P to go on";
   std::string ClickToGoOn = "Click to go on";
   std::string DealNumber = "Deal number %1";  // under it: the number that deals the deal again
+  // Under the totals: who took the 3 points for the most cards (%1 the page's We or They).
+  std::string MostCards = "Most cards +3: %1";
+  std::string EvenCards = "Cards even: no +3";
+  // Over the page of a decided match: who won, the final totals (ours %1, theirs %2),
+  // and what a click does.
+  std::string MatchWon = "We won the match!";
+  std::string MatchLost = "We lost the match";
+  std::string FinalTotals = "We %1 \u2013 They %2";
+  std::string ClickForNewMatch = "Click for a new match";
   // Over a replay: the card reached, the cards in all and the speed.
   std::string ReplayRunning = "Replay \u00B7 card %2 of %3 \u00B7 speed %1";
   std::string ReplayHeld = "Replay held \u00B7 card %2 of %3";

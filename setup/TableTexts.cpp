@@ -42,6 +42,15 @@ TableTexts TranslatedTableTexts() {
   t.ClickToGoOn = Utf8(C::translate("Table", "Click to go on", "under the score page"));
   t.DealNumber = Utf8(C::translate("Table", "Deal number %1",
                                    "under the score page; %1 is a code such as 4F7K-2M9Q-XH03 that deals the deal again"));
+  t.MostCards = Utf8(C::translate("Table", "Most cards +3: %1",
+                                  "under the score page's totals: %1 is the page's We or They, the side that took more cards; at most 21 letters"));
+  t.EvenCards = Utf8(C::translate("Table", "Cards even: no +3",
+                                  "under the score page's totals: both sides took as many cards; at most 21 letters"));
+  t.MatchWon = Utf8(C::translate("Table", "We won the match!", "over the score page at the end of a match"));
+  t.MatchLost = Utf8(C::translate("Table", "We lost the match", "over the score page at the end of a match"));
+  t.FinalTotals = Utf8(C::translate("Table", "We %1 \u2013 They %2",
+                                    "over the score page at the end of a match: our final total %1, theirs %2"));
+  t.ClickForNewMatch = Utf8(C::translate("Table", "Click for a new match", "over the score page at the end of a match"));
   t.ReplayRunning = Utf8(C::translate(
       "Table", "Replay \u00B7 card %2 of %3 \u00B7 speed %1",
       "over a replay that runs: %2 the cards played so far, %3 all its cards, %1 its speed (1, 2 or 4)"));

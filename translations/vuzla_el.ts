@@ -287,7 +287,37 @@
     <message>
         <source>Click to go on</source>
         <comment>under the score page</comment>
-        <translation>Κάντε κλικ για συνέχεια</translation>
+        <translation>Κλικ για συνέχεια</translation>
+    </message>
+    <message>
+        <source>Most cards +3: %1</source>
+        <comment>under the score page&apos;s totals: %1 is the page&apos;s We or They, the side that took more cards; at most 21 letters</comment>
+        <translation>Φύλλα +3: %1</translation>
+    </message>
+    <message>
+        <source>Cards even: no +3</source>
+        <comment>under the score page&apos;s totals: both sides took as many cards; at most 21 letters</comment>
+        <translation>Ίσα φύλλα: χωρίς +3</translation>
+    </message>
+    <message>
+        <source>We won the match!</source>
+        <comment>over the score page at the end of a match</comment>
+        <translation>Κερδίσαμε τον αγώνα!</translation>
+    </message>
+    <message>
+        <source>We lost the match</source>
+        <comment>over the score page at the end of a match</comment>
+        <translation>Χάσαμε τον αγώνα</translation>
+    </message>
+    <message>
+        <source>We %1 – They %2</source>
+        <comment>over the score page at the end of a match: our final total %1, theirs %2</comment>
+        <translation>Εμείς %1 – Αυτοί %2</translation>
+    </message>
+    <message>
+        <source>Click for a new match</source>
+        <comment>over the score page at the end of a match</comment>
+        <translation>Κλικ για νέο αγώνα</translation>
     </message>
     <message>
         <source>Deal number %1</source>

@@ -291,6 +291,36 @@
         <translation>Кликните за наставак</translation>
     </message>
     <message>
+        <source>Most cards +3: %1</source>
+        <comment>under the score page&apos;s totals: %1 is the page&apos;s We or They, the side that took more cards; at most 21 letters</comment>
+        <translation>Више карата +3: %1</translation>
+    </message>
+    <message>
+        <source>Cards even: no +3</source>
+        <comment>under the score page&apos;s totals: both sides took as many cards; at most 21 letters</comment>
+        <translation>Исто карата: без +3</translation>
+    </message>
+    <message>
+        <source>We won the match!</source>
+        <comment>over the score page at the end of a match</comment>
+        <translation>Добили смо партију!</translation>
+    </message>
+    <message>
+        <source>We lost the match</source>
+        <comment>over the score page at the end of a match</comment>
+        <translation>Изгубили смо партију</translation>
+    </message>
+    <message>
+        <source>We %1 – They %2</source>
+        <comment>over the score page at the end of a match: our final total %1, theirs %2</comment>
+        <translation>Ми %1 – Они %2</translation>
+    </message>
+    <message>
+        <source>Click for a new match</source>
+        <comment>over the score page at the end of a match</comment>
+        <translation>Клик за нову партију</translation>
+    </message>
+    <message>
         <source>Deal number %1</source>
         <comment>under the score page; %1 is a code such as 4F7K-2M9Q-XH03 that deals the deal again</comment>
         <translation>Број дељења %1</translation>

@@ -111,8 +111,8 @@ std::filesystem::path FrameFile(const std::string& name) {
 bool IsBonusLabel(const std::string& text) { return text.find('!') != std::string::npos; }
 
 // The moments of the table's aids: the turn marker at each seat, a capture's label and a
-// bonus capture's label (ten frames old), the score strip is in all of them; the score
-// page with its line under the result.
+// bonus capture's label (ten frames old), one of the human's, a label half faded, the
+// score strip is in all of them; the score page with its lines under the totals.
 std::vector<Moment> AidMoments(const TestTable& table) {
   std::vector<Moment> moments;
   for (int seat = 0; seat < 4; ++seat) {
@@ -125,6 +125,12 @@ std::vector<Moment> AidMoments(const TestTable& table) {
                      }});
   moments.push_back({"aids-bonus-label", [&aids](const Game&) {
                        return aids.LabelAge() == 10 && IsBonusLabel(aids.LabelText());
+                     }});
+  moments.push_back({"aids-own-capture-label", [&aids](const Game&) {
+                       return aids.LabelAge() == 10 && aids.LabelSeat() == 0 && !IsBonusLabel(aids.LabelText());
+                     }});
+  moments.push_back({"aids-label-fading", [&aids](const Game&) {
+                       return aids.LabelAge() == LabelShownFrames + LabelFadeFrames / 2;
                      }});
   moments.push_back({"aids-score-page", [](const Game& g) { return g.table().GameState == GameState::EndOfMatch; }});
   return moments;
@@ -168,6 +174,18 @@ TEST(GoldenFrames, SeededGameLooksAsRecorded) {
     taken["aids-pause"] = Fingerprint(table.backBuffer);
     SaveSurfacePng(table.backBuffer, FrameFile("aids-pause").string());
     EXPECT_EQ(table.Step(), FrameResult::Paused) << "the pause's picture is composed once";
+  }
+  {
+    // The end of a match: the deal that takes us past the target, its score page with the
+    // note of the match's end over it.
+    TestTable table(Seed, DefaultDialogSettings());
+    MatchStanding standing = table.game.match().Standing();
+    standing.WeTotal = 150;
+    standing.TheyTotal = 100;
+    table.game.match().Resume(standing);
+    TakeMoments(table, {{"aids-match-end", [](const Game& g) { return g.table().GameState == GameState::EndOfMatch; }}},
+                taken);
+    EXPECT_NE(table.game.match().Result(), MatchResult::None);
   }
 
   if (Updating()) {

@@ -1,8 +1,12 @@
-// The table's aids: their texts, the labels the captures of a played deal start, the seat
-// to play, and that switched off they draw nothing.
+// The table's aids: their texts, the labels the captures of a played deal start and where
+// they stand, the fading, the seat to play, the score page's aids, and that switched off
+// they draw nothing.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "app/BackBufferPainter.h"
 #include "app/TableAids.h"
 #include "rules/Utf8.h"
 #include "tests/app/AppTestSupport.h"
@@ -67,6 +71,181 @@ TEST(TableAids, EveryCaptureStartsOneLabelAtItsSeatAndItFades) {
   EXPECT_GT(captures, 3);
   EXPECT_EQ(labels, captures);
   EXPECT_EQ(bonuses, bonusCount() - bonusesBefore);
+}
+
+constexpr std::uint32_t PaperColour = 0xFFF3DC;  // the notes' cream, without alpha
+
+bool Inside(const AidMark& text, const AidMark& box) {
+  return text.Left >= box.Left && text.Left < box.Right && text.Top >= box.Top - 2 && text.Top < box.Bottom;
+}
+
+// The note of the capture label now shown, and its text; null when none shows.
+std::pair<const AidMark*, const AidMark*> LabelNote(const std::vector<AidMark>& marks, const std::string& label) {
+  for (const AidMark& text : marks) {
+    if (text.Text != label) continue;
+    for (const AidMark& box : marks)
+      if (box.Text.empty() && (box.Colour & 0xFFFFFF) == PaperColour && Inside(text, box)) return {&box, &text};
+  }
+  return {nullptr, nullptr};
+}
+
+// In every frame of a deal no note is drawn without its text, and a note's text is as
+// solid as the note; at the moments of a label's life the text shows in the picture.
+TEST(TableAids, ALabelFadesTogetherWithItsText) {
+  TestTable table(2026, DefaultDialogSettings());
+  const TableAids& aids = table.frame.Aids();
+  const int end = LabelShownFrames + LabelFadeFrames;
+  const struct {
+    int Age;
+    int Weight;
+  } moments[] = {{0, 255}, {LabelShownFrames - 1, 255}, {LabelShownFrames, 255},
+                 {LabelShownFrames + LabelFadeFrames / 2, 127}, {end - 1, 255 / LabelFadeFrames}};
+  int seen = 0;
+  int labels = 0;
+  while (table.game.table().GameState != GameState::EndOfMatch && table.frames < 40000) {
+    ASSERT_EQ(table.StepAsPlayer(), FrameResult::Composed);
+    const std::vector<AidMark>& marks = table.frame.Picture().Aids;
+    for (const AidMark& box : marks) {
+      if (!box.Text.empty() || (box.Colour & 0xFFFFFF) != PaperColour) continue;
+      const Box button = MenuButtonBox();  // the menu's button: three bars, no text
+      if (box.Left == button.Left && box.Top == button.Top) continue;
+      const auto text = std::find_if(marks.begin(), marks.end(), [&](const AidMark& t) { return !t.Text.empty() && Inside(t, box); });
+      ASSERT_NE(text, marks.end()) << "an empty note at " << box.Left << ", " << box.Top << ", frame " << table.frames;
+      EXPECT_EQ(text->Weight, int(box.Colour >> 24)) << text->Text;
+    }
+    if (aids.LabelAge() == 0) ++labels;
+    if (labels != 1) continue;  // the moments of the first label's life
+    for (const auto& moment : moments) {
+      if (aids.LabelAge() != moment.Age) continue;
+      SCOPED_TRACE("age " + std::to_string(moment.Age));
+      ++seen;
+      const auto [box, text] = LabelNote(marks, aids.LabelText());
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(text->Weight, moment.Weight);
+      EXPECT_EQ(int(box->Colour >> 24), moment.Weight);
+      // The text changes the picture inside its note.
+      FramePicture without = table.frame.Picture();
+      std::erase_if(without.Aids, [&](const AidMark& mark) { return &mark - without.Aids.data() == text - marks.data(); });
+      Surface a(800, 600), b(800, 600);
+      for (auto [surface, picture] : {std::pair{&a, &table.frame.Picture()}, std::pair{&b, static_cast<const FramePicture*>(&without)}}) {
+        surface->SetClipRect({0, 0, 800, 600});
+        BackBufferPainter painter(table.media, *surface);
+        painter.Background();
+        PaintFrame(*picture, painter);
+      }
+      int differing = 0;
+      for (int y = box->Top; y < box->Bottom; ++y)
+        for (int x = box->Left; x < box->Right; ++x) differing += a.At(x, y) != b.At(x, y);
+      EXPECT_GT(differing, 20) << "the text does not show";
+    }
+  }
+  EXPECT_EQ(seen, static_cast<int>(std::size(moments)));
+}
+
+// A capture by the human is labelled just above its seat, clear of the glow round its
+// cards and of the table pile's count at its widest, in every set-up.
+TEST(TableAids, TheHumansCaptureIsLabelledAtItsSeatNotWhereThePileCountGoes) {
+  for (const RuleSet rules : RuleSets) {
+    for (const int players : {2, 4}) {
+      SCOPED_TRACE(std::string(RuleSetNames[std::size_t(rules)]) + " for " + std::to_string(players));
+      Settings settings = DefaultDialogSettings();
+      settings.Rules = rules;
+      settings.PlayerCount = players;
+      settings.TwoPlayers = players == 2;
+      TestTable table(11, settings);
+      const TableAids& aids = table.frame.Aids();
+      const Layout& l = table.game.layout();
+      const int advance = table.media.ScoreFonts[AidFont]->CellWidth - 2;
+      int widestCount = 0;
+      for (const std::string& count : table.media.Texts.CardCount)
+        widestCount = std::max(widestCount, CharacterCount(count) * advance + 2 + 12);
+      const int pileCentre = l.PlayX + l.CardWidth / 2;
+      const Box pileCount{pileCentre - widestCount / 2, l.PlayY + l.CardHeight + 8, pileCentre + widestCount / 2 + 1,
+                          l.PlayY + l.CardHeight + 8 + table.media.ScoreFonts[AidFont]->CellHeight + 2};
+      const CardSprite& first = table.game.table().SeatHand[0][0];
+      const int seatTop = first.HomeY;
+      int checked = 0;
+      while (checked < 30 && table.frames < 30000) {
+        ASSERT_EQ(table.StepAsPlayer(), FrameResult::Composed);
+        if (aids.LabelAge() < 0 || aids.LabelSeat() != 0) continue;
+        const auto [box, text] = LabelNote(table.frame.Picture().Aids, aids.LabelText());
+        ASSERT_NE(box, nullptr);
+        ++checked;
+        EXPECT_LE(box->Bottom, seatTop - TurnFrameMargin) << "on the glow or the cards";
+        EXPECT_GE(box->Bottom, seatTop - TurnFrameMargin - 8) << "away from the seat";
+        EXPECT_GE(box->Left, first.HomeX);
+        EXPECT_LE(box->Left, first.HomeX + 5 * l.Hand0HomeSpacing + l.CardWidth);
+        const bool apart = box->Right <= pileCount.Left || box->Left >= pileCount.Right ||
+                           box->Bottom <= pileCount.Top || box->Top >= pileCount.Bottom;
+        EXPECT_TRUE(apart) << "where the pile count goes: " << box->Left << ", " << box->Top;
+      }
+      EXPECT_GT(checked, 0) << "the human captured nothing";
+    }
+  }
+}
+
+bool Shows(const std::vector<AidMark>& marks, const std::string& text) {
+  return std::any_of(marks.begin(), marks.end(), [&](const AidMark& mark) { return mark.Text == text; });
+}
+
+// The score page of a deal that decides nothing, of a match won and of one lost: who took
+// the 3 points for the most cards, and at the end of a match the note with the winner,
+// the final totals and a click for a new match, which the click then starts.
+TEST(TableAids, TheScorePageShowsTheMostCardsAndTheEndOfAMatch) {
+  const struct {
+    const char* Name;
+    int We, They;  // the totals before the deal
+    MatchResult Result;
+  } cases[] = {{"undecided", 0, 0, MatchResult::None}, {"won", 160, 0, MatchResult::WeWon}, {"lost", 0, 160, MatchResult::WeLost}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TestTable table(5, DefaultDialogSettings());
+    MatchStanding standing = table.game.match().Standing();
+    standing.WeTotal = c.We;
+    standing.TheyTotal = c.They;
+    table.game.match().Resume(standing);
+    while (table.game.table().GameState != GameState::EndOfMatch && table.frames < 40000)
+      ASSERT_EQ(table.StepAsPlayer(), FrameResult::Composed);
+    ASSERT_EQ(table.Step(), FrameResult::Composed);
+    const Match& match = table.game.match();
+    ASSERT_EQ(match.Result(), c.Result);
+    const TableTexts& texts = table.media.Texts;
+    const std::vector<AidMark>& marks = table.frame.Picture().Aids;
+    const int we = match.CapturedCount(Team::We), they = match.CapturedCount(Team::They);
+    EXPECT_TRUE(Shows(marks, we > they ? "Most cards +3: We" : we < they ? "Most cards +3: They" : "Cards even: no +3"))
+        << we << " to " << they;
+    const bool decided = c.Result != MatchResult::None;
+    EXPECT_EQ(Shows(marks, texts.ClickToGoOn), !decided);
+    EXPECT_EQ(Shows(marks, "Click for a new match"), decided);
+    EXPECT_EQ(Shows(marks, "We won the match!"), c.Result == MatchResult::WeWon);
+    EXPECT_EQ(Shows(marks, "We lost the match"), c.Result == MatchResult::WeLost);
+    EXPECT_EQ(Shows(marks, WithFigures("We %1 \u2013 They %2", {match.Total(Team::We), match.Total(Team::They)})), decided);
+    // Under every text of the summary its note.
+    for (const AidMark& text : marks) {
+      const Layout& l = table.game.layout();
+      if (text.Text.empty() || text.Top < l.ScoreTableY + 6 * l.ScoreRowStep || text.Top >= l.ScoreTotalY) continue;
+      EXPECT_TRUE(std::any_of(marks.begin(), marks.end(), [&](const AidMark& box) {
+        return box.Text.empty() && (box.Colour & 0xFFFFFF) == PaperColour && Inside(text, box);
+      })) << text.Text;
+    }
+    table.host.Click({400, 300});
+    ASSERT_EQ(table.Step(), FrameResult::Composed);
+    EXPECT_EQ(table.game.match().Total(Team::We) + table.game.match().Total(Team::They) == 0, decided)
+        << "a click after the end of a match starts a new one";
+  }
+}
+
+// Switched off, the score page is the page as it always was: neither its aids nor a note.
+TEST(TableAids, SwitchedOffTheScorePageIsThePlainPage) {
+  TestTable table(5);
+  MatchStanding standing = table.game.match().Standing();
+  standing.WeTotal = 160;
+  table.game.match().Resume(standing);
+  while (table.game.table().GameState != GameState::EndOfMatch && table.frames < 40000)
+    ASSERT_EQ(table.StepAsPlayer(), FrameResult::Composed);
+  ASSERT_EQ(table.Step(), FrameResult::Composed);
+  ASSERT_EQ(table.game.match().Result(), MatchResult::WeWon);
+  EXPECT_TRUE(table.frame.Picture().Aids.empty());
 }
 
 TEST(TableAids, TheSeatToPlayIsMarkedOnlyWhileNoCardFlies) {

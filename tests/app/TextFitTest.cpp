@@ -1,7 +1,10 @@
-// Every text of the score page and of the table's aids, in every language, composed by
-// the 800 x 600 painter and by the sharp painter at 1920 x 1080, checked against its box:
-// the score page's words on the card and right of its red margin, the score strip in the
-// picture and clear of the clock, the table's labels in the picture.
+// Every text of the score page, of the table's aids and of the menu, in every language,
+// composed by the 800 x 600 painter and by the sharp painter at 1920 x 1080, checked
+// against its box: the score page's words on the card and right of its red margin, the
+// score page's aids on the card and the end of a match's texts in their note, the score
+// strip in the picture and clear of the clock, the table's labels in the picture, the
+// menu's texts in its panel; and what the aids draw at the human's turn kept off its
+// cards, on wide screens too.
 
 #include <QCoreApplication>
 
@@ -38,6 +41,7 @@ struct Size {
   int Width, Height;
 };
 constexpr Size Sizes[] = {{800, 600}, {1920, 1080}};
+constexpr Size WideSizes[] = {{800, 600}, {1920, 1080}, {2560, 1080}};
 
 std::string SizeName(Size size) { return std::to_string(size.Width) + "x" + std::to_string(size.Height); }
 
@@ -69,6 +73,34 @@ class Composer {
     const Rect place = cb.Place();
     return Rect{int(std::floor((box->left - place.left) / s)), int(std::floor((box->top - place.top) / s)),
                 int(std::ceil((box->right - place.left) / s)), int(std::ceil((box->bottom - place.top) / s))};
+  }
+
+  // How many of the pixels `with` paints over `without` lie inside one of the areas (in
+  // the 800 x 600 layout), by the pixel's centre.
+  int AddedWithin(const FramePicture& without, const FramePicture& with, const std::vector<Rect>& areas) {
+    const auto inside = [&](double x, double y) {
+      for (const Rect& area : areas)
+        if (x >= area.left && x < area.right && y >= area.top && y < area.bottom) return true;
+      return false;
+    };
+    int count = 0;
+    if (!sharp_) {
+      const Surface a = Small(without), b = Small(with);
+      for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) count += a.At(x, y) != b.At(x, y) && inside(x + 0.5, y + 0.5);
+      return count;
+    }
+    std::vector<std::uint32_t> a, b;
+    Sharp(without, a);
+    ScaledCanvas canvas = Sharp(with, b);
+    const double scale = canvas.Scale();
+    const Rect place = canvas.Place();
+    for (int y = 0; y < size_.Height; ++y)
+      for (int x = 0; x < size_.Width; ++x) {
+        const std::size_t at = std::size_t(y) * size_.Width + x;
+        count += a[at] != b[at] && inside((x + 0.5 - place.left) / scale, (y + 0.5 - place.top) / scale);
+      }
+    return count;
   }
 
   // The 800 x 600 composition alone, for finding the card's margin.
@@ -256,6 +288,206 @@ TEST_F(TextFit, TheScoreStripStaysInThePictureAndClearOfTheClock) {
       EXPECT_GE(strip->left, 0);
       EXPECT_LE(strip->bottom, BackBufferHeight);
       EXPECT_LT(strip->right + 2, clock->left) << "the strip reaches the clock";
+    }
+  }
+}
+
+Settings SetUpOf(RuleSet rules, int players) {
+  Settings settings = DefaultDialogSettings();
+  settings.Rules = rules;
+  settings.PlayerCount = players;
+  settings.TwoPlayers = players == 2;
+  return settings;
+}
+
+// Plays until the human is to play with a full hand, the most cards it holds.
+void UntilFullHandToPlay(TestTable& table) {
+  const int handSize = RuleBookOf(table.settings.Rules).HandSize;
+  const auto ready = [&] {
+    const TableModel& t = table.game.table();
+    return t.AwaitingHuman && !t.HumanChose && table.game.match().HandCount(0) == handSize &&
+           SeatToPlay(table.game) == 0;
+  };
+  for (int i = 0; i < 40000 && !ready(); ++i) {
+    const TableModel& t = table.game.table();
+    // The human's first card of a round is played only once the hand is full.
+    if (t.AwaitingHuman && !t.HumanChose && table.game.match().HandCount(0) < handSize) {
+      ASSERT_EQ(table.StepAsPlayer(), FrameResult::Composed);
+    } else {
+      ASSERT_EQ(table.Step(), FrameResult::Composed);
+    }
+  }
+  ASSERT_TRUE(ready());
+}
+
+// At the human's turn with a full hand, in every set-up and at 800 x 600 and on wide
+// screens, in every language: nothing the aids draw (the score strip along the bottom
+// edge, the glow round the hand, the rest) covers a pixel of the human's cards.
+TEST_F(TextFit, TheStripAndTheTurnFrameNeverCoverThePlayersCards) {
+  struct Case {
+    RuleSet Rules;
+    int Players;
+    const char* Language;
+  };
+  std::vector<Case> cases;
+  for (const RuleSet rules : RuleSets)
+    for (const int players : {2, 4}) cases.push_back({rules, players, "en"});
+  for (const char* language : Languages) cases.push_back({RuleSet::Vuzla, 4, language});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(RuleSetNames[std::size_t(c.Rules)]) + " for " + std::to_string(c.Players) + ", " + c.Language);
+    ASSERT_EQ(InstallLanguage(c.Language), c.Language);
+    TestTable table(9, SetUpOf(c.Rules, c.Players));
+    table.media.Texts = TranslatedTableTexts();
+    UntilFullHandToPlay(table);
+    const FramePicture& with = table.frame.Picture();
+    ASSERT_FALSE(with.Aids.empty());
+    FramePicture without = with;
+    without.Aids.clear();
+    std::vector<Rect> cards;
+    const Layout& l = table.game.layout();
+    for (const CardSprite& card : table.game.table().SeatHand[0]) {
+      if (!card.Visible) continue;
+      const int x = static_cast<int>(std::lrint(card.X)), y = static_cast<int>(std::lrint(card.Y));
+      cards.push_back({x, y, x + l.CardWidth, y + l.CardHeight});
+    }
+    ASSERT_EQ(static_cast<int>(cards.size()), RuleBookOf(c.Rules).HandSize);
+    for (const Size size : WideSizes) {
+      SCOPED_TRACE(SizeName(size));
+      Composer composer(table.media, table.media.Texts.PicturesLanguage, size);
+      EXPECT_EQ(composer.AddedWithin(without, with, cards), 0) << "the aids cover the human's cards";
+      EXPECT_GT(composer.AddedWithin(without, with, {{0, 0, 800, 600}}), 0) << "the aids drew nothing";
+    }
+  }
+}
+
+// Plays a deal to its score page, the totals before it as given.
+void ToScorePage(TestTable& table, int we, int they) {
+  MatchStanding standing = table.game.match().Standing();
+  standing.WeTotal = we;
+  standing.TheyTotal = they;
+  table.game.match().Resume(standing);
+  while (table.game.table().GameState != GameState::EndOfMatch && table.frames < 40000)
+    ASSERT_EQ(table.StepAsPlayer(), FrameResult::Composed);
+  ASSERT_EQ(table.game.table().GameState, GameState::EndOfMatch);
+}
+
+// The score page's aids of a deal and of a match won and lost, in every language and at
+// both sizes: the lines under the totals on the card, inside its trim; the end of a
+// match's texts inside their note, and the note on the card.
+TEST_F(TextFit, TheScorePagesAidsAndTheEndOfAMatchFitInEveryLanguage) {
+  const struct {
+    const char* Name;
+    int We, They;
+  } cases[] = {{"undecided", 0, 0}, {"won", 160, 0}, {"lost", 0, 160}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TestTable table(5, DefaultDialogSettings());
+    ToScorePage(table, c.We, c.They);
+    for (const char* language : Languages) {
+      SCOPED_TRACE(language);
+      ASSERT_EQ(InstallLanguage(language), language);
+      table.media.Texts = TranslatedTableTexts();
+      LoadImages(table.media, TestResourceRoot(), table.settings, table.game);
+      ASSERT_EQ(table.Step(), FrameResult::Composed);
+      const FramePicture& with = table.frame.Picture();
+      // The note: the cream fill under "Click for a new match", when the match is decided.
+      const AidMark* note = nullptr;
+      for (const AidMark& text : with.Aids) {
+        if (text.Text != table.media.Texts.ClickForNewMatch) continue;
+        for (const AidMark& mark : with.Aids)
+          if (mark.Text.empty() && (mark.Colour & 0xFFFFFF) == 0xFFF3DC && text.Left >= mark.Left && text.Left < mark.Right &&
+              text.Top >= mark.Top && text.Top < mark.Bottom)
+            note = &mark;
+      }
+      ASSERT_EQ(note != nullptr, c.We + c.They > 0);
+      FramePicture without = with;
+      without.Aids.clear();
+      // The lines under the totals; "Click to go on" under the card; the note's texts.
+      FramePicture lines = without, click = without, summary = without;
+      const int totals = table.game.layout().ScoreTotalY;
+      for (const AidMark& mark : with.Aids) {
+        const bool inNote = note && mark.Top >= note->Top && mark.Top < note->Bottom;
+        const bool goOn = mark.Text == table.media.Texts.ClickToGoOn;
+        if (!mark.Text.empty() && mark.Top > totals && !goOn && mark.Left < Card.right)
+          lines.Aids.push_back(mark);  // not the review's button
+        if (goOn) click.Aids.push_back(mark);
+        if (inNote || mark.Text.empty()) summary.Aids.push_back(mark);
+      }
+      FramePicture noteOnly = without;
+      for (const AidMark& mark : summary.Aids)
+        if (mark.Text.empty()) noteOnly.Aids.push_back(mark);
+      for (const Size size : Sizes) {
+        SCOPED_TRACE(SizeName(size));
+        Composer composer(table.media, table.media.Texts.PicturesLanguage, size);
+        const std::optional<Rect> below = composer.Added(without, lines);
+        ASSERT_TRUE(below);
+        const int margin = MarginColumn(composer.Small(without), table.game.layout().ScoreResultY + 36 + 4);
+        ASSERT_GE(margin, InsideTrim.left) << "no margin inside the trim";
+        EXPECT_GT(below->left, margin + 1) << "the words cross the card's margin";
+        EXPECT_LE(below->right, InsideTrim.right);
+        EXPECT_GT(below->top, totals);
+        EXPECT_LE(below->bottom, InsideTrim.bottom);
+        const std::optional<Rect> goOn = composer.Added(without, click);
+        ASSERT_EQ(goOn.has_value(), !note);
+        if (goOn) {
+          EXPECT_GE(goOn->top, Card.bottom) << "on the card";
+          EXPECT_LE(goOn->bottom, 600);
+          EXPECT_GE(goOn->left, Card.left);
+          EXPECT_LE(goOn->right, Card.right);
+        }
+        if (!note) continue;
+        EXPECT_GE(note->Left, Card.left);
+        EXPECT_LE(note->Right, Card.right);
+        const std::optional<Rect> texts = composer.Added(noteOnly, summary);
+        ASSERT_TRUE(texts);
+        EXPECT_GE(texts->left, note->Left + 2);
+        EXPECT_LE(texts->right, note->Right - 2);
+        EXPECT_GE(texts->top, note->Top + 2);
+        EXPECT_LE(texts->bottom, note->Bottom - 2);
+      }
+    }
+  }
+}
+
+// The menu's entries, with each value they show, and its question, in every language and
+// at both sizes: all its texts inside the panel, clear of its border.
+TEST_F(TextFit, TheMenusTextsStayInsideItsPanel) {
+  const MenuValues values[] = {{true, 10, AnimationSpeed::Slow, false},
+                               {false, 100, AnimationSpeed::Normal, true},
+                               {false, 100, AnimationSpeed::Fast, true}};
+  TestTable table(3, DefaultDialogSettings());
+  for (int i = 0; i < 60; ++i) ASSERT_EQ(table.Step(), FrameResult::Composed);
+  FramePicture bare = table.frame.Picture();
+  bare.Aids.clear();
+  for (const char* language : Languages) {
+    SCOPED_TRACE(language);
+    ASSERT_EQ(InstallLanguage(language), language);
+    table.media.Texts = TranslatedTableTexts();
+    for (const Size size : Sizes) {
+      SCOPED_TRACE(SizeName(size));
+      Composer composer(table.media, table.media.Texts.PicturesLanguage, size);
+      for (int state = 0; state <= static_cast<int>(std::size(values)); ++state) {
+        const bool asking = state == static_cast<int>(std::size(values));
+        SCOPED_TRACE(asking ? "question" : "entries " + std::to_string(state));
+        const MenuValues& shown = values[asking ? 0 : state];
+        TableMenu menu;
+        if (asking) {
+          menu.Ask(999, 999);
+        } else {
+          menu.Show();
+        }
+        FramePicture with = bare, boxes = bare;
+        menu.Compose(table.media, shown, with.Aids);
+        for (const AidMark& mark : with.Aids)
+          if (mark.Text.empty()) boxes.Aids.push_back(mark);
+        const Box panel = menu.Places(table.media, shown).Panel;
+        const std::optional<Rect> texts = composer.Added(boxes, with);
+        ASSERT_TRUE(texts);
+        EXPECT_GE(texts->left, panel.Left + 4);
+        EXPECT_LE(texts->right, panel.Right - 4);
+        EXPECT_GE(texts->top, panel.Top + 2);
+        EXPECT_LE(texts->bottom, panel.Bottom - 2);
+      }
     }
   }
 }
