@@ -226,6 +226,7 @@ void StartupDialog::SetTexts() {
   PauseKeyText->setText(
       tr("Pressing the key P at any time pauses the game. Press again to resume."));
   FullScreenKeyText->setText(tr("F11 switches between full screen and a window."));
+  MenuKeyText->setText(tr("F10 opens the menu: new match, options, sound, speed."));
   MuteKeyText->setText(tr("M turns the sounds off, and on again."));
   EscapeKeyText->setText(tr("Use the ESCAPE key to exit the game."));
 
@@ -341,9 +342,9 @@ void StartupDialog::BuildDeckPage(QFrame* page) {
 void StartupDialog::BuildKeysPage(QFrame* page) {
   int top = 8;
   for (QLabel** line : {&ClickKeyText, &ChooseKeyText, &PlayKeyText, &PauseKeyText,
-                        &FullScreenKeyText, &MuteKeyText, &EscapeKeyText}) {
+                        &FullScreenKeyText, &MuteKeyText, &MenuKeyText, &EscapeKeyText}) {
     *line = Place(WrappedLabel(page), {8, top, 485, 17});
-    top += 24;
+    top += 22;
   }
 }
 

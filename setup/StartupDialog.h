@@ -144,6 +144,7 @@ class StartupDialog : public QDialog {
   QLabel* PauseKeyText = nullptr;
   QLabel* FullScreenKeyText = nullptr;
   QLabel* MuteKeyText = nullptr;
+  QLabel* MenuKeyText = nullptr;
   QLabel* EscapeKeyText = nullptr;
 
   // Page "Rules".

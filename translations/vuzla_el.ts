@@ -824,6 +824,10 @@
         <translation>Το F11 εναλλάσσει πλήρη οθόνη και παράθυρο.</translation>
     </message>
     <message>
+        <source>F10 opens the menu: new match, options, sound, speed.</source>
+        <translation>Το F10 ανοίγει το μενού: νέος αγώνας, επιλογές, ήχος, ταχύτητα.</translation>
+    </message>
+    <message>
         <source>M turns the sounds off, and on again.</source>
         <translation>Το M κλείνει τους ήχους και τους ξανανοίγει.</translation>
     </message>

@@ -824,6 +824,10 @@
         <translation>F11 kalon nga ekrani i plotë te dritarja dhe anasjelltas.</translation>
     </message>
     <message>
+        <source>F10 opens the menu: new match, options, sound, speed.</source>
+        <translation>F10 hap menunë: lojë e re, opsione, tingull, shpejtësi.</translation>
+    </message>
+    <message>
         <source>M turns the sounds off, and on again.</source>
         <translation>M i fik tingujt dhe i ndez sërish.</translation>
     </message>

@@ -826,6 +826,10 @@
         <translation>F11 прелази између целог екрана и прозора.</translation>
     </message>
     <message>
+        <source>F10 opens the menu: new match, options, sound, speed.</source>
+        <translation>F10 отвара мени: нова партија, опције, звук, брзина.</translation>
+    </message>
+    <message>
         <source>M turns the sounds off, and on again.</source>
         <translation>M искључује звукове и поново их укључује.</translation>
     </message>

@@ -826,6 +826,10 @@
         <translation>F11 prelazi između celog ekrana i prozora.</translation>
     </message>
     <message>
+        <source>F10 opens the menu: new match, options, sound, speed.</source>
+        <translation>F10 otvara meni: nova partija, opcije, zvuk, brzina.</translation>
+    </message>
+    <message>
         <source>M turns the sounds off, and on again.</source>
         <translation>M isključuje zvukove i ponovo ih uključuje.</translation>
     </message>

@@ -822,6 +822,10 @@
         <translation>F11 tam ekran ile pencere arasında geçiş yapar.</translation>
     </message>
     <message>
+        <source>F10 opens the menu: new match, options, sound, speed.</source>
+        <translation>F10 menüyü açar: yeni oyun, seçenekler, ses, hız.</translation>
+    </message>
+    <message>
         <source>M turns the sounds off, and on again.</source>
         <translation>M sesleri kapatır ve yeniden açar.</translation>
     </message>

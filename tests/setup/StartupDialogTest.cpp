@@ -959,6 +959,7 @@ TEST(StartupDialog, TheKeysPageNamesEveryKey) {
       {d.PauseKeyText, {"P "}},
       {d.FullScreenKeyText, {"F11"}},
       {d.MuteKeyText, {"M "}},
+      {d.MenuKeyText, {"F10", "menu"}},
       {d.EscapeKeyText, {"ESCAPE"}},
   };
   int bottom = 0;
