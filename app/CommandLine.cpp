@@ -140,6 +140,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   return parsed;
 }
 
+void ApplyLaunchOptions(const LaunchOptions& options, int showing, Settings& settings) {
+  if (!options.ReplayFile.empty()) settings.ReplayFile = options.ReplayFile;
+  if (showing == 0 && !options.DealNumber.empty()) settings.DealNumber = options.DealNumber;
+}
+
 std::vector<std::string> OwnFiles(const std::string& programFolder) {
   return {"/proc/self/exe", programFolder + DefaultDialogSettings().PakFileName, programFolder + DialogModuleFile};
 }

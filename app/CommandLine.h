@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "rules/Settings.h"
+
 namespace vuzla {
 
 struct LaunchOptions {
@@ -44,6 +46,12 @@ struct ParsedCommandLine {
 };
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// What the command line sets in the settings of a game started from the dialog's
+// showing number `showing` (0 the first): the replay to watch every time, the deal's
+// number only the first time, so that a game the dialog starts again deals as it says.
+// What the command line leaves out stays as the dialog chose it.
+void ApplyLaunchOptions(const LaunchOptions& options, int showing, Settings& settings);
 
 // The files the game itself is made of, in the program's folder (ending in a
 // separator): the program, its archive and its dialog module.

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   // The dialog, then the game; again while the table's menu asks for one of the dialog's
   // pages (the match is kept as on leaving, to be continued from there).
   vuzla::DialogOpening opening = vuzla::DialogOpening::AsLeft;
-  for (;;) {
+  for (int showing = 0;; ++showing) {
     if (dialog != nullptr) {
       continued.reset();
       settings = dialog->RunOptionsDialog(kept, &continued, &hosting.Lent(), opening);
@@ -99,8 +99,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     // A replay named on the command line, or chosen on the dialog's statistics page.
-    if (!command.Options.ReplayFile.empty()) settings->ReplayFile = command.Options.ReplayFile;
-    if (!command.Options.DealNumber.empty()) settings->DealNumber = command.Options.DealNumber;
+    vuzla::ApplyLaunchOptions(command.Options, showing, *settings);
 
     int status = 0;
     try {

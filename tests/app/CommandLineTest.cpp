@@ -95,5 +95,34 @@ TEST(ProgramFolder, EndsInExactlyOneSeparator) {
   EXPECT_EQ(WithTrailingSeparator("/"), "/");
 }
 
+// --deal deals the first game's first deal; a game the dialog starts again, after the
+// table's menu went back to it, deals as the dialog says. A replay is watched each time.
+TEST(CommandLine, TheDealNumberIsAppliedToTheFirstGameOnly) {
+  LaunchOptions options;
+  options.DealNumber = "4F7K-2M9Q-XH03";
+  const struct {
+    int Showing;
+    std::string FromDialog, Dealt;
+  } cases[] = {{0, "", "4F7K-2M9Q-XH03"}, {1, "", ""}, {2, "", ""}, {1, "AAAA-BBBB-CCCC", "AAAA-BBBB-CCCC"}};
+  for (const auto& c : cases) {
+    Settings settings = DefaultDialogSettings();
+    settings.DealNumber = c.FromDialog;
+    ApplyLaunchOptions(options, c.Showing, settings);
+    EXPECT_EQ(settings.DealNumber, c.Dealt) << "showing " << c.Showing;
+  }
+  LaunchOptions replay;
+  replay.ReplayFile = "match.vuzlareplay";
+  for (const int showing : {0, 1}) {
+    Settings settings = DefaultDialogSettings();
+    ApplyLaunchOptions(replay, showing, settings);
+    EXPECT_EQ(settings.ReplayFile, replay.ReplayFile);
+    EXPECT_EQ(settings.DealNumber, "");
+  }
+  Settings chosen = DefaultDialogSettings();
+  chosen.ReplayFile = "chosen.vuzlareplay";
+  ApplyLaunchOptions(LaunchOptions{}, 1, chosen);
+  EXPECT_EQ(chosen.ReplayFile, "chosen.vuzlareplay") << "the dialog's replay";
+}
+
 }  // namespace
 }  // namespace vuzla
