@@ -176,6 +176,8 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
       throw FatalError("Cannot watch the replay " + settings_.ReplayFile + ": " + why);
     }
     replay = read.Replay;
+    playersSettings_ = settings_;
+    playersSettings_.ReplayFile.clear();
     settings_ = SettingsForReplay(settings_, *replay);
   }
   const std::optional<DealNumber> dealNumber = ParseDealNumber(settings_.DealNumber);
@@ -475,14 +477,25 @@ void Application::ComposeWatchingControls(std::vector<AidMark>& out) const {
 }
 
 void Application::StartNewMatch() {
-  if (watching_) return;  // a replay watched is no match of the player's
   // The cards keep their size and the menu's speed; the match in play is given up and
-  // nothing of it is kept to be continued (its replay is kept as on leaving).
+  // nothing of it is kept to be continued (its replay is kept as on leaving). A replay
+  // watched is left for a match of the player's own, with the player's rule set and
+  // players rather than the replay's.
   const Layout& was = game_->layout();
   const int cardWidth = was.CardWidth;
   const int cardHeight = was.CardHeight;
-  const Settings played = game_->settings();
+  Settings played = game_->settings();
   frame_.reset();
+  if (watching_) {
+    const Settings& watched = watching_->game().settings();
+    const bool slow = watched.SlowAnimation, fast = watched.FastAnimation;
+    watching_.reset();
+    watchingKeys_.clear();
+    played = playersSettings_;
+    played.SlowAnimation = slow;
+    played.FastAnimation = fast;
+    settings_ = played;
+  }
   if (keeping_) {
     keeping_.reset();
     ForgetSavedMatch(kept_);
@@ -492,8 +505,8 @@ void Application::StartNewMatch() {
   game_->SetCardWidth(cardWidth);
   game_->SetCardHeight(cardHeight);
   if (!options_.SkipDialog) keeping_.emplace(kept_, *game_, services_->Generator());
-  if (replays_) {
-    replays_->Leave();
+  if (!options_.SkipDialog) {
+    if (replays_) replays_->Leave();
     replays_.emplace(kept_, played, Match(MatchRulesOf(played)).Standing(), seed);
   }
   game_->StartMatch();

@@ -112,6 +112,7 @@ class Application {
   std::filesystem::path resourceRoot_;  // the unpacked tree, while it is read
   std::thread removal_;                 // removes the tree once everything is loaded
   Settings settings_;
+  Settings playersSettings_;  // while a replay is watched: the settings it took the place of
 
   Display display_;
   Input input_{display_};
