@@ -180,7 +180,7 @@ constexpr int CardBottom = 576;
 constexpr int TrimRight = 558;
 
 // The score page's aids, over the page as drawn: under the totals the 3 points for the
-// most cards and the deal's number, "Click to go on" under the card; at the end of a
+// most cards and "Click to go on", the deal's number under the card; at the end of a
 // match a note over the history with the winner, the final totals and "Click for a new
 // match".
 void ComposeScorePage(const Game& game, const GameMedia& media, Marks& marks) {
@@ -192,7 +192,6 @@ void ComposeScorePage(const Game& game, const GameMedia& media, Marks& marks) {
   for (const PicturePlacement& placement : ScorePagePictures(layout)) {
     if (placement.Picture == ScorePagePicture::VertLine) centre = placement.X + media.VertLineSurface.Width() / 2;
   }
-  const auto writeCentred = [&](int y, const std::string& text) { marks.Write(centre - TextWidth(m, text) / 2, y, text); };
   const TableView& view = game.view();
   const std::size_t ours = Index(game.OurTeam());
   const int ourCards = view.Rows[CardsRow][ours];
@@ -201,19 +200,21 @@ void ComposeScorePage(const Game& game, const GameMedia& media, Marks& marks) {
                                 : ourCards < theirCards ? WithWord(texts.MostCards, texts.ScorePage.They)
                                                         : texts.EvenCards;
   const bool decided = view.Result != MatchResult::None;
-  // Under the result and the page's middle line, above the card's suits, centred between
-  // the left of the page's words (right of its red margin) and the trim.
-  const int y = layout.ScoreResultY + 36;
+  // Under the result, or where it would stand, below the page's middle line and above the
+  // card's suits, centred between the left of the page's words (right of its red margin)
+  // and the trim; "Click to go on" under it, or in the note of a match's end.
+  const int y = decided ? layout.ScoreResultY + 36 : layout.ScoreResultY + 19;
   const int wordsLeft = DrawScorePage(game, texts.ScorePage).Lines[0].X;
-  marks.Write((wordsLeft + TrimRight - TextWidth(m, mostCards)) / 2, y, mostCards);
+  const auto writeOnPage = [&](int top, const std::string& text) {
+    marks.Write((wordsLeft + TrimRight - TextWidth(m, text)) / 2, top, text);
+  };
+  writeOnPage(y, mostCards);
+  if (!decided) writeOnPage(y + m.Height, texts.ClickToGoOn);
+  // The deal's number, wider than the card, under it.
   if (const std::optional<DealNumber> number = DealNumberOf(game)) {
-    writeCentred(y + m.Height + 6, WithWord(texts.DealNumber, DealNumberText(*number).value_or("")));
+    marks.EdgeNote(centre, CardBottom, WithWord(texts.DealNumber, DealNumberText(*number).value_or("")));
   }
-  // What a click does: under the card, or in the note of a match's end.
-  if (!decided) {
-    marks.EdgeNote(centre, CardBottom, texts.ClickToGoOn);
-    return;
-  }
+  if (!decided) return;
 
   const bool weWon = (view.Result == MatchResult::WeWon) == (ours == 0);
   const std::string lines[] = {weWon ? texts.MatchWon : texts.MatchLost,

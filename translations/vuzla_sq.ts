@@ -287,7 +287,7 @@
     <message>
         <source>Click to go on</source>
         <comment>under the score page</comment>
-        <translation>Kliko për të vazhduar</translation>
+        <translation>Kliko për vazhdim</translation>
     </message>
     <message>
         <source>Most cards +3: %1</source>

@@ -36,6 +36,7 @@ constexpr const char* Languages[] = {"en", "el", "tr", "sq", "sr", "sr@latin"};
 // The card of the score page on the table, and the inside of its printed trim.
 constexpr Rect Card{166, 10, 570, 576};
 constexpr Rect InsideTrim{Card.left + 12, Card.top + 12, Card.right - 12, Card.bottom - 12};
+constexpr int SuitsTop = 543;  // the four suits printed at the foot of the card
 
 struct Size {
   int Width, Height;
@@ -402,15 +403,12 @@ TEST_F(TextFit, TheScorePagesAidsAndTheEndOfAMatchFitInEveryLanguage) {
       ASSERT_EQ(note != nullptr, c.We + c.They > 0);
       FramePicture without = with;
       without.Aids.clear();
-      // The lines under the totals; "Click to go on" under the card; the note's texts.
-      FramePicture lines = without, click = without, summary = without;
+      FramePicture lines = without, summary = without;  // the lines under the totals; the note's texts
       const int totals = table.game.layout().ScoreTotalY;
       for (const AidMark& mark : with.Aids) {
         const bool inNote = note && mark.Top >= note->Top && mark.Top < note->Bottom;
-        const bool goOn = mark.Text == table.media.Texts.ClickToGoOn;
-        if (!mark.Text.empty() && mark.Top > totals && !goOn && mark.Left < Card.right)
+        if (!mark.Text.empty() && mark.Top > totals && mark.Left < Card.right)
           lines.Aids.push_back(mark);  // not the review's button
-        if (goOn) click.Aids.push_back(mark);
         if (inNote || mark.Text.empty()) summary.Aids.push_back(mark);
       }
       FramePicture noteOnly = without;
@@ -421,20 +419,12 @@ TEST_F(TextFit, TheScorePagesAidsAndTheEndOfAMatchFitInEveryLanguage) {
         Composer composer(table.media, table.media.Texts.PicturesLanguage, size);
         const std::optional<Rect> below = composer.Added(without, lines);
         ASSERT_TRUE(below);
-        const int margin = MarginColumn(composer.Small(without), table.game.layout().ScoreResultY + 36 + 4);
+        const int margin = MarginColumn(composer.Small(without), table.game.layout().ScoreResultY + 19 + 4);
         ASSERT_GE(margin, InsideTrim.left) << "no margin inside the trim";
         EXPECT_GT(below->left, margin + 1) << "the words cross the card's margin";
         EXPECT_LE(below->right, InsideTrim.right);
         EXPECT_GT(below->top, totals);
-        EXPECT_LE(below->bottom, InsideTrim.bottom);
-        const std::optional<Rect> goOn = composer.Added(without, click);
-        ASSERT_EQ(goOn.has_value(), !note);
-        if (goOn) {
-          EXPECT_GE(goOn->top, Card.bottom) << "on the card";
-          EXPECT_LE(goOn->bottom, 600);
-          EXPECT_GE(goOn->left, Card.left);
-          EXPECT_LE(goOn->right, Card.right);
-        }
+        EXPECT_LE(below->bottom, SuitsTop) << "on the card's suits";
         if (!note) continue;
         EXPECT_GE(note->Left, Card.left);
         EXPECT_LE(note->Right, Card.right);
