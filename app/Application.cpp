@@ -491,7 +491,9 @@ void Application::StartNewMatch() {
     const bool slow = watched.SlowAnimation, fast = watched.FastAnimation;
     watching_.reset();
     watchingKeys_.clear();
+    reviewed_.reset();
     played = playersSettings_;
+    played.ReviewReplay = false;
     played.SlowAnimation = slow;
     played.FastAnimation = fast;
     settings_ = played;
