@@ -15,6 +15,9 @@
 
 #include "app/DealByNumber.h"
 #include "app/Loading.h"
+#include "app/NetSeat.h"
+#include "app/SeatFeed.h"
+#include "app/SeatNames.h"
 #include "app/Pacing.h"
 #include "archive/FileBytes.h"
 #include "match/TableDrawing.h"
@@ -194,7 +197,12 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
     settings_.SlowAnimation = kept->SlowAnimation;
     settings_.FastAnimation = kept->FastAnimation;
   }
+  if (!settings_.JoinAddress.empty() && !replay) SitAtTable(kept ? kept->PlayerName : std::string());
   game_ = std::make_unique<Game>(settings_, *services_, StrengthSeed(seed_));
+  if (seat_) {
+    game_->SetLocalSeat(feed_->Joined()->Seat);
+    game_->FeedFromOutside(seed_);
+  }
 
   if (kept && kept->Window.Known) {
     const WindowPlace& w = kept->Window;
@@ -245,11 +253,12 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
   std::unique_ptr<QLockFile> claim = point ? ClaimSavedMatch(kept_, *continued) : nullptr;
   if (!claim) point.reset();
   if (!options_.SkipDialog && !replay) {  // a replay watched counts nothing
-    keeping_.emplace(kept_, *game_, services_->Generator(), point ? continued : std::nullopt, std::move(claim));
+    // A match played at a table server is the table's: nothing of it is kept here.
+    if (!seat_) keeping_.emplace(kept_, *game_, services_->Generator(), point ? continued : std::nullopt, std::move(claim));
     if (!kept->SoundOn) media_.Sounds.SetMuted(true);  // as M left it last time
     media_.Sounds.SetVolume(kept->Volume);
   }
-  if (!options_.SkipDialog && !replay) {
+  if (!options_.SkipDialog && !replay && !seat_) {
     const MatchStanding start = point ? StandingOf(*point, settings_) : Match(MatchRulesOf(settings_)).Standing();
     replays_.emplace(kept_, settings_, start, seed_);
   }
@@ -277,10 +286,34 @@ void Application::StartGame(const std::optional<SavedMatch>& continued) {
   frame_ = std::make_unique<Frame>(watching_ ? watching_->game() : *game_, media_, display_.BackBuffer(), *host_);
   if (watching_) frame_->SetOverlay([this](std::vector<AidMark>& out) { ComposeWatchingControls(out); });
   if (reviewed_) frame_->OpenReview(reviewed_->Record);
+  if (seat_) frame_->SetOverlay([this](std::vector<AidMark>& out) { ComposeSeatNames(*game_, feed_->Seats(), media_, out); });
   // The first frame is already the window's own: no card flies while the pictures are made.
   leftBeforePlay_ = !WaitForSharpPictures();
   NoteStartupStep("sharp ready");
   cleanup_.EnterMainLoop(WakeEventWait);
+}
+
+void Application::SitAtTable(const std::string& name) {
+  std::optional<SeatAddress> at = SeatAddressOf(settings_.JoinAddress);
+  if (!at) throw FatalError("Cannot sit at the table: " + settings_.JoinAddress + " is not an address and a port");
+  SeatAddress& address = *at;
+  address.Code = settings_.JoinCode;
+  address.Name = net::IsPlayerName(name) ? name : "Player";
+  seat_ = std::make_unique<NetSeat>(address);
+  feed_ = std::make_unique<SeatFeed>();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < until) {
+    seat_->Collect(*feed_);
+    if (feed_->Joined()) {
+      settings_ = SettingsOf(*feed_->Joined(), settings_);
+      return;
+    }
+    if (const std::optional<net::ErrorMessage> refused = feed_->TakeError())
+      throw FatalError("Cannot sit at the table at " + settings_.JoinAddress + ": " + refused->Message);
+    if (seat_->Closed()) throw FatalError("Cannot sit at the table at " + settings_.JoinAddress + ": " + seat_->Error());
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  throw FatalError("Cannot sit at the table at " + settings_.JoinAddress + ": no answer");
 }
 
 namespace {
@@ -417,8 +450,15 @@ bool Application::RunFrame() {
       frame_->SetOverlay([this](std::vector<AidMark>& out) { ComposeWatchingControls(out); });
     }
   }
+  if (seat_) {
+    seat_->Collect(*feed_);
+    feed_->Feed(*game_);
+  }
   const FrameResult result = frame_->Run(LocalClockTime());
   if (result == FrameResult::Quit) return false;
+  if (seat_) {
+    if (const std::optional<net::MoveMessage> move = feed_->MoveOf(*game_)) seat_->Send(*move);
+  }
   if (watching_) watching_->AfterFrame();
   for (; keeping_ && hintsTold_ < frame_->Coach().Asked(); ++hintsTold_) keeping_->OnHint();
   if (result == FrameResult::ToDialog) {
@@ -477,6 +517,7 @@ void Application::ComposeWatchingControls(std::vector<AidMark>& out) const {
 }
 
 void Application::StartNewMatch() {
+  if (seat_) return;  // a table server's match is not the player's to give up
   // The cards keep their size and the menu's speed; the match in play is given up and
   // nothing of it is kept to be continued (its replay is kept as on leaving). A replay
   // watched is left for a match of the player's own, with the player's rule set and

@@ -29,6 +29,9 @@
 
 namespace vuzla {
 
+class NetSeat;
+class SeatFeed;
+
 class Application {
  public:
   // appPath: the program's folder, ending in a separator; the archive lies there.
@@ -69,6 +72,9 @@ class Application {
   // Waits until the unpacked tree is removed.
   void FinishRemoval();
   void StartGame(const std::optional<SavedMatch>& continued);
+  // Takes a seat at the table of settings_.JoinAddress and waits for it, a few seconds
+  // at most; the settings become the table's. Leaves as FatalError when no seat is given.
+  void SitAtTable(const std::string& name);
   void MainLoop();
   // False when the game ends.
   bool RunFrame();
@@ -134,6 +140,10 @@ class Application {
   std::optional<ReplayKeeping> replays_;  // each match kept as a replay, with keeping_
   // A replay watched instead of a match played; the frame runs on its game.
   std::unique_ptr<Watching> watching_;
+  // The seat at a table server the game plays, when it plays at one: the table is fed
+  // from outside, the seat's messages before each frame and its move after.
+  std::unique_ptr<NetSeat> seat_;
+  std::unique_ptr<SeatFeed> feed_;
   int watchedGeneration_ = 0;
   // The deal of the replay opened on its review, from the dialog's statistics page.
   std::optional<ClosedDealRecord> reviewed_;

@@ -121,6 +121,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       } else if (number) {
         options.DealNumber = *number;
       }
+    } else if (option == "--join") {
+      const std::optional<std::string> address = reader.TakeText(option, error);
+      const std::optional<std::string> code = address ? reader.TakeText(option, error) : std::nullopt;
+      if (address && code) {
+        options.JoinAddress = *address;
+        options.JoinCode = *code;
+      }
     } else if (option == "--frames") {
       options.FrameLimit = reader.TakeNumber<long>(option, error, 1);
     } else if (option == "--screenshot-at") {
@@ -143,6 +150,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 void ApplyLaunchOptions(const LaunchOptions& options, int showing, Settings& settings) {
   if (!options.ReplayFile.empty()) settings.ReplayFile = options.ReplayFile;
   if (showing == 0 && !options.DealNumber.empty()) settings.DealNumber = options.DealNumber;
+  if (showing == 0 && !options.JoinAddress.empty()) {
+    settings.JoinAddress = options.JoinAddress;
+    settings.JoinCode = options.JoinCode;
+  }
 }
 
 std::vector<std::string> OwnFiles(const std::string& programFolder) {
@@ -172,6 +183,7 @@ std::string UsageText() {
          "                           200 to 16384)\n"
          "  --seed N                 shuffle from the number N instead of the time of day\n"
          "  --deal NUMBER            deal the deal of NUMBER (shown on the score page) first\n"
+         "  --join HOST:PORT CODE    sit at the table of CODE served at HOST:PORT\n"
          "  --replay FILE            watch the replay kept in FILE, without the dialog\n"
          "  --frames N               end after N frames, as if Escape was pressed\n"
          "  --screenshot-at N FILE   save frame N (1 is the first) as a PNG picture, or as\n"

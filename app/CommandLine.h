@@ -23,6 +23,8 @@ struct LaunchOptions {
   bool ShowFrameRate = false;         // the window's title shows the pointer and frame rate
   std::string ReplayFile;             // watch this replay instead of playing; no dialog
   std::string DealNumber;             // the first deal is this number's (read, with its check)
+  std::string JoinAddress;            // HOST:PORT: sit at this table server's table; no dialog
+  std::string JoinCode;               // ... the table of this code
 };
 
 // The sides --window-size takes, in pixels: a window the table can be seen in, and no

@@ -10,6 +10,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include "net/Client.h"
+
 namespace vuzla {
 
 namespace beast = boost::beast;
@@ -110,6 +112,12 @@ struct NetSeat::Link : std::enable_shared_from_this<NetSeat::Link> {
   bool closed = false;
   std::string error;
 };
+
+std::optional<SeatAddress> SeatAddressOf(std::string_view text) {
+  SeatAddress address;
+  if (!net::SplitHostPort(text, address.Host, address.Port)) return std::nullopt;
+  return address;
+}
 
 NetSeat::NetSeat(SeatAddress address) : link_(std::make_shared<Link>(std::move(address))) {
   link_->Start();

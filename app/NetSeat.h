@@ -13,7 +13,9 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "app/SeatFeed.h"
@@ -28,6 +30,9 @@ struct SeatAddress {
   std::string Token;  // the seat held before, to take it again; "" for a new seat
   std::string Name;
 };
+
+// The address of "HOST:PORT" (or "[V6]:PORT"), or nothing when text is not of that form.
+std::optional<SeatAddress> SeatAddressOf(std::string_view text);
 
 class NetSeat {
  public:

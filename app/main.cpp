@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     }
   }
   // A replay is watched without the dialog.
-  const bool showsDialog = !command.Options.SkipDialog && command.Options.ReplayFile.empty();
+  const bool showsDialog =
+      !command.Options.SkipDialog && command.Options.ReplayFile.empty() && command.Options.JoinAddress.empty();
   if (const std::string missing = vuzla::MissingDisplayText(showsDialog); !missing.empty()) {
     std::cerr << missing << std::endl;
     return 1;

@@ -63,6 +63,11 @@ struct TableTexts {
   std::string JackZingBonus = "Jack Zing!";
   std::string ScoreStrip = "We %1 \u00B7 They %2 \u00B7 to %3";  // our total, theirs, the target
   std::array<std::string, 4> Strengths{"Easy", "Normal", "Hard", "Expert"};
+  // At a table of friends: a person's card awaited, the line under the name of a person
+  // gone from the table (at most 12 letters), and the name of a seat a computer plays.
+  std::string WaitingFor = "Waiting for %1";
+  std::string Away = "away";
+  std::string ComputerSeat = "Computer";
 
   static std::array<std::string, 53> EnglishCardCounts() {
     std::array<std::string, 53> counts;

@@ -30,6 +30,10 @@ struct Settings {
   std::string DealNumber;    // "" for a new match, else the first deal is this number's
   std::string ReplayFile;    // "" to play, else the replay in this file is watched
   bool ReviewReplay = false; // with ReplayFile: it opens on the review of its last deal played to its end
+  // "" to play a match of this game's own, else "HOST:PORT" of the table server where the
+  // player takes a seat (the table hosted by this game too), with the table's code.
+  std::string JoinAddress;
+  std::string JoinCode;
 };
 
 // The record exactly as the options dialog produces it when it is left as it opens.

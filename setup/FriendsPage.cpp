@@ -86,6 +86,16 @@ QString FriendsPage::JoinCode() const {
   return CodeEdit->text().toUpper().remove(' ').remove('-');
 }
 
+void FriendsPage::ChooseTable(Settings& settings) const {
+  if (Hosting()) {  // the host sits at its own table like any friend
+    settings.JoinAddress = "127.0.0.1:" + std::to_string(hosted_.Port);
+    settings.JoinCode = hosted_.Code;
+  } else if (isVisible() && !JoinAddress().isEmpty() && !JoinCode().isEmpty()) {
+    settings.JoinAddress = JoinAddress().toStdString();
+    settings.JoinCode = JoinCode().toStdString();
+  }
+}
+
 unsigned short FriendsPage::BeaconPort() const { return listener_->Listening() ? listener_->Port() : 0; }
 
 void FriendsPage::SetTexts() {

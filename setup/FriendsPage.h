@@ -48,6 +48,9 @@ class FriendsPage : public QWidget {
   QString JoinAddress() const;
   QString JoinCode() const;
   bool Hosting() const { return !hosted_.Code.empty(); }
+  // The table the player sits at on starting: the one hosted here, else the one chosen
+  // or typed when this page shows; settings keeps "" otherwise.
+  void ChooseTable(Settings& settings) const;
   // The port the announcements are heard on (0 when none can be).
   unsigned short BeaconPort() const;
 

@@ -561,6 +561,7 @@ void StartupDialog::StartGame(const std::string& dealNumber) {
   CloseEndsProgram = false;
   chosen_ = StoreSettings();
   chosen_->DealNumber = dealNumber;
+  if (dealNumber.empty()) Friends->ChooseTable(*chosen_);  // a deal by number is played here
   SaveOptions(kept_, ChosenOptions());
   done(Accepted);
 }

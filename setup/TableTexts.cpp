@@ -71,6 +71,9 @@ TableTexts TranslatedTableTexts() {
                  Utf8(C::translate("Table", "Normal", "a strength of the computer players")),
                  Utf8(C::translate("Table", "Hard", "a strength of the computer players")),
                  Utf8(C::translate("Table", "Expert", "a strength of the computer players"))};
+  t.WaitingFor = Utf8(C::translate("Table", "Waiting for %1", "at a table of friends: %1 is the name of the player to play"));
+  t.Away = Utf8(C::translate("Table", "away", "at a table of friends: under the name of a player whose connection is lost, at most 12 letters"));
+  t.ComputerSeat = Utf8(C::translate("Table", "Computer", "at a table of friends: the name of a seat a computer player plays"));
   MenuTexts& m = t.Menu;
   m.Title = Utf8(C::translate("Table", "Menu", "the heading of the menu at the table; its lines hold at most 40 letters"));
   m.NewMatch = Utf8(C::translate("Table", "New match", "an entry of the menu at the table"));

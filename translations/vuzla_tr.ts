@@ -319,6 +319,21 @@
         <translation>Yeni oyun için tıkla</translation>
     </message>
     <message>
+        <source>Waiting for %1</source>
+        <comment>at a table of friends: %1 is the name of the player to play</comment>
+        <translation>%1 bekleniyor</translation>
+    </message>
+    <message>
+        <source>away</source>
+        <comment>at a table of friends: under the name of a player whose connection is lost, at most 12 letters</comment>
+        <translation>bağlı değil</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <comment>at a table of friends: the name of a seat a computer player plays</comment>
+        <translation>Bilgisayar</translation>
+    </message>
+    <message>
         <source>Deal number %1</source>
         <comment>under the score page; %1 is a code such as 4F7K-2M9Q-XH03 that deals the deal again</comment>
         <translation>El numarası %1</translation>

@@ -74,6 +74,7 @@ TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
       {{"--make-pictures", "../Royal", "800x600"}, "needs a deck, Royal, Roya2 or Roya3, not \"../Royal\""},
       {{"--make-pictures", "Royal", "800"}, "needs a size such as 1920x1080"},
       {{"--make-pictures", "Royal", "800x100"}, "each side from 200 to 16384 pixels"},
+      {{"--join", "127.0.0.1:47150"}, "--join needs a value"},
   };
   for (const BadCase& bad : cases) {
     const std::string error = ParseCommandLine(bad.Args).Error;
@@ -84,7 +85,7 @@ TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
 
 TEST(CommandLine, UsageNamesEveryOption) {
   for (const char* option : {"--no-dialog", "--windowed", "--window-size", "--seed", "--frames", "--screenshot-at", "--show-frame-rate",
-                             "--make-pictures", "--help"}) {
+                             "--make-pictures", "--join", "--help"}) {
     EXPECT_NE(UsageText().find(option), std::string::npos) << option;
   }
 }

@@ -28,6 +28,7 @@
 #include "archive/PakWriter.h"
 #include "archive/Unpack.h"
 #include "media/Surface.h"
+#include "server/TableHost.h"
 #include "tests/ScratchFolder.h"
 
 namespace vuzla::test {
@@ -150,6 +151,35 @@ TEST(ProgramRun, PlaysTheFramesAskedForAndLeavesNothingBehind) {
   const Surface picture = LoadPicture(shot.string());
   EXPECT_EQ(picture.Width(), 800);
   EXPECT_EQ(picture.Height(), 600);
+}
+
+// From the command line the game sits at a table server's table and plays its seat
+// there; a code that is no table's is refused, and the game says so plainly.
+TEST(ProgramRun, SitsAtATableServersTableOrSaysWhyNot) {
+  server::HostOptions options;
+  options.Address = "127.0.0.1";
+  options.FirstPort = 0;
+  options.Announce = false;
+  options.Table.Rules = server::RulesOf(net::RuleSet::Vuzla, 4, 0);
+  server::TableHost host(options);
+  const std::string at = "127.0.0.1:" + std::to_string(host.Port());
+  {
+    Folder scratch("scratch");
+    Folder shots("shots");
+    const fs::path shot = shots.Path / "frame.png";
+    const Outcome outcome =
+        RunToEnd(VUZLA_GAME, {"--join", at, host.Code(), "--frames", "240", "--screenshot-at", "240", shot.string()},
+                 scratch);
+    EXPECT_EQ(outcome.ExitCode, 0) << outcome.Errors;
+    const Surface picture = LoadPicture(shot.string());
+    EXPECT_EQ(picture.Width(), 800);
+  }
+  {
+    Folder scratch("scratch");
+    const Outcome outcome = RunToEnd(VUZLA_GAME, {"--join", at, "WRONG2", "--frames", "30"}, scratch);
+    EXPECT_EQ(outcome.ExitCode, 1);
+    EXPECT_NE(outcome.Errors.find("Cannot sit at the table at " + at + ": "), std::string::npos) << outcome.Errors;
+  }
 }
 
 TEST(ProgramRun, FindsItsArchiveWhenStartedThroughALink) {
