@@ -27,6 +27,7 @@
 #include "media/ThreadEnd.h"
 #include "rules/AtStrength.h"
 #include "setup/KeptReplays.h"
+#include "setup/PlayerKey.h"
 
 namespace vuzla {
 namespace fs = std::filesystem;
@@ -299,6 +300,7 @@ void Application::SitAtTable(const std::string& name) {
   SeatAddress& address = *at;
   address.Code = settings_.JoinCode;
   address.Name = net::IsPlayerName(name) ? name : "Player";
+  if (!options_.SkipDialog) address.Key = PlayerKey(kept_);  // the servers know the player again
   seat_ = std::make_unique<NetSeat>(address);
   feed_ = std::make_unique<SeatFeed>();
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);

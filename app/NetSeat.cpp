@@ -19,7 +19,8 @@ namespace websocket = boost::beast::websocket;
 using tcp = boost::asio::ip::tcp;
 
 struct NetSeat::Link : std::enable_shared_from_this<NetSeat::Link> {
-  explicit Link(SeatAddress to) : address(std::move(to)), ws(io) {}
+  explicit Link(SeatAddress to)
+      : address(std::move(to)), key(address.Key ? *address.Key : net::Identity::Make()), ws(io) {}
 
   void Start() {
     beast::error_code bad;
@@ -37,7 +38,7 @@ struct NetSeat::Link : std::enable_shared_from_this<NetSeat::Link> {
         self->ws.set_option(timeout);
         self->ws.text(true);
         self->ws.read_message_max(4 * net::MaxServerMessageBytes);
-        self->Write(net::EncodeClient(net::HelloMessage{net::ProtocolVersion, self->address.Name}));
+        self->Write(net::EncodeClient(net::HelloMessage{net::ProtocolVersion, self->address.Name, self->key.PublicKey()}));
         self->Read();
       });
     });
@@ -64,6 +65,7 @@ struct NetSeat::Link : std::enable_shared_from_this<NetSeat::Link> {
     if (!decoded.Message) return Fail("the table server sent what is not a message: " + decoded.Error);
     if (const auto* hello = std::get_if<net::HelloMessage>(&*decoded.Message)) {
       if (hello->Version != net::ProtocolVersion) return Fail(net::VersionMismatchText(net::ProtocolVersion, hello->Version));
+      Write(net::EncodeClient(net::ProveMessage{key.Sign(hello->Challenge)}));
       net::JoinMessage join;
       join.Code = address.Code;
       join.Token = address.Token;
@@ -103,6 +105,7 @@ struct NetSeat::Link : std::enable_shared_from_this<NetSeat::Link> {
   }
 
   SeatAddress address;
+  net::Identity key;
   boost::asio::io_context io;
   websocket::stream<beast::tcp_stream> ws;
   beast::flat_buffer buffer;

@@ -1,6 +1,7 @@
 #pragma once
 // A seat at a table server, reached over the network for the game's table: one
-// WebSocket connection on a thread of its own that says hello, takes the seat and
+// WebSocket connection on a thread of its own that says hello, proves the player's
+// key, takes the seat and
 // keeps every message it receives, in order, for the frame to collect; the frame's
 // moves go out on the same thread. Nothing here waits on the network: a frame only
 // takes what has come.
@@ -19,6 +20,7 @@
 #include <thread>
 
 #include "app/SeatFeed.h"
+#include "net/Identity.h"
 #include "net/Protocol.h"
 
 namespace vuzla {
@@ -29,6 +31,9 @@ struct SeatAddress {
   std::string Code;
   std::string Token;  // the seat held before, to take it again; "" for a new seat
   std::string Name;
+  // The player's key, which the hello names and the proof shows held; a key made for
+  // this connection alone when none is given.
+  std::optional<net::Identity> Key;
 };
 
 // The address of "HOST:PORT" (or "[V6]:PORT"), or nothing when text is not of that form.
