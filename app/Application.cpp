@@ -349,7 +349,7 @@ void Application::StartSharpPictures() {
   sharpCachedAtStart_ = sharp_->Cached(width, height);
   if (width >= SmallestSharpWidth && height >= SmallestSharpHeight && !CardCache::DefaultFolder().empty() &&
       !sharpCachedAtStart_)
-    maker_ = PictureMaker::Start("/proc/self/exe", settings_.DeckFolder, width, height);
+    maker_ = PictureMaker::Start("/proc/self/exe", settings_.DeckFolder, width, height, media_.Texts.PicturesLanguage);
   if (!maker_) PrepareSharpPainter();
 }
 

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <system_error>
@@ -86,6 +87,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   LaunchOptions& options = parsed.Options;
   std::string& error = parsed.Error;
   ArgumentReader reader(arguments);
+  std::string picturesLanguage;
   while (!reader.Done() && error.empty()) {
     const std::string& option = reader.Take();
     if (option == "--help" || option == "-h") {
@@ -103,7 +105,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         error = option + " needs a deck, Royal, Roya2 or Roya3, not \"" + PrintableName(*deck) + "\"";
       } else if (deck) {
         if (const std::optional<std::pair<int, int>> size = TakeWindowSize(reader, option, error))
-          parsed.MakePictures = PictureOrder{*deck, size->first, size->second};
+          parsed.MakePictures = PictureOrder{*deck, size->first, size->second, ""};
+      }
+    } else if (option == "--pictures-language") {
+      if (const std::optional<std::string> language = reader.TakeText(option, error)) {
+        if (std::find(PictureLanguages.begin(), PictureLanguages.end(), *language) == PictureLanguages.end())
+          error = option + " needs el, tr, sq, sr or sr_Latn, not \"" + PrintableName(*language) + "\"";
+        else
+          picturesLanguage = *language;
       }
     } else if (option == "--show-frame-rate") {
       options.ShowFrameRate = true;
@@ -144,6 +153,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (error.empty() && options.FrameLimit && options.ScreenshotFrame > *options.FrameLimit)
     error = "--screenshot-at " + std::to_string(options.ScreenshotFrame) + " asks for a frame after the last of --frames " +
             std::to_string(*options.FrameLimit);
+  if (error.empty() && !picturesLanguage.empty()) {
+    if (parsed.MakePictures)
+      parsed.MakePictures->Language = picturesLanguage;
+    else
+      error = "--pictures-language goes with --make-pictures";
+  }
   return parsed;
 }
 
@@ -193,6 +208,8 @@ std::string UsageText() {
          "  --make-pictures DECK WxH make the pictures of DECK's cards and of the table for\n"
          "                           a window W pixels wide and H high into the picture\n"
          "                           cache, and end (a first start does this by itself)\n"
+         "  --pictures-language CODE with --make-pictures: draw the score card of CODE\n"
+         "                           (el, tr, sq, sr, sr_Latn) rather than the English one\n"
          "  --help                   show this text\n";
 }
 

@@ -2,6 +2,7 @@
 // The few command-line options. Players need none; they fix what a test or a
 // measurement must repeat exactly.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,7 +39,13 @@ struct PictureOrder {
   std::string Deck;
   int Width = 0;
   int Height = 0;
+  // The picture suffix of the language whose score card is drawn ("el", "sr_Latn"),
+  // "" for the English one: the game's own, so that it finds the pictures made.
+  std::string Language;
 };
+
+// The picture suffixes of the languages whose score cards differ from the English one.
+inline constexpr std::array<const char*, 5> PictureLanguages{"el", "tr", "sq", "sr", "sr_Latn"};
 
 struct ParsedCommandLine {
   LaunchOptions Options;

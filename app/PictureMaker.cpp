@@ -24,7 +24,7 @@ extern char** environ;
 namespace vuzla {
 
 int MakeSharpPictures(const std::string& pakFile, std::string_view deck, int width, int height,
-                      ResourceCleanup& cleanup) {
+                      const std::string& language, ResourceCleanup& cleanup) {
   try {
     UnpackedResources tree = UnpackedResources::Unpack(pakFile, ConvertJpegToBmp, DefaultUnpackParent(), &cleanup);
     const std::filesystem::path root = tree.Root();
@@ -32,11 +32,12 @@ int MakeSharpPictures(const std::string& pakFile, std::string_view deck, int wid
     Settings settings = DefaultDialogSettings();
     settings.DeckFolder = std::string(deck);
     GameMedia media;
+    media.Texts.PicturesLanguage = language;  // the score card the game itself loads
     GameServices services(0, media.Sounds, {});
     Game game(settings, services);
     LoadImages(media, root, settings, game);
     std::vector<unsigned char> art = ReadDeckArt(root, deck);
-    TableArt tableArt = ReadTableArt(root);
+    TableArt tableArt = ReadTableArt(root, language);
     cleanup.Remove();
     if (art.empty()) throw std::runtime_error("the deck has no vector art");
     SharpPainter painter(media, DeckArtSource{std::string(deck), std::move(art)}, CardCache(CardCache::DefaultFolder()),
@@ -51,9 +52,10 @@ int MakeSharpPictures(const std::string& pakFile, std::string_view deck, int wid
 }
 
 std::optional<PictureMaker> PictureMaker::Start(const std::string& program, std::string_view deck, int width,
-                                                int height) {
+                                                int height, const std::string& language) {
   std::vector<std::string> arguments{"vuzla", "--make-pictures", std::string(deck),
                                      std::to_string(width) + "x" + std::to_string(height)};
+  if (!language.empty()) arguments.insert(arguments.end(), {"--pictures-language", language});
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);

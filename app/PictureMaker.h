@@ -15,16 +15,19 @@ namespace vuzla {
 
 // In the process started for it: unpacks the archive `pakFile` into a private folder,
 // loads the pictures and makes the cards of `deck` and the table's pictures for a
-// window of width x height pixels, stores them in the card cache and removes the folder.
+// window of width x height pixels, with the score card of `language` (a picture suffix,
+// "" for the English card), stores them in the card cache and removes the folder.
 // 0 when they are stored, 1 when anything failed (said on standard error).
 int MakeSharpPictures(const std::string& pakFile, std::string_view deck, int width, int height,
-                      ResourceCleanup& cleanup);
+                      const std::string& language, ResourceCleanup& cleanup);
 
 // That process, seen from the game.
 class PictureMaker {
  public:
-  // Starts `program --make-pictures DECK WxH`; nothing when it cannot be started.
-  static std::optional<PictureMaker> Start(const std::string& program, std::string_view deck, int width, int height);
+  // Starts `program --make-pictures DECK WxH [--pictures-language LANGUAGE]`; nothing
+  // when it cannot be started.
+  static std::optional<PictureMaker> Start(const std::string& program, std::string_view deck, int width, int height,
+                                           const std::string& language);
   PictureMaker(PictureMaker&& other) noexcept : pid_(other.pid_), status_(other.status_) { other.pid_ = -1; }
   PictureMaker& operator=(PictureMaker&& other) noexcept;
   PictureMaker(const PictureMaker&) = delete;

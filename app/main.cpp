@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   const std::string folder = vuzla::ProgramFolder(argv[0]);
   if (const std::optional<vuzla::PictureOrder>& order = command.MakePictures) {
     return vuzla::MakeSharpPictures(folder + vuzla::DefaultDialogSettings().PakFileName, order->Deck, order->Width,
-                                    order->Height, cleanup);
+                                    order->Height, order->Language, cleanup);
   }
   // The game's own files are refused as the screenshot's file before anything starts.
   if (const vuzla::LaunchOptions& options = command.Options; !options.ScreenshotFile.empty()) {

@@ -42,7 +42,11 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(order.MakePictures->Deck, "Roya3");
   EXPECT_EQ(order.MakePictures->Width, 3840);
   EXPECT_EQ(order.MakePictures->Height, 2160);
+  EXPECT_EQ(order.MakePictures->Language, "") << "the English score card unless told";
   EXPECT_FALSE(order.Options.Windowed) << "the pictures are made without a window";
+  const ParsedCommandLine latin = ParseCommandLine({"--make-pictures", "Royal", "800x600", "--pictures-language", "sr_Latn"});
+  ASSERT_TRUE(latin.MakePictures) << latin.Error;
+  EXPECT_EQ(latin.MakePictures->Language, "sr_Latn");
 }
 
 struct BadCase {
@@ -75,6 +79,9 @@ TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
       {{"--make-pictures", "Royal", "800"}, "needs a size such as 1920x1080"},
       {{"--make-pictures", "Royal", "800x100"}, "each side from 200 to 16384 pixels"},
       {{"--join", "127.0.0.1:47150"}, "--join needs a value"},
+      {{"--make-pictures", "Royal", "800x600", "--pictures-language", "../el"}, "needs el, tr, sq, sr or sr_Latn"},
+      {{"--make-pictures", "Royal", "800x600", "--pictures-language", "en"}, "not \"en\""},
+      {{"--pictures-language", "el"}, "goes with --make-pictures"},
   };
   for (const BadCase& bad : cases) {
     const std::string error = ParseCommandLine(bad.Args).Error;

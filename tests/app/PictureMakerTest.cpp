@@ -74,9 +74,11 @@ struct Window {
 
 class PictureMakerTest : public ::testing::Test {
  protected:
-  std::unique_ptr<SharpPainter> PainterWith(const fs::path& cache) const {
+  // A painter as the game makes it, its score card in `language` ("" for English).
+  std::unique_ptr<SharpPainter> PainterWith(const fs::path& cache, const std::string& language = "") const {
     return std::make_unique<SharpPainter>(table.media, DeckArtSource{"Royal", ReadDeckArt(test::TestResourceRoot(), "Royal")},
-                                          CardCache(cache), SheetFaceFiles{}, ReadTableArt(test::TestResourceRoot()));
+                                          CardCache(cache), SheetFaceFiles{},
+                                          ReadTableArt(test::TestResourceRoot(), language));
   }
   // A frame with cards, the score page's rules and the pointer on the baize.
   std::vector<std::uint32_t> Painted(SharpPainter& painter, int width, int height) const {
@@ -110,7 +112,7 @@ TEST_F(PictureMakerTest, ItStoresThePicturesTheGameWouldMake) {
     SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
     const MakerFolders folders;
     EXPECT_FALSE(PainterWith(folders.Cards())->Cached(width, height));
-    std::optional<PictureMaker> maker = PictureMaker::Start(VUZLA_GAME, "Royal", width, height);
+    std::optional<PictureMaker> maker = PictureMaker::Start(VUZLA_GAME, "Royal", width, height, "");
     ASSERT_TRUE(maker);
     ASSERT_TRUE(WaitForEnd(*maker));
     EXPECT_TRUE(maker->Stored());
@@ -122,6 +124,26 @@ TEST_F(PictureMakerTest, ItStoresThePicturesTheGameWouldMake) {
   }
 }
 
+// A game in another language shows that language's score card: the maker draws that
+// card when told, so the game finds its pictures made rather than drawing them itself.
+TEST_F(PictureMakerTest, ItDrawsTheScoreCardOfTheGamesLanguage) {
+  for (const char* language : {"el", "sr_Latn"}) {
+    SCOPED_TRACE(language);
+    table.media.Texts.PicturesLanguage = language;  // the game's small pictures in it too
+    LoadImages(table.media, test::TestResourceRoot(), table.settings, table.game);
+    const MakerFolders folders;
+    std::optional<PictureMaker> english = PictureMaker::Start(VUZLA_GAME, "Royal", 1024, 768, "");
+    ASSERT_TRUE(english);
+    ASSERT_TRUE(WaitForEnd(*english));
+    EXPECT_FALSE(PainterWith(folders.Cards(), language)->Cached(1024, 768)) << "the English card is not the game's";
+    std::optional<PictureMaker> maker = PictureMaker::Start(VUZLA_GAME, "Royal", 1024, 768, language);
+    ASSERT_TRUE(maker);
+    ASSERT_TRUE(WaitForEnd(*maker));
+    EXPECT_TRUE(maker->Stored());
+    EXPECT_TRUE(PainterWith(folders.Cards(), language)->Cached(1024, 768));
+  }
+}
+
 // The game ends (or the window goes) while the maker is at work: it is ended and waited
 // for, its unpacked tree is removed, no entry is left half written, and the cache it
 // leaves gives the next start the pictures the game makes itself.
@@ -130,7 +152,7 @@ TEST_F(PictureMakerTest, AMakerEndedWhileAtWorkLeavesNothingBehind) {
     SCOPED_TRACE("ended after " + std::to_string(afterMs) + " ms");
     const MakerFolders folders;
     {
-      std::optional<PictureMaker> maker = PictureMaker::Start(VUZLA_GAME, "Royal", 1920, 1080);
+      std::optional<PictureMaker> maker = PictureMaker::Start(VUZLA_GAME, "Royal", 1920, 1080, "");
       ASSERT_TRUE(maker);
       std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
     }
@@ -154,7 +176,7 @@ TEST_F(PictureMakerTest, AMakerKilledHalfwayLeavesACacheTheNextStartUses) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const MakerFolders folders;
-    std::optional<PictureMaker> maker = PictureMaker::Start(VUZLA_GAME, "Royal", 1920, 1080);
+    std::optional<PictureMaker> maker = PictureMaker::Start(VUZLA_GAME, "Royal", 1920, 1080, "");
     ASSERT_TRUE(maker);
     std::string part;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -187,7 +209,7 @@ TEST_F(PictureMakerTest, AMakerThatCannotStartOrFailsStoresNothing) {
                         {"a deck the game does not have", VUZLA_GAME, "Royal2"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::optional<PictureMaker> maker = PictureMaker::Start(c.program, c.deck, 1024, 768);
+    std::optional<PictureMaker> maker = PictureMaker::Start(c.program, c.deck, 1024, 768, "");
     if (maker) {
       ASSERT_TRUE(WaitForEnd(*maker));
       EXPECT_FALSE(maker->Stored());
