@@ -90,7 +90,6 @@ TEST(OutsideTableTest, ATableFedOnlySeatOnesEventsPlaysAWholeMatchWithSeatOneAtT
     game.AddListener(faces);
     game.StartMatch();
     const TableModel& t = game.table();
-    const Layout& l = game.layout();
     TableDrawing drawing;
     int plays = 0;
     int placesChecked = 0;
@@ -109,19 +108,7 @@ TEST(OutsideTableTest, ATableFedOnlySeatOnesEventsPlaysAWholeMatchWithSeatOneAtT
       }
       s.Frame(frame, press);
       ExpectOnlyShownIds(t, faces);
-      ComposeTableDrawing(game, drawing);
-      for (int i = 0; i < drawing.CardCount; ++i)
-        ASSERT_TRUE(faces.Has(drawing.Cards[i].CardId)) << "a face drawn that was never shown";
-      if (t.GameState == GameState::NormalPlay && !game.AnyCardMoving()) {
-        for (int seat = 0; seat < c.players; ++seat) {
-          for (int slot = 0; slot < HandSlots; ++slot) {
-            const CardSprite& card = t.SeatHand[seat][slot];
-            if (!card.Visible) continue;
-            ASSERT_TRUE(AtPlace(card, game.PlaceOf(seat), c.players, l)) << "seat " << seat;
-            ++placesChecked;
-          }
-        }
-      }
+      ASSERT_NO_FATAL_FAILURE(ExpectTheFrameOfTheSeat(game, faces, c.players, drawing, placesChecked));
       s.Launch();
     }
     ASSERT_TRUE(over) << "the match did not end";

@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "match/Game.h"
+#include "match/TableDrawing.h"
 
 namespace vuzla::testing {
 
@@ -51,6 +52,26 @@ inline bool AtPlace(const CardSprite& card, int place, int players, const Layout
   if (place == 2 || (place == 1 && players == 2)) return y <= l.TopHandY + 8;
   if (place == 1) return x >= l.Hand1X - 8;
   return x <= l.Hand3X + 8;
+}
+
+// One frame of a table that presents one seat: every face it draws was shown to that
+// seat, and, while no card moves in play, each seat's hand rests at that seat's place.
+// Counts the hand cards whose place was checked into placesChecked.
+inline void ExpectTheFrameOfTheSeat(const Game& game, const ShownFaces& faces, int players, TableDrawing& drawing,
+                                    int& placesChecked) {
+  const TableModel& t = game.table();
+  ComposeTableDrawing(game, drawing);
+  for (int i = 0; i < drawing.CardCount; ++i)
+    ASSERT_TRUE(faces.Has(drawing.Cards[i].CardId)) << "a face drawn that was never shown";
+  if (t.GameState != GameState::NormalPlay || game.AnyCardMoving()) return;
+  for (int seat = 0; seat < players; ++seat) {
+    for (int slot = 0; slot < HandSlots; ++slot) {
+      const CardSprite& card = t.SeatHand[seat][slot];
+      if (!card.Visible) continue;
+      ASSERT_TRUE(AtPlace(card, game.PlaceOf(seat), players, game.layout())) << "seat " << seat;
+      ++placesChecked;
+    }
+  }
 }
 
 }  // namespace vuzla::testing
